@@ -1,0 +1,66 @@
+#include "app/game_hooks.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+
+#include "editor/editor_screen.hpp"
+#include "levelselect/intro_screen.hpp"
+#include "play/autoplay.hpp"
+#include "play/maingame_screen.hpp"
+#include "shell/game_state.hpp"
+#include "shell/screens.hpp"
+#include "shell/startup.hpp"
+
+namespace bf {
+
+GameHooks makeGameHooks() {
+  GameHooks hooks;
+  hooks.makeState = [](const std::string& assetsDir, Log& log, double level) {
+    auto state = std::make_unique<GameState>(loadGameConfig(assetsDir, log));
+    state->launchLevel = level;
+    return std::unique_ptr<AppState>(std::move(state));
+  };
+  hooks.addScreens = [](Runtime& rt) {
+    rt.addScreen(kRoomInit, layoutInit);
+    rt.addScreen(kRoomStartup, layoutStartup);
+    rt.addScreen(kRoomIntro, layoutIntro);
+    rt.addScreen(kRoomMainGame, layoutMainGame);
+    rt.addScreen(kRoomEditor, layoutEditor);
+  };
+  hooks.firstScreen = kRoomInit;
+  hooks.autoplay = autoplay;
+  return hooks;
+}
+
+namespace {
+
+bool isDir(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string exeDir(const char* argv0) {
+  char buf[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  std::string path = n > 0 ? std::string(buf, static_cast<std::size_t>(n))
+                           : std::string(argv0 != nullptr ? argv0 : ".");
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string findAssetsDir(const char* argv0) {
+  const std::string dir = exeDir(argv0);
+  for (const std::string& candidate : {dir + "/assets", dir + "/../assets"})
+    if (isDir(candidate + "/images") || isDir(candidate + "/levels")) return candidate;
+#ifdef BRICKFALL_BUILD_ASSETS
+  return BRICKFALL_BUILD_ASSETS;
+#else
+  return dir + "/assets";
+#endif
+}
+
+}  // namespace bf

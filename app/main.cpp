@@ -1,0 +1,33 @@
+// The Brickfall program: the game in a window, or with --headless the same
+// game without one, driven by a script.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/game_hooks.hpp"
+#include "app/options.hpp"
+#ifdef BRICKFALL_HAS_SDL
+#include "platform/sdl/sdl_app.hpp"
+#endif
+
+int main(int argc, char** argv) {
+  bf::AppOptions options;
+  if (auto problem = bf::parseOptions(argc, argv, options)) {
+    std::fprintf(stderr, "brickfall: %s\n%s", problem->c_str(), bf::usageText());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(bf::usageText(), stdout);
+    return 0;
+  }
+  if (options.assetsDir.empty()) options.assetsDir = bf::findAssetsDir(argv[0]);
+  const bf::GameHooks hooks = bf::makeGameHooks();
+  if (options.headless) return bf::runHeadless(options.headlessOptions(), hooks);
+#ifdef BRICKFALL_HAS_SDL
+  return bf::runSdlApp(options.sdlOptions(), hooks);
+#else
+  std::fprintf(stderr, "brickfall: this build has no window; use --headless\n");
+  return 2;
+#endif
+}

@@ -1,0 +1,109 @@
+#include "app/options.hpp"
+
+#include <charconv>
+#include <cstring>
+
+namespace bf {
+
+namespace {
+
+template <class T>
+bool parseNumber(const char* text, T& out) {
+  const char* end = text + std::strlen(text);
+  auto r = std::from_chars(text, end, out);
+  return r.ec == std::errc() && r.ptr == end;
+}
+
+bool parseWindow(const char* text, int& w, int& h) {
+  const char* x = std::strchr(text, 'x');
+  if (x == nullptr) return false;
+  const std::string ws(text, x);
+  return parseNumber(ws.c_str(), w) && parseNumber(x + 1, h) && w > 0 && h > 0 && w <= 16384 &&
+         h <= 16384;
+}
+
+}  // namespace
+
+const char* usageText() {
+  return "usage: brickfall [--headless] [--data-dir DIR] [--seed N] [--script FILE]\n"
+         "                 [--frames N] [--level N] [--device android|ios]\n"
+         "                 [--window WxH] [--autoplay] [--assets DIR]\n";
+}
+
+std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
+    } else if (arg == "--data-dir" || arg == "--assets" || arg == "--script") {
+      const char* v = value();
+      if (v == nullptr) return arg + " needs a value";
+      (arg == "--data-dir" ? o.dataDir : arg == "--assets" ? o.assetsDir : o.scriptPath) = v;
+    } else if (arg == "--seed") {
+      std::uint64_t seed = 0;
+      const char* v = value();
+      if (v == nullptr || !parseNumber(v, seed)) return "--seed needs a whole number";
+      o.seed = seed;
+    } else if (arg == "--frames") {
+      const char* v = value();
+      if (v == nullptr || !parseNumber(v, o.frames) || o.frames < 0)
+        return "--frames needs a whole number";
+    } else if (arg == "--level") {
+      int level = 0;
+      const char* v = value();
+      if (v == nullptr || !parseNumber(v, level) || level < 1 || level > 64)
+        return "--level needs a level from 1 to 64";
+      o.level = level;
+    } else if (arg == "--device") {
+      const char* v = value();
+      const std::string d = v != nullptr ? v : "";
+      if (d == "android") o.device = DeviceKind::Android;
+      else if (d == "ios") o.device = DeviceKind::IOS;
+      else if (d == "desktop") o.device = DeviceKind::Desktop;
+      else return "--device takes android, ios or desktop";
+    } else if (arg == "--window") {
+      const char* v = value();
+      if (v == nullptr || !parseWindow(v, o.windowWidth, o.windowHeight))
+        return "--window takes WIDTHxHEIGHT, e.g. 390x844";
+    } else {
+      return "unknown option " + arg;
+    }
+  }
+  if (o.headless && o.dataDir.empty()) return "--headless needs --data-dir DIR";
+  return std::nullopt;
+}
+
+HeadlessOptions AppOptions::headlessOptions() const {
+  HeadlessOptions h;
+  h.dataDir = dataDir;
+  h.assetsDir = assetsDir;
+  h.scriptPath = scriptPath;
+  h.seed = seed.value_or(1);
+  h.frames = frames;
+  h.level = level;
+  h.device = device;
+  return h;
+}
+
+#ifdef BRICKFALL_HAS_SDL
+SdlOptions AppOptions::sdlOptions() const {
+  SdlOptions s;
+  s.dataDir = dataDir;
+  s.assetsDir = assetsDir;
+  s.seed = seed;
+  s.level = level;
+  s.device = device;
+  s.windowWidth = windowWidth;
+  s.windowHeight = windowHeight;
+  s.autoplay = autoplay;
+  s.frames = frames;
+  return s;
+}
+#endif
+
+}  // namespace bf

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/headless/headless_runner.hpp"
+#ifdef BRICKFALL_HAS_SDL
+#include "platform/sdl/sdl_app.hpp"
+#endif
+
+namespace bf {
+
+// The command line of the program.
+struct AppOptions {
+  bool help = false;
+  bool headless = false;
+  std::string dataDir;
+  std::string assetsDir;
+  std::string scriptPath;
+  std::optional<std::uint64_t> seed;
+  long frames = -1;
+  double level = 0;
+  DeviceKind device = DeviceKind::Desktop;
+  int windowWidth = 0, windowHeight = 0;
+  bool autoplay = false;
+
+  HeadlessOptions headlessOptions() const;
+#ifdef BRICKFALL_HAS_SDL
+  SdlOptions sdlOptions() const;
+#endif
+};
+
+// Fills `options`; returns what is wrong with the command line, if anything.
+std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& options);
+const char* usageText();
+
+}  // namespace bf

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/colour.hpp"
+#include "engine/kind.hpp"
+#include "engine/rect.hpp"
+
+namespace bf {
+
+class Canvas;
+class Fields;
+class Runtime;
+class Screen;
+class Sprite;
+struct Services;
+
+// One thing on a screen. Kinds derive from it and override the handlers they
+// need; every handler has an empty default. The runtime calls them in the
+// frame order written in Runtime::step.
+class Entity {
+ public:
+  static constexpr Kind kKind{"entity", nullptr};
+  static constexpr int kTimers = 10;
+
+  Entity() = default;
+  Entity(const Entity&) = delete;
+  Entity& operator=(const Entity&) = delete;
+  virtual ~Entity() = default;
+
+  virtual const Kind& kind() const { return kKind; }
+  bool isA(const Kind& k) const { return kind().isA(k); }
+
+  // Position, drawing order and look.
+  double x = 0, y = 0;
+  double depth = 0;  // larger depths are drawn first
+  bool visible = true;
+  const Sprite* sprite = nullptr;
+  int frame = 0;
+  double xscale = 1, yscale = 1;
+  double angle = 0;
+  int tint = kWhite;
+  double alpha = 1;
+  // A collision rectangle relative to the position, for entities whose shape
+  // is not their image's (walls). Without one the image's box is used.
+  std::optional<Rect> mask;
+
+  Rect box() const { return boxAt(x, y); }
+  Rect boxAt(double px, double py) const;
+
+  // Frame timers: n > 0 arms one; it counts down at the start of each frame
+  // and its handler runs when it reaches 0, after which it reads -1.
+  int timer(int i) const { return timers_[i]; }
+  void setTimer(int i, int frames) { timers_[i] = frames > 0 ? frames : -1; }
+
+  // Marks the entity dead at once: every later query skips it. Its storage
+  // goes after the frame.
+  void remove();
+  bool alive() const { return !dead_; }
+  std::uint64_t serial() const { return serial_; }
+
+  Runtime& rt() const { return *runtime_; }
+  Screen& screen() const { return *screen_; }
+  Services& services() const;
+
+  // Handlers.
+  virtual void onCreate() {}
+  virtual void onTimer(int /*index*/) {}
+  virtual void onPointerHeldOn() {}
+  virtual void onPointerPressedOn() {}
+  virtual void onPointerReleasedOn() {}
+  virtual void onPointerHeld() {}
+  virtual void onPointerPressed() {}
+  virtual void onPointerReleased() {}
+  virtual void onUpdate() {}
+  // The default look: a kind that draws nothing itself shows its image in
+  // the shadow pass. Kinds with drawing of their own override drawShadow too.
+  virtual void drawShadow(Canvas& canvas) { drawSelf(canvas); }
+  virtual void drawBody(Canvas& /*canvas*/) {}
+  virtual void drawOverlay(Canvas& /*canvas*/) {}
+  virtual void drawOverlayEnd(Canvas& /*canvas*/) {}
+  virtual void onRemoved() {}
+  virtual void onScreenEnd() {}
+
+  // The kind's own fields, under their names, for dumps.
+  virtual void describe(Fields& /*out*/) const {}
+
+  void drawSelf(Canvas& canvas) const;
+
+ private:
+  friend class Screen;
+  friend class Runtime;
+  Runtime* runtime_ = nullptr;
+  Screen* screen_ = nullptr;
+  std::uint64_t serial_ = 0;
+  bool dead_ = false;
+  std::array<int, kTimers> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+};
+
+}  // namespace bf

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bf {
+
+class Log;
+
+enum class FontId { font18pt = 0, font24 = 1, font36 = 2, font48 = 3 };
+constexpr int kFontCount = 4;
+
+struct Glyph {
+  // Placement in logical units from the pen position on the baseline.
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  float advance = 0;
+  // Texture coordinates in atlas pixels.
+  int u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+};
+
+// One font size rasterised once into an 8-bit coverage atlas, covering
+// printable ASCII and Latin-1.
+class Font {
+ public:
+  bool bake(const std::vector<std::uint8_t>& ttf, float pixelHeight, int density);
+
+  const Glyph* glyph(unsigned codepoint) const;
+  float lineHeight() const { return lineHeight_; }
+  float ascent() const { return ascent_; }
+  float lineWidth(std::string_view line) const;
+  int density() const { return density_; }
+
+  int atlasWidth() const { return atlasWidth_; }
+  int atlasHeight() const { return atlasHeight_; }
+  const std::vector<std::uint8_t>& atlas() const { return atlas_; }
+
+ private:
+  static constexpr unsigned kFirst = 32, kLast = 255;
+  std::array<Glyph, kLast - kFirst + 1> glyphs_{};
+  float lineHeight_ = 0, ascent_ = 0;
+  int density_ = 1;
+  int atlasWidth_ = 0, atlasHeight_ = 0;
+  std::vector<std::uint8_t> atlas_;
+};
+
+// The game's four fonts, named by size.
+class FontBank {
+ public:
+  bool load(const std::string& ttfPath, Log& log);
+  const Font& get(FontId id) const { return fonts_[static_cast<int>(id)]; }
+  bool loaded() const { return loaded_; }
+
+ private:
+  std::array<Font, kFontCount> fonts_;
+  bool loaded_ = false;
+};
+
+// Splits a text at '#', the game's line break.
+std::vector<std::string_view> splitLines(std::string_view text);
+
+}  // namespace bf

@@ -1,0 +1,139 @@
+#include "engine/runtime.hpp"
+
+#include <algorithm>
+
+#include "engine/canvas.hpp"
+#include "engine/services.hpp"
+#include "engine/sprite.hpp"
+
+namespace bf {
+
+Runtime::Runtime(Services& services, AppState& app) : services_(services), app_(app) {}
+
+Runtime::~Runtime() = default;
+
+void Runtime::addScreen(const std::string& name, ScreenLayout layout) {
+  if (layouts_.find(name) == layouts_.end()) order_.push_back(name);
+  layouts_[name] = std::move(layout);
+}
+
+std::string Runtime::nextScreenAfter(const std::string& current) const {
+  auto it = std::find(order_.begin(), order_.end(), current);
+  if (it == order_.end() || std::next(it) == order_.end()) return current;
+  return *std::next(it);
+}
+
+void Runtime::start(const std::string& first) {
+  pending_ = first;
+  switchScreen();
+}
+
+void Runtime::gotoScreen(const std::string& name) { pending_ = name; }
+
+// One frame, in the game's fixed order.
+void Runtime::step(const InputState& input) {
+  input_ = input;
+  ++frames_;
+  screen_->advanceFrame();
+  runTimers();
+  runPointer();
+  runUpdates();
+  updateParticles();
+  draw();
+  screen_->compact();
+  if (pending_) switchScreen();
+}
+
+void Runtime::runTimers() {
+  const auto& list = screen_->entities();
+  const std::size_t n = list.size();  // entities made during this phase wait a frame
+  for (std::size_t i = 0; i < n; ++i) {
+    Entity& e = *list[i];
+    for (int t = 0; t < Entity::kTimers && e.alive(); ++t) {
+      int& left = e.timers_[t];
+      if (left <= 0) continue;
+      if (--left == 0) {
+        left = -1;
+        e.onTimer(t);
+      }
+    }
+  }
+}
+
+void Runtime::runPointer() {
+  const auto& list = screen_->entities();
+  const InputState& in = input_;
+  if (services_.prompt.isOpen()) return;  // a modal prompt takes the pointer
+  auto onEntity = [&](bool happened, void (Entity::*handler)()) {
+    if (!happened) return;
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Entity& e = *list[i];
+      if (e.alive() && e.visible && e.box().contains(in.x, in.y)) (e.*handler)();
+    }
+  };
+  auto anywhere = [&](bool happened, void (Entity::*handler)()) {
+    if (!happened) return;
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i)
+      if (list[i]->alive()) (list[i].get()->*handler)();
+  };
+  onEntity(in.held, &Entity::onPointerHeldOn);
+  onEntity(in.pressed, &Entity::onPointerPressedOn);
+  onEntity(in.released, &Entity::onPointerReleasedOn);
+  anywhere(in.held, &Entity::onPointerHeld);
+  anywhere(in.pressed, &Entity::onPointerPressed);
+  anywhere(in.released, &Entity::onPointerReleased);
+}
+
+void Runtime::runUpdates() {
+  const auto& list = screen_->entities();
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (list[i]->alive()) list[i]->onUpdate();
+}
+
+void Runtime::updateParticles() {
+  for (const auto& system : screen_->particleSystems()) system->update();
+}
+
+void Runtime::draw() {
+  Canvas& canvas = services_.canvas;
+  canvas.beginFrame();
+  for (const BackgroundLayer& layer : screen_->backgrounds())
+    if (layer.image != nullptr) canvas.background(*layer.image, layer.xoffset);
+
+  drawOrder_.clear();
+  for (const auto& e : screen_->entities())
+    if (e->alive()) drawOrder_.push_back(e.get());
+  std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
+                   [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+  auto pass = [&](void (Entity::*handler)(Canvas&)) {
+    for (Entity* e : drawOrder_)
+      if (e->alive() && e->visible) (e->*handler)(canvas);
+  };
+
+  screen_->effectSystem(EffectLayer::Below).draw(canvas);
+  pass(&Entity::drawShadow);
+  pass(&Entity::drawBody);
+  screen_->effectSystem(EffectLayer::Above).draw(canvas);
+  pass(&Entity::drawOverlay);
+  pass(&Entity::drawOverlayEnd);
+}
+
+void Runtime::switchScreen() {
+  const std::string name = *pending_;
+  pending_.reset();
+  if (screen_) {
+    for (const auto& e : screen_->entities())
+      if (e->alive()) e->onScreenEnd();
+    screen_.reset();
+  }
+  screen_ = std::make_unique<Screen>(*this, name);
+  auto it = layouts_.find(name);
+  if (it != layouts_.end()) it->second(*screen_);
+  // A switch asked for while the new screen was being laid out waits for
+  // the end of its first frame, like any other.
+}
+
+}  // namespace bf

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/entity.hpp"
+#include "engine/particles.hpp"
+
+namespace bf {
+
+class Runtime;
+
+// One of the screen's four background layers (0 farthest back).
+struct BackgroundLayer {
+  const Sprite* image = nullptr;
+  double xoffset = 0;
+};
+
+enum class EffectLayer { Below, Above };
+
+// A scene with its own entities, kept in creation order. Removal marks an
+// entity dead at once; storage is compacted after the frame.
+class Screen {
+ public:
+  static constexpr int kLayers = 4;
+
+  Screen(Runtime& runtime, std::string name);
+  ~Screen();
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  const std::string& name() const { return name_; }
+  Runtime& rt() const { return runtime_; }
+  long frame() const { return frame_; }  // frames run since the screen started
+
+  // Creates an entity at (x, y) and runs its creation handler at once.
+  template <class T, class... Args>
+  T& spawn(double x, double y, Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& entity = *owned;
+    adopt(std::move(owned), x, y);
+    entity.onCreate();
+    return entity;
+  }
+
+  // Queries see live entities only, oldest first.
+  Entity* first(const Kind& kind) const;
+  int count(const Kind& kind) const;
+  bool exists(const Kind& kind) const { return first(kind) != nullptr; }
+  std::vector<Entity*> all(const Kind& kind) const;
+
+  template <class T>
+  T* first() const {
+    return static_cast<T*>(first(T::kKind));
+  }
+  template <class T>
+  int count() const {
+    return count(T::kKind);
+  }
+  template <class T>
+  bool exists() const {
+    return exists(T::kKind);
+  }
+  template <class T>
+  std::vector<T*> all() const {
+    std::vector<T*> out;
+    for (Entity* e : all(T::kKind)) out.push_back(static_cast<T*>(e));
+    return out;
+  }
+  // Calls f(T&) for every live entity of the kind, oldest first, including
+  // ones created during the walk; skips those removed during it.
+  template <class T, class F>
+  void forEach(F&& f) const {
+    for (std::size_t i = 0; i < entities_.size(); ++i) {
+      Entity* e = entities_[i].get();
+      if (e->alive() && e->isA(T::kKind)) f(static_cast<T&>(*e));
+    }
+  }
+
+  // Whether `self`, placed at (px, py), would overlap a live entity of the
+  // kind other than itself.
+  bool collides(const Entity& self, double px, double py, const Kind& kind) const;
+  // Every such entity, oldest first.
+  std::vector<Entity*> overlapping(const Entity& self, double px, double py,
+                                   const Kind& kind) const;
+  // One live entity of the kind whose box holds the point.
+  Entity* atPoint(double px, double py, const Kind& kind) const;
+
+  std::array<BackgroundLayer, kLayers>& backgrounds() { return backgrounds_; }
+
+  // Particle systems belong to the screen and end with it.
+  ParticleSystem& createParticles();
+  void discard(ParticleSystem& system);
+  void effect(EffectLayer layer, bool flare, double x, double y, double size, int colour);
+  ParticleSystem& effectSystem(EffectLayer layer);
+
+  // For the runtime.
+  const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
+  const std::vector<std::unique_ptr<ParticleSystem>>& particleSystems() const {
+    return systems_;
+  }
+  void compact();
+  void advanceFrame() { ++frame_; }
+
+ private:
+  void adopt(std::unique_ptr<Entity> entity, double x, double y);
+
+  Runtime& runtime_;
+  std::string name_;
+  long frame_ = 0;
+  std::vector<std::unique_ptr<Entity>> entities_;
+  std::array<BackgroundLayer, kLayers> backgrounds_{};
+  std::vector<std::unique_ptr<ParticleSystem>> systems_;
+  ParticleSystem* below_ = nullptr;
+  ParticleSystem* above_ = nullptr;
+};
+
+}  // namespace bf

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bf {
+
+// Small interfaces the game asks its platform for. Each has an SDL backend
+// and a headless one (platform/).
+
+class Log {
+ public:
+  virtual ~Log() = default;
+  virtual void info(std::string_view line) = 0;
+  virtual void warn(std::string_view line) = 0;
+  virtual void error(std::string_view line) = 0;
+};
+
+using SoundHandle = int;  // 0 is no sound
+constexpr SoundHandle kNoSound = 0;
+
+class Audio {
+ public:
+  virtual ~Audio() = default;
+  virtual SoundHandle play(std::string_view name, bool loop) = 0;
+  virtual void stop(SoundHandle handle) = 0;
+  virtual bool exists(SoundHandle handle) const = 0;
+};
+
+// Files in the game's data directory, by plain file name.
+class Storage {
+ public:
+  virtual ~Storage() = default;
+  virtual bool exists(const std::string& name) const = 0;
+  virtual std::optional<std::string> readAll(const std::string& name) const = 0;
+  // Replaces the file whole and atomically: a crash or a full disk leaves
+  // either the old content or the new one.
+  virtual bool writeAll(const std::string& name, std::string_view text) = 0;
+  virtual bool rename(const std::string& from, const std::string& to) = 0;
+  virtual std::string lastError() const = 0;
+  virtual std::string describe() const = 0;  // where the files live, for messages
+
+  std::optional<std::string> readFirstLine(const std::string& name) const;
+};
+
+// The ms clock: milliseconds since the program started, paused while the app
+// is in the background.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual double ms() const = 0;
+};
+
+// A modal text prompt with a caption and a default answer. The answer
+// arrives later through `done`; a cancelled prompt gives no answer.
+class Prompt {
+ public:
+  using Done = std::function<void(std::optional<std::string>)>;
+  virtual ~Prompt() = default;
+  virtual void ask(std::string caption, std::string defaultAnswer, Done done) = 0;
+  virtual bool isOpen() const = 0;
+};
+
+class Browser {
+ public:
+  virtual ~Browser() = default;
+  virtual void open(const std::string& url) = 0;
+};
+
+enum class DeviceKind { Desktop, Android, IOS, Browser };
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual DeviceKind kind() const = 0;
+  virtual void setWindowSize(int width, int height) = 0;
+};
+
+class Analytics {
+ public:
+  virtual ~Analytics() = default;
+  virtual void start(const std::string& propertyId, double second) = 0;
+  virtual void event(const std::string& category, const std::string& action,
+                     std::optional<std::string> label = std::nullopt,
+                     std::optional<double> value = std::nullopt) = 0;
+};
+
+class Ads {
+ public:
+  virtual ~Ads() = default;
+  virtual void start(const std::string& appId, const std::string& signature) = 0;
+  virtual void preloadInterstitial() = 0;
+  virtual void preloadMoreApps() = 0;
+  virtual void preloadRewardedVideo() = 0;
+};
+
+}  // namespace bf

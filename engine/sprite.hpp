@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/image.hpp"
+#include "engine/rect.hpp"
+
+namespace bf {
+
+class Log;
+
+// One named image with its frames laid side by side in one strip. Sizes are in
+// logical units (the 960x1600 play space); the pixels are `density` times finer.
+class Sprite {
+ public:
+  std::string name;
+  std::string file;
+  int frames = 1;
+  double width = 0, height = 0;    // one frame
+  double originX = 0, originY = 0;  // drawn at the entity's position
+  Rect bbox;                        // collision rectangle, from the frame's top-left
+  std::vector<Rect> frameBbox;      // per frame, when frames differ
+  int density = 1;
+
+  const Rect& boxOf(int frame) const;
+  // Pixels are decoded on first use: a headless run that takes no
+  // screenshot never decodes an image.
+  const Image& pixels() const;
+
+ private:
+  friend class SpriteBank;
+  std::string path_;
+  mutable std::optional<Image> pixels_;
+};
+
+// Every image of the game, read from the manifest sprites.json of an image
+// folder. A missing name gives a visible placeholder and one log line.
+class SpriteBank {
+ public:
+  SpriteBank() = default;
+  bool load(const std::string& folder, Log& log);
+
+  const Sprite* find(const std::string& name) const;
+  const Sprite& get(const std::string& name) const;
+  void add(Sprite sprite);  // tests and tools build banks by hand
+
+ private:
+  std::map<std::string, std::unique_ptr<Sprite>> sprites_;
+  mutable std::map<std::string, std::unique_ptr<Sprite>> placeholders_;
+  Log* log_ = nullptr;
+};
+
+}  // namespace bf

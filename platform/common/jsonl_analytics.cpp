@@ -1,0 +1,35 @@
+#include "platform/common/jsonl_analytics.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace bf {
+
+void JsonlAnalytics::start(const std::string& propertyId, double second) {
+  property_ = propertyId;
+  nlohmann::ordered_json j;
+  j["event"] = "start";
+  j["property"] = propertyId;
+  j["value"] = second;
+  j["ms"] = clock_.ms();
+  append(j.dump());
+}
+
+void JsonlAnalytics::event(const std::string& category, const std::string& action,
+                           std::optional<std::string> label, std::optional<double> value) {
+  nlohmann::ordered_json j;
+  j["category"] = category;
+  j["action"] = action;
+  j["label"] = label ? nlohmann::ordered_json(*label) : nlohmann::ordered_json(nullptr);
+  j["value"] = value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+  j["ms"] = clock_.ms();
+  append(j.dump());
+}
+
+void JsonlAnalytics::append(const std::string& line) {
+  std::string text = storage_.readAll(kFile).value_or("");
+  text += line;
+  text += '\n';
+  storage_.writeAll(kFile, text);
+}
+
+}  // namespace bf

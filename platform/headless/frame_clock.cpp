@@ -1,0 +1,1 @@
+#include "platform/headless/frame_clock.hpp"

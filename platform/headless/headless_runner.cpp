@@ -1,0 +1,159 @@
+#include "platform/headless/headless_runner.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/headless/json_fields.hpp"
+#include "platform/headless/script.hpp"
+#include "platform/headless/software_raster.hpp"
+
+namespace bf {
+
+HeadlessGame::HeadlessGame(const HeadlessOptions& options, const GameHooks& hooks)
+    : hooks_(hooks),
+      log_(stderr, options.keepLog),
+      storage_(options.dataDir),
+      random_(options.seed),
+      device_(options.device),
+      analytics_(storage_, clock_),
+      ads_(log_) {
+  log_.quiet = options.quiet;
+  sprites_.load(options.assetsDir + "/images", log_);
+  fonts_.load(options.assetsDir + "/fonts/game.ttf", log_);
+  services_.reset(new Services{canvas_, audio_, storage_, clock_, random_, log_, prompt_,
+                               browser_, device_, analytics_, ads_, sprites_, fonts_});
+  state_ = hooks_.makeState(options.assetsDir, log_, options.level);
+  runtime_ = std::make_unique<Runtime>(*services_, *state_);
+  hooks_.addScreens(*runtime_);
+  runtime_->start(hooks_.firstScreen);
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+void HeadlessGame::step() {
+  if (autoplay_ && hooks_.autoplay) hooks_.autoplay(*runtime_, input_);
+  ++clock_.frames;
+  runtime_->step(input_);
+  canvas_.endFrame();
+  input_.endFrame();
+}
+
+void HeadlessGame::run(long frames) {
+  for (long i = 0; i < frames; ++i) step();
+}
+
+void HeadlessGame::move(double x, double y) {
+  input_.x = x;
+  input_.y = y;
+}
+
+void HeadlessGame::press(double x, double y) {
+  move(x, y);
+  input_.pressed = true;
+  input_.held = true;
+}
+
+void HeadlessGame::release(double x, double y) {
+  move(x, y);
+  input_.released = true;
+  input_.held = false;
+}
+
+void HeadlessGame::tap(double x, double y) {
+  press(x, y);
+  step();
+  release(x, y);
+  step();
+}
+
+void HeadlessGame::key(const std::string& name) {
+  if (name == "back") input_.back = true;
+  if (name == "left") input_.left = true;
+  if (name == "right") input_.right = true;
+}
+
+bool HeadlessGame::screenshot(const std::string& path) {
+  return savePng(path, rasterize(canvas_.calls(), fonts_));
+}
+
+std::string HeadlessGame::dumpJson() const { return dumpState(*runtime_).dump(1) + "\n"; }
+
+namespace {
+
+bool writeFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+int runCommand(HeadlessGame& game, const ScriptCommand& c) {
+  using Op = ScriptCommand::Op;
+  switch (c.op) {
+    case Op::Wait:
+      game.run(c.count);
+      break;
+    case Op::Move:
+      game.move(c.x, c.y);
+      break;
+    case Op::Press:
+      game.press(c.x, c.y);
+      break;
+    case Op::Release:
+      game.release(c.x, c.y);
+      break;
+    case Op::Tap:
+      game.tap(c.x, c.y);
+      break;
+    case Op::Key:
+      game.key(c.text);
+      break;
+    case Op::Prompt:
+      game.prompt().queueAnswer(c.text);
+      break;
+    case Op::Autoplay:
+      game.setAutoplay(c.on);
+      break;
+    case Op::Dump:
+      if (!writeFile(c.text, game.dumpJson())) {
+        game.log().error("line " + std::to_string(c.line) + ": cannot write " + c.text);
+        return 1;
+      }
+      break;
+    case Op::Screenshot:
+      if (!game.screenshot(c.text)) {
+        game.log().error("line " + std::to_string(c.line) + ": cannot write " + c.text);
+        return 1;
+      }
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runHeadless(const HeadlessOptions& options, const GameHooks& hooks) {
+  ParsedScript script;
+  if (!options.scriptPath.empty()) {
+    std::ifstream in(options.scriptPath, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "brickfall: cannot read the script %s\n", options.scriptPath.c_str());
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    script = parseScript(text.str());
+    if (script.error) {
+      std::fprintf(stderr, "brickfall: %s: %s\n", options.scriptPath.c_str(),
+                   script.error->message.c_str());
+      return 2;
+    }
+  }
+  HeadlessGame game(options, hooks);
+  for (const auto& c : script.commands)
+    if (int rc = runCommand(game, c)) return rc;
+  if (options.frames >= 0 && game.runtime().frames() < options.frames)
+    game.run(options.frames - game.runtime().frames());
+  return 0;
+}
+
+}  // namespace bf

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/font.hpp"
+#include "engine/random.hpp"
+#include "engine/runtime.hpp"
+#include "engine/sprite.hpp"
+#include "platform/common/directory_storage.hpp"
+#include "platform/common/jsonl_analytics.hpp"
+#include "platform/common/logging_ads.hpp"
+#include "platform/common/stream_log.hpp"
+#include "platform/headless/frame_clock.hpp"
+#include "platform/headless/headless_audio.hpp"
+#include "platform/headless/recording_canvas.hpp"
+#include "platform/headless/scripted_prompt.hpp"
+
+namespace bf {
+
+struct HeadlessOptions {
+  std::string dataDir;
+  std::string assetsDir;
+  std::string scriptPath;
+  std::uint64_t seed = 1;
+  long frames = -1;       // frames to run in all; -1: just the script
+  double level = 0;       // launch straight into this level
+  DeviceKind device = DeviceKind::Desktop;
+  bool keepLog = false;   // tests read the log lines
+  bool quiet = true;      // info lines stay out of stderr
+};
+
+// What the runner needs of the game, so the runner knows nothing of it.
+struct GameHooks {
+  std::function<std::unique_ptr<AppState>(const std::string& assetsDir, Log& log, double level)>
+      makeState;
+  std::function<void(Runtime&)> addScreens;
+  std::string firstScreen;
+  // Moves the pointer for the game when autoplay is on.
+  std::function<void(Runtime&, InputState&)> autoplay;
+};
+
+// The real game with headless services: deterministic for a given seed,
+// input and data directory. Tests drive it directly; the runner reads a
+// script.
+class HeadlessGame {
+ public:
+  HeadlessGame(const HeadlessOptions& options, const GameHooks& hooks);
+  ~HeadlessGame();
+
+  void step();                 // one frame with the pending input
+  void run(long frames);
+  void move(double x, double y);
+  void press(double x, double y);
+  void release(double x, double y);
+  void tap(double x, double y);  // press for one frame, release the next
+  void key(const std::string& name);
+  void setAutoplay(bool on) { autoplay_ = on; }
+
+  Runtime& runtime() { return *runtime_; }
+  AppState& state() { return *state_; }
+  RecordingCanvas& canvas() { return canvas_; }
+  HeadlessAudio& audio() { return audio_; }
+  DirectoryStorage& storage() { return storage_; }
+  StreamLog& log() { return log_; }
+  ScriptedPrompt& prompt() { return prompt_; }
+  RecordingBrowser& browser() { return browser_; }
+  HeadlessDevice& device() { return device_; }
+  FrameClock& clock() { return clock_; }
+  const FontBank& fonts() const { return fonts_; }
+  const SpriteBank& sprites() const { return sprites_; }
+
+  bool screenshot(const std::string& path);  // the last drawn frame as PNG
+  std::string dumpJson() const;
+
+ private:
+  const GameHooks hooks_;
+  StreamLog log_;
+  DirectoryStorage storage_;
+  FrameClock clock_;
+  Random random_;
+  RecordingCanvas canvas_;
+  HeadlessAudio audio_;
+  ScriptedPrompt prompt_;
+  RecordingBrowser browser_;
+  HeadlessDevice device_;
+  JsonlAnalytics analytics_;
+  LoggingAds ads_;
+  SpriteBank sprites_;
+  FontBank fonts_;
+  std::unique_ptr<Services> services_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<Runtime> runtime_;
+  InputState input_;
+  bool autoplay_ = false;
+};
+
+// The `--headless` program: runs the script and the frames asked for.
+// Returns the process exit code.
+int runHeadless(const HeadlessOptions& options, const GameHooks& hooks);
+
+}  // namespace bf

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bf {
+
+// One line of a headless script.
+struct ScriptCommand {
+  enum class Op { Wait, Move, Press, Release, Tap, Key, Prompt, Dump, Screenshot, Autoplay };
+  Op op = Op::Wait;
+  long count = 0;        // wait
+  double x = 0, y = 0;   // move, press, release, tap
+  std::string text;      // key name, prompt answer, file name
+  bool on = false;       // autoplay
+  int line = 0;
+};
+
+struct ScriptError {
+  int line = 0;
+  std::string message;
+};
+
+// Parses a whole script; the first bad line stops it with an error.
+struct ParsedScript {
+  std::vector<ScriptCommand> commands;
+  std::optional<ScriptError> error;
+};
+
+ParsedScript parseScript(std::string_view text);
+
+}  // namespace bf

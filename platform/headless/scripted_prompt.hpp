@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/services.hpp"
+
+namespace bf {
+
+// Answers prompts from the script's `prompt` lines, in order, at once; with
+// no answer queued the prompt is cancelled.
+class ScriptedPrompt : public Prompt {
+ public:
+  void ask(std::string caption, std::string defaultAnswer, Done done) override;
+  bool isOpen() const override { return false; }
+  void queueAnswer(std::string answer) { answers_.push_back(std::move(answer)); }
+  const std::vector<std::string>& captions() const { return captions_; }
+
+ private:
+  std::deque<std::string> answers_;
+  std::vector<std::string> captions_;
+};
+
+// Records the addresses the game opens and the window size it asks for.
+class RecordingBrowser : public Browser {
+ public:
+  void open(const std::string& url) override { opened.push_back(url); }
+  std::vector<std::string> opened;
+};
+
+class HeadlessDevice : public Device {
+ public:
+  explicit HeadlessDevice(DeviceKind kind = DeviceKind::Desktop) : kind_(kind) {}
+  DeviceKind kind() const override { return kind_; }
+  void setWindowSize(int width, int height) override {
+    windowWidth = width;
+    windowHeight = height;
+  }
+  int windowWidth = 0, windowHeight = 0;
+
+ private:
+  DeviceKind kind_;
+};
+
+}  // namespace bf

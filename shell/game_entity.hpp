@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/entity.hpp"
+#include "engine/runtime.hpp"
+#include "engine/screen.hpp"
+#include "engine/sprite.hpp"
+#include "engine/services.hpp"
+#include "shell/game_state.hpp"
+
+namespace bf {
+
+// Base of every entity of the game: reaches the game state and plays the
+// game's one-shot sounds, which are heard only while sound is on.
+class GameEntity : public Entity {
+ public:
+  static constexpr Kind kKind{"game_entity", &Entity::kKind};
+  const Kind& kind() const override { return kKind; }
+
+  GameState& gs() const { return static_cast<GameState&>(rt().app()); }
+  double ms() const { return services().clock.ms(); }
+  void playSound(std::string_view name) const {
+    if (gs().audioState == 1) services().audio.play(name, false);
+  }
+  const Sprite* spriteNamed(const std::string& name) const { return &services().sprites.get(name); }
+};
+
+}  // namespace bf

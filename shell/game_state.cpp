@@ -1,0 +1,46 @@
+#include "shell/game_state.hpp"
+
+#include "engine/fields.hpp"
+
+namespace bf {
+
+std::vector<Destination> makeDestinations() {
+  std::vector<Destination> list;
+  for (int i = 0; i < kNumWorlds; ++i)
+    list.push_back({"World " + std::to_string(i + 1), 18.0 * i});
+  return list;
+}
+
+void GameState::describe(Fields& out) const {
+  out.number("levelNum", levelNum);
+  out.number("levelReached", levelReached);
+  out.number("numLevels", numLevels);
+  out.number("starsCount", starsCount);
+  out.text("stars", stars);
+  if (lastStars) out.text("lastStars", *lastStars); else out.absent("lastStars");
+  if (lastStarsCount) out.number("lastStarsCount", *lastStarsCount); else out.absent("lastStarsCount");
+  if (lastLevelReached)
+    out.number("lastLevelReached", *lastLevelReached);
+  else
+    out.absent("lastLevelReached");
+  std::vector<double> thresholds;
+  for (const auto& d : destinations) thresholds.push_back(d.stars);
+  out.numbers("destinations", thresholds);
+  out.number("audioState", audioState);
+  out.number("musicState", musicState);
+  out.number("rateMeCount", rateMeCount);
+  if (music != kNoSound) out.number("music", music); else out.absent("music");
+  out.number("brickCount", brickCount);
+  out.number("lasers", lasers);
+  out.number("laserRefresh", laserRefresh);
+  out.number("ballTimer", ballTimer);
+  out.number("fireballTimer", fireballTimer);
+  out.number("stickyCount", stickyCount);
+  out.number("batSize", batSize);
+  out.number("ballSpeed", ballSpeed);
+  out.number("difficultyStartTime", difficultyStartTime);
+  out.number("dragging", dragging);
+  out.number("brickIndex", brickIndex);
+}
+
+}  // namespace bf

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/runtime.hpp"
+#include "engine/services.hpp"
+#include "shell/config.hpp"
+
+namespace bf {
+
+// One world: its title and the total of stars that opens it.
+struct Destination {
+  std::string name;
+  double stars = 0;
+};
+
+constexpr int kNumLevels = 64;
+constexpr int kLevelsPerWorld = 8;
+constexpr int kNumWorlds = 8;
+
+// The record that outlives screens. Field names are the game's own; numbers
+// are reals and flags 0 or 1, as everywhere in the game.
+class GameState : public AppState {
+ public:
+  explicit GameState(GameConfig config) : config(std::move(config)) {}
+
+  // Progress.
+  double levelNum = 1;
+  double levelReached = 1;
+  double numLevels = kNumLevels;
+  double starsCount = 0;
+  std::string stars;  // the stars document, as JSON text
+  // What the title screen last showed; absent until its first visit.
+  std::optional<std::string> lastStars;
+  std::optional<double> lastStarsCount;
+  std::optional<double> lastLevelReached;
+  std::vector<Destination> destinations;
+
+  // Audio and the rate prompt.
+  double audioState = 1;
+  double musicState = 1;
+  double rateMeCount = 0;
+  SoundHandle music = kNoSound;
+
+  // Per-level play state.
+  double brickCount = 0;
+  double lasers = 0;
+  double laserRefresh = 0;
+  double ballTimer = 0;
+  double fireballTimer = 0;
+  double stickyCount = 0;
+  double batSize = 2;
+  double ballSpeed = 2;
+  double difficultyStartTime = 0;
+
+  // The editor.
+  double dragging = 0;
+  double brickIndex = 0;
+
+  const GameConfig config;
+  // Launched with a level: after start-up, play it straight away.
+  double launchLevel = 0;
+  // A short message for the player about saving, shown until it expires
+  // (ms clock); empty when all is well.
+  std::string saveNotice;
+  double saveNoticeUntil = 0;
+  bool saveFailing = false;
+
+  void describe(Fields& out) const override;
+};
+
+std::vector<Destination> makeDestinations();
+
+// The world a level belongs to, 0..7.
+inline int worldOf(double level) {
+  return static_cast<int>((static_cast<long long>(level) - 1) / kLevelsPerWorld);
+}
+
+}  // namespace bf

@@ -1,0 +1,94 @@
+#include "shell/startup.hpp"
+
+#include <algorithm>
+
+#include "engine/canvas.hpp"
+#include "engine/sprite.hpp"
+#include "shell/save.hpp"
+#include "shell/screens.hpp"
+#include "ui/text_outline.hpp"
+
+namespace bf {
+
+void Init::onCreate() {
+  Ads& ads = services().ads;
+  const GameConfig& config = gs().config;
+  switch (services().device.kind()) {
+    case DeviceKind::Android:
+      ads.start(config.androidAppId, config.androidAppSignature);
+      break;
+    case DeviceKind::IOS:
+      ads.start(config.iosAppId, config.iosAppSignature);
+      break;
+    default:
+      break;
+  }
+  ads.preloadInterstitial();
+  ads.preloadMoreApps();
+  ads.preloadRewardedVideo();
+  rt().gotoScreen(rt().nextScreenAfter(kRoomInit));
+}
+
+void StartupController::onCreate() {
+  GameState& state = gs();
+  state.musicState = 1;
+  state.audioState = 1;
+  state.numLevels = kNumLevels;
+  state.lastStars.reset();
+  state.lastStarsCount.reset();
+  state.lastLevelReached.reset();
+  state.destinations = makeDestinations();
+  const DeviceKind device = services().device.kind();
+  if (device == DeviceKind::Desktop || device == DeviceKind::Browser)
+    services().device.setWindowSize(480, 800);
+  // The overlay is 960x1600 units on every device: the canvas's fixed space.
+  setTimer(0, kFrames);
+  onGameStart();
+}
+
+void StartupController::onGameStart() {
+  const GameConfig& config = gs().config;
+  services().analytics.start(config.analyticsProperty, 0);
+  services().ads.start(config.gameStartAppId, config.gameStartAppSignature);
+  services().ads.preloadInterstitial();
+}
+
+void StartupController::onTimer(int index) {
+  if (index != 0) return;
+  GameState& state = gs();
+  if (state.launchLevel > 0) {
+    loadProgress(services(), state);
+    state.levelNum = state.launchLevel;
+    rt().gotoScreen(kRoomMainGame);
+    return;
+  }
+  rt().gotoScreen(kRoomIntro);
+}
+
+void StartupController::drawOverlay(Canvas& canvas) {
+  const double progress = std::clamp(1.0 - timer(0) / static_cast<double>(kFrames), 0.0, 1.0);
+  canvas.rect(0, 0, Canvas::kWidth, Canvas::kHeight, false, makeColour(14, 18, 46), 1);
+  canvas.image({&services().sprites.get("spr_logo"), 0, 480, 620, 1, 1, 0, kWhite, 1});
+
+  constexpr double barLeft = 230, barTop = 1040, barWidth = 500, barHeight = 28;
+  canvas.rect(barLeft - 4, barTop - 4, barLeft + barWidth + 4, barTop + barHeight + 4, false, 0,
+              0.6);
+  canvas.rect(barLeft, barTop, barLeft + barWidth * progress, barTop + barHeight, false, kOrange,
+              1);
+  canvas.rect(barLeft, barTop, barLeft + barWidth * progress, barTop + barHeight / 2, false,
+              kYellow, 0.5);
+
+  DrawState saved = canvas.state();
+  canvas.state().font = FontId::font24;
+  canvas.state().halign = HAlign::Center;
+  canvas.state().valign = VAlign::Middle;
+  canvas.state().colour = kWhite;
+  canvas.state().alpha = 1;
+  draw_text_outline(canvas, 480, barTop + 80, 2, "Loading...");
+  canvas.state() = saved;
+}
+
+void layoutInit(Screen& screen) { screen.spawn<Init>(0, 0); }
+void layoutStartup(Screen& screen) { screen.spawn<StartupController>(0, 0); }
+
+}  // namespace bf
