@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "engine/random.hpp"
+
+namespace bf {
+namespace {
+
+TEST(RandomTest, SameSeedSameSequenceAndReseedStaysRepeatable) {
+  Random a(42), b(42);
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(a.next(), b.next());
+  a.reseed();
+  b.reseed();
+  EXPECT_EQ(a.integer(0, 1000000), b.integer(0, 1000000));
+}
+
+TEST(RandomTest, RangesHoldTheirBounds) {
+  Random r(7);
+  bool sawLow = false, sawHigh = false;
+  for (int i = 0; i < 10000; ++i) {
+    const int n = r.integer(2, 9);
+    ASSERT_GE(n, 2);
+    ASSERT_LE(n, 9);
+    sawLow |= n == 2;
+    sawHigh |= n == 9;
+    const double x = r.real(-1, 1);
+    ASSERT_GE(x, -1);
+    ASSERT_LT(x, 1);
+  }
+  EXPECT_TRUE(sawLow && sawHigh);
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,155 @@
+// Progress on disk: the settings file and the stars file, read and written
+// through the game's own services in a fresh data directory.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "shell/save.hpp"
+#include "shell/stars_document.hpp"
+#include "tests/support/game_fixture.hpp"
+
+namespace bf {
+namespace {
+
+class SaveTest : public ::testing::Test {
+ protected:
+  void start() { fixture.start(); }
+  Services& services() { return fixture.game().runtime().services(); }
+  GameState& state() { return fixture.state(); }
+  test::TempDir& dir() { return fixture.dir(); }
+  bool logSays(const std::string& part) {
+    for (const auto& line : fixture.game().log().lines())
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+  test::GameFixture fixture;
+};
+
+TEST_F(SaveTest, MissingFilesGiveDefaultsAndTheSaveCreatesBoth) {
+  start();
+  loadProgress(services(), state());
+  EXPECT_EQ(state().levelReached, 1);
+  EXPECT_EQ(state().starsCount, 0);
+  EXPECT_EQ(state().rateMeCount, 0);
+  EXPECT_EQ(state().audioState, 1);
+  EXPECT_EQ(state().musicState, 1);
+  EXPECT_EQ(state().stars, emptyStarsText());
+  saveIni(services(), state());
+  EXPECT_EQ(dir().read("data002"),
+            "[gamesave]\nlevel = 1\nstarcount = 0\nratecount = 0\naudiostate = 1\nmusicState = 1\n");
+  EXPECT_EQ(dir().read("stars"), emptyStarsText());
+  EXPECT_EQ(dir().read("stars").find('\n'), std::string::npos);
+}
+
+TEST_F(SaveTest, MissingKeysFallBackOneByOneAndTheSaveCompletesTheFile) {
+  dir().write("data002", "[gamesave]\nlevel = 9\nmusicState = 0\n");
+  start();
+  loadProgress(services(), state());
+  EXPECT_EQ(state().levelReached, 9);
+  EXPECT_EQ(state().musicState, 0);
+  EXPECT_EQ(state().audioState, 1);
+  EXPECT_EQ(state().rateMeCount, 0);
+  saveIni(services(), state());
+  const std::string text = dir().read("data002");
+  for (const char* key : {"level = 9", "starcount = 0", "ratecount = 0", "audiostate = 1",
+                          "musicState = 0"})
+    EXPECT_NE(text.find(key), std::string::npos) << key;
+}
+
+TEST_F(SaveTest, EveryStoredWholeNumberReadsBackExactly) {
+  start();
+  loadProgress(services(), state());
+  struct Case {
+    double level, stars, rate, audio, music;
+  };
+  for (const Case c : {Case{65, 192, -10000000, 0, 0}, Case{1, 0, 20, 1, 1}, Case{64, 17, 25, 1, 0}}) {
+    state().levelReached = c.level;
+    state().starsCount = c.stars;
+    state().rateMeCount = c.rate;
+    state().audioState = c.audio;
+    state().musicState = c.music;
+    saveIni(services(), state());
+    state().levelReached = state().starsCount = state().rateMeCount = -1;
+    loadProgress(services(), state());
+    EXPECT_EQ(state().levelReached, c.level);
+    EXPECT_EQ(state().starsCount, c.stars);
+    EXPECT_EQ(state().rateMeCount, c.rate);
+    EXPECT_EQ(state().audioState, c.audio);
+    EXPECT_EQ(state().musicState, c.music);
+  }
+}
+
+TEST_F(SaveTest, StoredStarCountIsReadAndWrittenBackAsItStands) {
+  StarsDocument doc;
+  doc.stars[0] = 3;
+  dir().write("stars", doc.encode());
+  dir().write("data002", "[gamesave]\nstarcount = 50\n");
+  start();
+  loadProgress(services(), state());
+  EXPECT_EQ(state().starsCount, 50);  // the title's comparison replaces it by the sum
+  saveIni(services(), state());
+  EXPECT_NE(dir().read("data002").find("starcount = 50"), std::string::npos);
+}
+
+TEST_F(SaveTest, OnlyTheFirstLineOfTheStarsFileCounts) {
+  StarsDocument doc;
+  doc.stars[4] = 2;
+  doc.scores[4] = 1250;
+  dir().write("stars", doc.encode() + "\n{\"stars\":[3,3,3]}\nrubbish");
+  start();
+  loadProgress(services(), state());
+  EXPECT_EQ(state().stars, doc.encode());
+}
+
+TEST_F(SaveTest, DamagedStarsFileIsKeptAsideAndPlayGoesOnFromNoStars) {
+  dir().write("stars.bad", "an older damaged file");
+  dir().write("stars", "{\"stars\":[1,2,");
+  start();
+  loadProgress(services(), state());
+  EXPECT_EQ(state().stars, emptyStarsText());
+  EXPECT_EQ(dir().read("stars.bad"), "{\"stars\":[1,2,");
+  EXPECT_FALSE(dir().exists("stars"));
+  EXPECT_TRUE(logSays("stars.bad"));
+}
+
+TEST_F(SaveTest, ValidButIncompleteDocumentIsRepairedNotDiscarded) {
+  dir().write("stars", "{\"stars\":[3,7,-1,2.5,\"x\"],\"other\":1}");
+  start();
+  loadProgress(services(), state());
+  const auto doc = StarsDocument::decode(state().stars);
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(doc->stars[0], 3);
+  EXPECT_EQ(doc->stars[1], 3);
+  EXPECT_EQ(doc->stars[2], 0);
+  EXPECT_EQ(doc->stars[3], 2);
+  EXPECT_EQ(doc->stars[4], 0);
+  EXPECT_EQ(doc->scores.size(), 200u);
+  EXPECT_FALSE(dir().exists("stars.bad"));
+}
+
+TEST_F(SaveTest, FailedSaveKeepsTheOldFilesAndTellsThePlayerOnce) {
+  start();
+  loadProgress(services(), state());
+  state().levelReached = 3;
+  saveIni(services(), state());
+  const std::string before = dir().read("data002");
+  // A folder where the save's temporary file must go makes every write
+  // fail, for root too.
+  ::mkdir(dir().file("data002.tmp").c_str(), 0755);
+  state().levelReached = 4;
+  saveIni(services(), state());
+  saveIni(services(), state());
+  EXPECT_EQ(dir().read("data002"), before);
+  EXPECT_TRUE(state().saveFailing);
+  EXPECT_EQ(state().saveNotice, "Progress cannot be saved");
+  int reports = 0;
+  for (const auto& line : fixture.game().log().lines())
+    reports += line.find("Progress cannot be saved") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+  ::rmdir(dir().file("data002.tmp").c_str());
+  saveIni(services(), state());
+  EXPECT_FALSE(state().saveFailing);
+  EXPECT_NE(dir().read("data002").find("level = 4"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,70 @@
+// Start-up: the first values of the game state, the 180-frame start-up
+// screen, and the files that exist once the title has been visited.
+#include <gtest/gtest.h>
+
+#include "shell/screens.hpp"
+#include "shell/stars_document.hpp"
+#include "tests/support/game_fixture.hpp"
+
+namespace bf {
+namespace {
+
+TEST(StartupTest, StartupScreenLastsItsFramesThenTheTitleSavesBothFiles) {
+  test::GameFixture fixture;
+  auto& game = fixture.start();
+  EXPECT_EQ(fixture.screen().name(), kRoomInit);
+  EXPECT_EQ(game.device().windowWidth, 0);
+  game.step();  // the initialiser moves on after its first frame
+  ASSERT_EQ(fixture.screen().name(), kRoomStartup);
+  EXPECT_EQ(game.device().windowWidth, 480);
+  EXPECT_EQ(game.device().windowHeight, 800);
+  EXPECT_EQ(fixture.state().destinations.size(), 8u);
+  EXPECT_EQ(fixture.state().destinations[7].name, "World 8");
+  EXPECT_EQ(fixture.state().destinations[7].stars, 126);
+  EXPECT_FALSE(fixture.state().lastStars);
+  game.run(179);
+  EXPECT_EQ(fixture.screen().name(), kRoomStartup);
+  game.run(1);
+  EXPECT_EQ(fixture.screen().name(), kRoomIntro);
+  EXPECT_EQ(fixture.dir().read("stars"), emptyStarsText());
+  const std::string settings = fixture.dir().read("data002");
+  for (const char* key :
+       {"level = 1", "starcount = 0", "ratecount = 1", "audiostate = 1", "musicState = 1"})
+    EXPECT_NE(settings.find(key), std::string::npos) << key;
+  // The analytics layer records its start.
+  EXPECT_NE(fixture.dir().read("analytics.jsonl").find("\"event\":\"start\""), std::string::npos);
+}
+
+TEST(StartupTest, PhonesKeepTheirWindow) {
+  test::GameFixture fixture;
+  fixture.options.device = DeviceKind::Android;
+  auto& game = fixture.start();
+  game.run(3);
+  EXPECT_EQ(game.device().windowWidth, 0);
+}
+
+TEST(StartupTest, LaunchLevelGoesStraightToPlayAfterStartup) {
+  test::GameFixture fixture;
+  fixture.startAt(kRoomMainGame, 12);
+  EXPECT_EQ(fixture.state().levelNum, 12);
+  EXPECT_EQ(fixture.game().runtime().frames(), 181);
+}
+
+TEST(StartupTest, SameSeedScriptAndFilesGiveTheSameDumps) {
+  std::string dumps[2];
+  for (auto& dump : dumps) {
+    test::GameFixture fixture;
+    fixture.options.seed = 99;
+    auto& game = fixture.start(1);
+    game.run(200);
+    game.press(300, 1200);
+    game.run(3);
+    game.release(300, 1200);
+    game.run(120);
+    dump = game.dumpJson();
+  }
+  EXPECT_EQ(dumps[0], dumps[1]);
+}
+
+}  // namespace
+}  // namespace bf

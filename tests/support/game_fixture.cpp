@@ -1,0 +1,39 @@
+#include "tests/support/game_fixture.hpp"
+
+#include <stdexcept>
+
+#include "app/game_hooks.hpp"
+
+namespace bf::test {
+
+GameFixture::GameFixture() : dir_(std::make_unique<TempDir>()) {
+  options.dataDir = dir_->path();
+  options.assetsDir = BRICKFALL_TEST_ASSETS;
+  options.keepLog = true;
+}
+
+GameFixture::GameFixture(const std::string& dataDir) : GameFixture() {
+  options.dataDir = dataDir;
+}
+
+HeadlessGame& GameFixture::start(double level) {
+  options.level = level;
+  game_ = std::make_unique<HeadlessGame>(options, makeGameHooks());
+  return *game_;
+}
+
+HeadlessGame& GameFixture::startAt(const std::string& screen, double level) {
+  start(level);
+  runUntilScreen(screen);
+  return *game_;
+}
+
+void GameFixture::runUntilScreen(const std::string& screen, long maxFrames) {
+  for (long i = 0; i < maxFrames; ++i) {
+    if (game_->runtime().screen().name() == screen) return;
+    game_->step();
+  }
+  throw std::runtime_error("the game never reached " + screen);
+}
+
+}  // namespace bf::test
