@@ -52,8 +52,8 @@ class Entity {
 
   // Frame timers: n > 0 arms one; it counts down at the start of each frame
   // and its handler runs when it reaches 0, after which it reads -1.
-  int timer(int i) const { return timers_[i]; }
-  void setTimer(int i, int frames) { timers_[i] = frames > 0 ? frames : -1; }
+  int frameTimer(int i) const { return timers_[i]; }
+  void setFrameTimer(int i, int frames) { timers_[i] = frames > 0 ? frames : -1; }
 
   // Marks the entity dead at once: every later query skips it. Its storage
   // goes after the frame.

@@ -42,7 +42,7 @@ void StartupController::onCreate() {
   if (device == DeviceKind::Desktop || device == DeviceKind::Browser)
     services().device.setWindowSize(480, 800);
   // The overlay is 960x1600 units on every device: the canvas's fixed space.
-  setTimer(0, kFrames);
+  setFrameTimer(0, kFrames);
   onGameStart();
 }
 
@@ -66,7 +66,7 @@ void StartupController::onTimer(int index) {
 }
 
 void StartupController::drawOverlay(Canvas& canvas) {
-  const double progress = std::clamp(1.0 - timer(0) / static_cast<double>(kFrames), 0.0, 1.0);
+  const double progress = std::clamp(1.0 - frameTimer(0) / static_cast<double>(kFrames), 0.0, 1.0);
   canvas.rect(0, 0, Canvas::kWidth, Canvas::kHeight, false, makeColour(14, 18, 46), 1);
   canvas.image({&services().sprites.get("spr_logo"), 0, 480, 620, 1, 1, 0, kWhite, 1});
 

@@ -63,7 +63,7 @@ nlohmann::ordered_json dumpState(const Runtime& runtime) {
     j["visible"] = e->visible;
     j["frame"] = e->frame;
     nlohmann::ordered_json timers = nlohmann::ordered_json::array();
-    for (int i = 0; i < Entity::kTimers; ++i) timers.push_back(e->timer(i));
+    for (int i = 0; i < Entity::kTimers; ++i) timers.push_back(e->frameTimer(i));
     j["timers"] = std::move(timers);
     JsonFields own(j);
     e->describe(own);
