@@ -93,6 +93,11 @@ void ParticleSystem::draw(Canvas& canvas) const {
   if (current != Blend::Normal) canvas.setBlend(Blend::Normal);
 }
 
+const ParticleType& ParticleSystem::keepType(const ParticleType& type) {
+  keptTypes_.push_back(std::make_unique<ParticleType>(type));
+  return *keptTypes_.back();
+}
+
 const Sprite* ParticleSystem::shapeSprite(const ParticleType& type) const {
   switch (type.shape) {
     case ParticleShape::Flare:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/canvas.hpp"
@@ -54,6 +55,10 @@ class ParticleSystem {
   int liveCount() const { return static_cast<int>(particles_.size()); }
   void clear() { particles_.clear(); }
 
+  // A copy of `type` that lives as long as this system, for one-off effects
+  // whose type (an image, a tint) is only known when they are made.
+  const ParticleType& keepType(const ParticleType& type);
+
   bool drawsItself = false;
 
  private:
@@ -61,6 +66,7 @@ class ParticleSystem {
   Random& random_;
   const SpriteBank& sprites_;
   std::vector<Particle> particles_;
+  std::vector<std::unique_ptr<ParticleType>> keptTypes_;
 };
 
 // The two ready-made bursts, each a single self-fading particle: a flare

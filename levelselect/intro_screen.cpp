@@ -1,41 +1,28 @@
 #include "levelselect/intro_screen.hpp"
 
-#include "engine/canvas.hpp"
-#include "shell/game_entity.hpp"
-#include "shell/save.hpp"
-#include "ui/text_outline.hpp"
+#include "engine/screen.hpp"
+#include "levelselect/backward_destination.hpp"
+#include "levelselect/controller_intro.hpp"
+#include "levelselect/forward_destination.hpp"
+#include "levelselect/goto_editor.hpp"
+#include "levelselect/level_frame.hpp"
+#include "levelselect/music_toggle.hpp"
+#include "levelselect/sound_toggle.hpp"
 
 namespace bf {
 
-namespace {
-
-// The title until the level select is in: counts the visit and saves.
-class IntroController : public GameEntity {
- public:
-  static constexpr Kind kKind{"obj_controller_intro", &GameEntity::kKind};
-  const Kind& kind() const override { return kKind; }
-
-  void onCreate() override {
-    GameState& state = gs();
-    loadProgress(services(), state);
-    if (state.rateMeCount < 20) state.rateMeCount += 1;
-    if (!state.lastStars) {
-      state.lastStars = state.stars;
-      state.lastStarsCount = state.starsCount;
-      state.lastLevelReached = state.levelReached;
-    }
-    saveIni(services(), state);
-  }
-  void drawShadow(Canvas& canvas) override {
-    canvas.state().font = FontId::font48;
-    canvas.state().halign = HAlign::Center;
-    canvas.state().valign = VAlign::Middle;
-    draw_text_outline_grad(canvas, 480, 500, 2, kYellow, kOrange, "Brickfall");
-  }
-};
-
-}  // namespace
-
-void layoutIntro(Screen& screen) { screen.spawn<IntroController>(0, 0); }
+// The page of tabs spans x 297..669 and y 597..1331; the frame stands evenly
+// around it, the arrows beside it at mid-height, the audio toggles in the
+// top-left corner (the star total has the top right) and the editor button
+// in the bottom-left corner, clear of everything else.
+void layoutIntro(Screen& screen) {
+  screen.spawn<LevelFrame>(223, 534);
+  screen.spawn<BackwardDestination>(150, 1024);
+  screen.spawn<ForwardDestination>(810, 904);
+  screen.spawn<MusicToggle>(40, 40);
+  screen.spawn<SoundToggle>(160, 40);
+  screen.spawn<GotoEditor>(40, 1496);
+  screen.spawn<ControllerIntro>(0, 0);
+}
 
 }  // namespace bf

@@ -1,0 +1,155 @@
+# The browser build (Emscripten). Include it from the top-level CMakeLists.txt
+# right after project() when EMSCRIPTEN is set, before any find_package(), then
+# call brickfall_web_app(<target>) on the game's executable.
+#
+# It also runs in script mode (cmake -P) as the build step that stamps the
+# service worker with the build's files and a version taken from their hashes.
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  # -DWEB_OUT=<dir> -DSW_TEMPLATE=<file> -DPRECACHE=<a,b,c>
+  string(REPLACE "," ";" files "${PRECACHE}")
+  set(hashes "")
+  set(paths "./")  # the page's own address
+  foreach(name IN LISTS files)
+    file(SHA256 "${WEB_OUT}/${name}" hash)
+    string(APPEND hashes "${name}=${hash}\n")
+    list(APPEND paths "./${name}")
+  endforeach()
+  string(SHA256 BRICKFALL_WEB_VERSION "${hashes}")
+  string(SUBSTRING "${BRICKFALL_WEB_VERSION}" 0 16 BRICKFALL_WEB_VERSION)
+  # The template holds ["@BRICKFALL_WEB_PRECACHE@"], so it stays valid JS.
+  list(JOIN paths "\",\n  \"" BRICKFALL_WEB_PRECACHE)
+  configure_file("${SW_TEMPLATE}" "${WEB_OUT}/sw.js" @ONLY)
+  return()
+endif()
+
+include_guard(GLOBAL)
+
+get_filename_component(BRICKFALL_WEB_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+set(BRICKFALL_WEB_PAGE_DIR "${BRICKFALL_WEB_ROOT}/web")
+
+# --- SDL2, built for the browser by scripts/web-sdl2.sh ----------------------
+set(BRICKFALL_SDL2_WEB_PREFIX "" CACHE PATH
+    "SDL2 built for the browser (empty: ask scripts/web-sdl2.sh where it put it)")
+if(NOT BRICKFALL_SDL2_WEB_PREFIX)
+  execute_process(
+    COMMAND "${BRICKFALL_WEB_ROOT}/scripts/web-sdl2.sh" --print-prefix
+    OUTPUT_VARIABLE sdl_prefix_output
+    RESULT_VARIABLE sdl_prefix_result
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT sdl_prefix_result EQUAL 0)
+    message(FATAL_ERROR "scripts/web-sdl2.sh --print-prefix failed; run scripts/web-sdl2.sh first")
+  endif()
+  string(REGEX REPLACE ".*\n" "" sdl_prefix_output "${sdl_prefix_output}")
+  set(BRICKFALL_SDL2_WEB_PREFIX "${sdl_prefix_output}" CACHE PATH
+      "SDL2 built for the browser (empty: ask scripts/web-sdl2.sh where it put it)" FORCE)
+endif()
+if(NOT EXISTS "${BRICKFALL_SDL2_WEB_PREFIX}/.complete")
+  message(FATAL_ERROR "No SDL2 for the browser in ${BRICKFALL_SDL2_WEB_PREFIX}: run scripts/web-sdl2.sh")
+endif()
+# Emscripten's toolchain confines every find_*() to its sysroot (root path mode
+# ONLY), so the prefix has to be a find root, not just a prefix path.
+list(PREPEND CMAKE_FIND_ROOT_PATH "${BRICKFALL_SDL2_WEB_PREFIX}")
+message(STATUS "SDL2 for the browser: ${BRICKFALL_SDL2_WEB_PREFIX}")
+
+# --- Header-only Debian packages ---------------------------------------------
+# /usr/include itself must not reach emcc: glibc's headers there would shadow
+# the sysroot's libc. A small tree of links exposes only the header-only
+# libraries (and nlohmann_json's CMake package, which finds its headers
+# relative to itself, so through the links).
+set(BRICKFALL_WEB_HOST_TREE "${CMAKE_BINARY_DIR}/web-host-headers")
+file(MAKE_DIRECTORY "${BRICKFALL_WEB_HOST_TREE}/include" "${BRICKFALL_WEB_HOST_TREE}/share/cmake")
+foreach(link IN ITEMS include/nlohmann include/stb include/SimpleIni.h share/cmake/nlohmann_json)
+  if(EXISTS "/usr/${link}" AND NOT EXISTS "${BRICKFALL_WEB_HOST_TREE}/${link}")
+    file(CREATE_LINK "/usr/${link}" "${BRICKFALL_WEB_HOST_TREE}/${link}" SYMBOLIC)
+  endif()
+endforeach()
+list(APPEND CMAKE_FIND_ROOT_PATH "${BRICKFALL_WEB_HOST_TREE}")
+# Used by the top-level CMakeLists.txt in place of /usr/include.
+set(BRICKFALL_HOST_INCLUDE_DIR "${BRICKFALL_WEB_HOST_TREE}/include")
+
+# --- Whole-build settings ----------------------------------------------------
+# Debian's emcc runs on the first node on PATH, which may not search Debian's
+# node modules (acorn etc.); the linker is where it needs them.
+set(CMAKE_C_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
+set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_C_LINKER_LAUNCHER}")
+# The game catches JSON errors; Debian's sysroot has the JS-based exception
+# runtime (libc++-except), not the wasm-exceptions one.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# SDL's audio code calls these JS library functions without declaring them.
+# A file, because CMake mangles the '$' in a command-line list.
+set(BRICKFALL_WEB_LIBRARY_FUNCS "${CMAKE_BINARY_DIR}/web-library-funcs.json")
+file(WRITE "${BRICKFALL_WEB_LIBRARY_FUNCS}" "[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
+
+# The page's own files, copied beside the program.
+set(BRICKFALL_WEB_STATIC_FILES
+    index.html manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png)
+
+# brickfall_web_app(<target> [ASSETS <dir>] [ASSET_SOURCES <dir>])
+#   Links <target> as brickfall.js + .wasm + .data for web/index.html, with
+#   <dir> (default ${BRICKFALL_ASSETS}) packed as /assets, and puts the page,
+#   manifest, icons and a stamped service worker beside it. ASSET_SOURCES
+#   (default <source>/assets) is watched so editing an asset relinks. Call it
+#   in the directory that creates <target>.
+function(brickfall_web_app target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ASSETS;ASSET_SOURCES" "")
+  if(NOT arg_ASSETS)
+    set(arg_ASSETS "${BRICKFALL_ASSETS}")
+  endif()
+  if(NOT arg_ASSET_SOURCES)
+    set(arg_ASSET_SOURCES "${CMAKE_SOURCE_DIR}/assets")
+  endif()
+  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${arg_ASSET_SOURCES}/*")
+
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME brickfall
+    SUFFIX .js
+    LINK_DEPENDS "${BRICKFALL_WEB_LIBRARY_FUNCS};${asset_files}")
+  target_link_options(${target} PRIVATE
+    -sALLOW_MEMORY_GROWTH=1
+    -sENVIRONMENT=web
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${BRICKFALL_WEB_LIBRARY_FUNCS}"
+    -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,addRunDependency,removeRunDependency
+    -lidbfs.js
+    "SHELL:--preload-file ${arg_ASSETS}@/assets")
+
+  get_target_property(out ${target} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT out)
+    set(out "${CMAKE_CURRENT_BINARY_DIR}")
+  endif()
+  set(copies "")
+  set(page_sources "")
+  set(page_outputs "")
+  foreach(name IN LISTS BRICKFALL_WEB_STATIC_FILES)
+    list(APPEND copies COMMAND "${CMAKE_COMMAND}" -E copy_if_different
+         "${BRICKFALL_WEB_PAGE_DIR}/${name}" "${out}/${name}")
+    list(APPEND page_sources "${BRICKFALL_WEB_PAGE_DIR}/${name}")
+    list(APPEND page_outputs "${out}/${name}")
+  endforeach()
+  set(precache ${BRICKFALL_WEB_STATIC_FILES} brickfall.js brickfall.wasm brickfall.data)
+  list(JOIN precache "," precache)
+  # A target of its own, so editing the page alone still updates the build.
+  add_custom_command(
+    OUTPUT "${out}/sw.js" ${page_outputs}
+    ${copies}
+    COMMAND "${CMAKE_COMMAND}" "-DWEB_OUT=${out}" "-DSW_TEMPLATE=${BRICKFALL_WEB_PAGE_DIR}/sw.js"
+            "-DPRECACHE=${precache}" -P "${BRICKFALL_WEB_ROOT}/cmake/web.cmake"
+    DEPENDS ${target} ${page_sources} "${BRICKFALL_WEB_PAGE_DIR}/sw.js"
+            "${BRICKFALL_WEB_ROOT}/cmake/web.cmake"
+    COMMENT "Putting the page and its service worker beside ${target}"
+    VERBATIM)
+  add_custom_target(${target}_web_page ALL DEPENDS "${out}/sw.js" ${page_outputs})
+endfunction()
+
+# brickfall_web_browser_test(<target>)
+#   Registers the headless-chromium test of the page built beside <target>
+#   (web/test, after "npm ci" there). It reports "skipped" without chromium.
+function(brickfall_web_browser_test target)
+  find_program(BRICKFALL_NODE node REQUIRED)
+  add_test(NAME web_browser
+    COMMAND "${BRICKFALL_NODE}" "${BRICKFALL_WEB_PAGE_DIR}/test/browser-test.mjs"
+            "$<TARGET_FILE_DIR:${target}>")
+  set_tests_properties(web_browser PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endfunction()

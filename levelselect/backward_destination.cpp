@@ -1,0 +1,23 @@
+#include "levelselect/backward_destination.hpp"
+
+#include "levelselect/drop_shadow.hpp"
+#include "levelselect/forward_destination.hpp"
+
+namespace bf {
+
+void BackwardDestination::onCreate() {
+  depth = -20;
+  sprite = spriteNamed("spr_arrow");
+  xscale = -1;
+  yscale = -1;
+  mask = Rect{-kSize, -kSize, 0, 0};
+}
+
+void BackwardDestination::onPointerReleasedOn() { stepDestination(*this, -1); }
+
+// The shadow's top-left corner stands at (x - |w| + 10, y - |h| + 10), w and
+// h being the turned image's size: 10 px right of and below the arrow, like
+// every other shadow of the screen.
+void BackwardDestination::drawShadow(Canvas& canvas) { drawWithDropShadow(canvas, *this); }
+
+}  // namespace bf

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+
+#include "shell/game_entity.hpp"
+
+namespace bf {
+
+class LevelTab;
+
+// The title and level-select screen's controller: owns the title record,
+// runs the screen's start sequence, fills the page of level tabs, plays back
+// the progress made since the title was last shown, draws the world name,
+// the locked message and the star total, and drifts the background.
+class ControllerIntro : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_controller_intro", &GameEntity::kKind};
+  static constexpr int kTabs = 8;
+  static constexpr int kRatePromptAt = 20;  // title visits before the rate prompt
+  const Kind& kind() const override { return kKind; }
+
+  // The title record.
+  double levelOffset = 0;  // the world shown, 0..7
+  std::array<LevelTab*, kTabs> tabs{};
+  double destinationUnlocked = 0;  // 0 while the page is open, else its threshold
+  double bgx = 0;
+  double bgdir = 0.2;
+  double levelTargetStars = 0;
+  double levelToAddStars = 0;
+  double levelCurrStars = 0;
+
+  void onCreate() override;
+  void onTimer(int index) override;
+  void onUpdate() override;
+  void onScreenEnd() override;
+  void drawShadow(Canvas& canvas) override;
+  void describe(Fields& out) const override;
+
+  // Keeps the page within the worlds, then fills the tabs for it, or hides
+  // them when the page's world is still locked.
+  void resetLevelTabs();
+  // Shows the world of the highest open level, stepped back to an open
+  // world, and starts the reveal from there.
+  void gotoNextHighestLevel();
+  // Looks for a level on or after the page shown whose stars grew, and
+  // starts the reveal.
+  void checkStars();
+
+  double threshold(int world) const;
+
+ private:
+  void takeFirstLoadSnapshot();
+  void compareProgress();
+  void createTabs();
+  void showPage();
+  void driftBackground();
+
+  // The reveal's steps, one per frame timer.
+  void starStep();
+  void newLevelStep();
+  void unlockStep();
+  void unlockFinish();
+  void returnStep();
+  void armStep(int timer, int frames);
+  bool firedEarly(int timer);
+  void keepStepWaits();
+
+  void drawOpenPage(Canvas& canvas);
+  void drawLockedPage(Canvas& canvas);
+  void drawStarTotal(Canvas& canvas);
+
+  // When and for how long each step's timer was last armed (see armStep).
+  std::array<long, kTimers> armedAt_{};
+  std::array<int, kTimers> armedFor_{};
+};
+
+}  // namespace bf

@@ -1,0 +1,28 @@
+#include "levelselect/forward_destination.hpp"
+
+#include "levelselect/controller_intro.hpp"
+#include "levelselect/drop_shadow.hpp"
+#include "levelselect/ratemeapp.hpp"
+
+namespace bf {
+
+void ForwardDestination::onCreate() {
+  depth = -20;
+  sprite = spriteNamed("spr_arrow");
+  mask = Rect{0, 0, kSize, kSize};
+}
+
+void ForwardDestination::onPointerReleasedOn() { stepDestination(*this, +1); }
+
+void ForwardDestination::drawShadow(Canvas& canvas) { drawWithDropShadow(canvas, *this); }
+
+void stepDestination(GameEntity& arrow, int delta) {
+  if (arrow.screen().exists<RateMeApp>()) return;
+  ControllerIntro* controller = arrow.screen().first<ControllerIntro>();
+  if (controller == nullptr) return;
+  arrow.playSound("menu_click");
+  controller->levelOffset += delta;
+  controller->resetLevelTabs();
+}
+
+}  // namespace bf

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/game_entity.hpp"
+
+namespace bf {
+
+// The arrow to the next world; hidden on the last one.
+class ForwardDestination : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_forward_destination", &GameEntity::kKind};
+  static constexpr double kSize = 120;
+  const Kind& kind() const override { return kKind; }
+
+  void onCreate() override;
+  void onPointerReleasedOn() override;
+  void drawShadow(Canvas& canvas) override;
+};
+
+// What a release on either arrow does: unless the rate prompt is up, a click
+// and the page `delta` worlds on.
+void stepDestination(GameEntity& arrow, int delta);
+
+}  // namespace bf

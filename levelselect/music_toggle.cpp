@@ -1,0 +1,27 @@
+#include "levelselect/music_toggle.hpp"
+
+#include "levelselect/drop_shadow.hpp"
+#include "shell/save.hpp"
+
+namespace bf {
+
+void MusicToggle::onCreate() {
+  sprite = spriteNamed("spr_music_toggle");
+  mask = Rect{0, 0, kSize, kSize};
+}
+
+void MusicToggle::onUpdate() { frame = static_cast<int>(gs().musicState); }
+
+void MusicToggle::onPointerReleasedOn() {
+  GameState& state = gs();
+  state.musicState = 1 - state.musicState;
+  playSound("menu_click");
+  saveIni(services(), state);
+  Audio& audio = services().audio;
+  if (state.musicState == 0 && audio.exists(state.music)) audio.stop(state.music);
+  if (state.musicState == 1 && !audio.exists(state.music)) state.music = audio.play("music_2", true);
+}
+
+void MusicToggle::drawShadow(Canvas& canvas) { drawWithDropShadow(canvas, *this); }
+
+}  // namespace bf

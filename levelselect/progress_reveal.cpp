@@ -1,0 +1,194 @@
+// The title's playback of the progress made since it was last shown: new
+// stars pop onto their tab one by one, the level just opened pops open, and
+// a world whose threshold was crossed is shown locked, then opens. Each step
+// is a frame timer of the title controller and arms the next one.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "levelselect/controller_intro.hpp"
+#include "levelselect/level_tab.hpp"
+#include "shell/save.hpp"
+#include "shell/stars_document.hpp"
+
+namespace bf {
+
+namespace {
+
+enum Step { kStarStep = 0, kNewLevelStep, kUnlockStep, kUnlockFinish, kReturnStep, kSaveStep };
+
+constexpr int kBetweenStars = 30;
+constexpr int kBeforeNewLevel = 15;
+constexpr int kAfterNewLevel = 30;
+constexpr int kBeforeUnlock = 15;
+constexpr int kLockedShown = 60;
+constexpr int kOpenedShown = 120;
+constexpr double kPopScale = 2;
+
+StarsDocument decoded(const std::string& text) { return StarsDocument::decodeOrEmpty(text); }
+
+}  // namespace
+
+void ControllerIntro::takeFirstLoadSnapshot() {
+  GameState& state = gs();
+  if (state.lastStars) return;
+  state.lastStars = state.stars;
+  state.lastStarsCount = state.starsCount;
+  state.lastLevelReached = state.levelReached;
+}
+
+// Finds the last level whose stars grew, and lets the stars document decide
+// both totals.
+void ControllerIntro::compareProgress() {
+  GameState& state = gs();
+  const StarsDocument now = decoded(state.stars);
+  const StarsDocument last = decoded(state.lastStars.value_or(""));
+  double sumNow = 0, sumLast = 0;
+  for (int i = 0; i < StarsDocument::kEntries; ++i) {
+    if (now.stars[i] > last.stars[i]) {
+      levelTargetStars = now.stars[i];
+      levelToAddStars = i;
+      levelCurrStars = last.stars[i];
+    }
+    sumNow += now.stars[i];
+    sumLast += last.stars[i];
+  }
+  state.lastStarsCount = sumLast;
+  state.starsCount = sumNow;
+}
+
+void ControllerIntro::gotoNextHighestLevel() {
+  const double lastCount = gs().lastStarsCount.value_or(0);
+  int page = static_cast<int>(std::floor((gs().levelReached - 1) / kLevelsPerWorld));
+  page = std::clamp(page, 0, kNumWorlds - 1);
+  while (page > 0 && threshold(page) > lastCount) --page;
+  levelOffset = page;
+  resetLevelTabs();
+  checkStars();
+}
+
+void ControllerIntro::checkStars() {
+  const StarsDocument last = decoded(gs().lastStars.value_or(""));
+  const StarsDocument now = decoded(gs().stars);
+  for (int j = static_cast<int>(levelOffset) * kLevelsPerWorld; j < StarsDocument::kEntries; ++j) {
+    if (last.stars[j] < now.stars[j]) {
+      levelToAddStars = j;
+      levelCurrStars = last.stars[j];
+      levelTargetStars = now.stars[j];
+      break;
+    }
+  }
+  armStep(kStarStep, 1);
+}
+
+void ControllerIntro::onTimer(int index) {
+  if (firedEarly(index)) return;
+  switch (index) {
+    case kStarStep:
+      starStep();
+      break;
+    case kNewLevelStep:
+      newLevelStep();
+      break;
+    case kUnlockStep:
+      unlockStep();
+      break;
+    case kUnlockFinish:
+      unlockFinish();
+      break;
+    case kReturnStep:
+      returnStep();
+      break;
+    case kSaveStep:
+      saveIni(services(), gs());
+      break;
+    default:
+      break;
+  }
+}
+
+void ControllerIntro::starStep() {
+  if (levelCurrStars >= levelTargetStars) {
+    gs().lastStars = gs().stars;
+    armStep(kNewLevelStep, kBeforeNewLevel);
+    return;
+  }
+  playSound("star_sfx");
+  const int index = static_cast<int>(levelToAddStars);
+  levelOffset = index / kLevelsPerWorld;
+  resetLevelTabs();
+  LevelTab& tab = *tabs[index % kTabs];
+  const int star = static_cast<int>(levelCurrStars);
+  tab.stars = levelCurrStars + 1;
+  tab.scales[star] = kPopScale;
+  levelCurrStars += 1;
+  armStep(kStarStep, kBetweenStars);
+}
+
+void ControllerIntro::newLevelStep() {
+  GameState& state = gs();
+  if (state.lastLevelReached.value_or(0) == state.levelReached) {
+    armStep(kUnlockStep, kBeforeUnlock);
+    return;
+  }
+  levelOffset = std::floor((state.levelReached - 1) / kLevelsPerWorld);
+  resetLevelTabs();
+  if (state.levelReached >= 1 && state.levelReached <= state.numLevels) {
+    LevelTab& tab = *tabs[static_cast<int>(state.levelReached - 1) % kTabs];
+    tab.depth = LevelTab::kPoppedDepth;
+    tab.scale = kPopScale;
+  }
+  state.lastLevelReached = state.levelReached;
+  armStep(kNewLevelStep, kAfterNewLevel);
+}
+
+void ControllerIntro::unlockStep() {
+  const double last = gs().lastStarsCount.value_or(0);
+  const double now = gs().starsCount;
+  for (int i = 0; i < static_cast<int>(gs().destinations.size()); ++i) {
+    if (last < threshold(i) && threshold(i) <= now) {
+      levelOffset = i;
+      resetLevelTabs();  // still locked, with no stars left to find
+      armStep(kUnlockFinish, kLockedShown);
+      return;
+    }
+  }
+  armStep(kSaveStep, 1);
+}
+
+void ControllerIntro::unlockFinish() {
+  gs().lastStarsCount = gs().starsCount;
+  resetLevelTabs();
+  for (LevelTab* tab : tabs) tab->scale = kPopScale;
+  armStep(kReturnStep, kOpenedShown);
+}
+
+void ControllerIntro::returnStep() {
+  gotoNextHighestLevel();
+  armStep(kSaveStep, 1);
+}
+
+// The runtime walks an entity's timers in index order within the timer
+// phase, so a later timer armed from an earlier one's handler would count
+// down once more in that same frame (and, armed for 1 frame, fire at once).
+// armStep, firedEarly and keepStepWaits keep every wait at what the step
+// says: armed for n frames, it fires n frames later.
+void ControllerIntro::armStep(int timer, int frames) {
+  setFrameTimer(timer, frames);
+  armedAt_[timer] = screen().frame();
+  armedFor_[timer] = frames;
+}
+
+bool ControllerIntro::firedEarly(int timer) {
+  if (armedAt_[timer] != screen().frame()) return false;
+  setFrameTimer(timer, 1);
+  return true;
+}
+
+void ControllerIntro::keepStepWaits() {
+  for (int t = 0; t < kTimers; ++t)
+    if (armedAt_[t] == screen().frame() && frameTimer(t) == armedFor_[t] - 1)
+      setFrameTimer(t, armedFor_[t]);
+}
+
+}  // namespace bf

@@ -1,0 +1,55 @@
+#include "levelselect/ratemeapp.hpp"
+
+#include "engine/canvas.hpp"
+#include "levelselect/rateno.hpp"
+#include "levelselect/rateyes.hpp"
+#include "shell/save.hpp"
+#include "ui/text_outline.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr double kPanelX = 130, kPanelY = 532;
+constexpr double kButtonsY = 935;
+constexpr double kNoX = 280, kYesX = 680;
+constexpr double kOverlayAlpha = 0.9;
+
+}  // namespace
+
+void RateMeApp::onCreate() {
+  depth = kDepth;
+  screen().spawn<RateNo>(kNoX, kButtonsY).depth = kButtonDepth;
+  screen().spawn<RateYes>(kYesX, kButtonsY).depth = kButtonDepth;
+}
+
+void RateMeApp::onRemoved() {
+  for (RateYes* yes : screen().all<RateYes>()) yes->remove();
+  for (RateNo* no : screen().all<RateNo>()) no->remove();
+}
+
+void RateMeApp::drawShadow(Canvas& canvas) {
+  DrawState& state = canvas.state();
+  state.colour = kBlack;
+  state.alpha = kOverlayAlpha;
+  canvas.drawRect(0, 0, Canvas::kWidth, Canvas::kHeight, false);
+  state.alpha = 1;
+  state.colour = kWhite;
+  canvas.image({spriteNamed("spr_rateme"), 0, kPanelX, kPanelY, 1, 1, 0, kWhite, 1});
+
+  state.halign = HAlign::Center;
+  state.valign = VAlign::Middle;
+  state.font = FontId::font48;
+  draw_text_outline_grad(canvas, 480, 600, 2, kYellow, kOrange, "Rate Me");
+  state.font = FontId::font36;
+  draw_text_outline(canvas, 480, 710, 2, "Tell us what you think");
+  draw_text_outline(canvas, 480, kButtonsY, 2, "Click to rate");
+}
+
+void answerRatePrompt(GameEntity& button, double rateMeCount) {
+  button.gs().rateMeCount = rateMeCount;
+  saveIni(button.services(), button.gs());
+  for (RateMeApp* prompt : button.screen().all<RateMeApp>()) prompt->remove();
+}
+
+}  // namespace bf

@@ -1,0 +1,14 @@
+#include "levelselect/rateno.hpp"
+
+#include "levelselect/ratemeapp.hpp"
+
+namespace bf {
+
+void RateNo::onCreate() {
+  sprite = spriteNamed("spr_rate_no");
+  mask = Rect{-100, -50, 100, 50};
+}
+
+void RateNo::onPointerReleasedOn() { answerRatePrompt(*this, 0); }
+
+}  // namespace bf

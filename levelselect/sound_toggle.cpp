@@ -1,0 +1,24 @@
+#include "levelselect/sound_toggle.hpp"
+
+#include "levelselect/drop_shadow.hpp"
+#include "shell/save.hpp"
+
+namespace bf {
+
+void SoundToggle::onCreate() {
+  sprite = spriteNamed("spr_sound_toggle");
+  mask = Rect{0, 0, kSize, kSize};
+}
+
+void SoundToggle::onUpdate() { frame = static_cast<int>(gs().audioState); }
+
+void SoundToggle::onPointerReleasedOn() {
+  GameState& state = gs();
+  state.audioState = 1 - state.audioState;
+  playSound("menu_click");  // heard only when just switched on
+  saveIni(services(), state);
+}
+
+void SoundToggle::drawShadow(Canvas& canvas) { drawWithDropShadow(canvas, *this); }
+
+}  // namespace bf

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/game_entity.hpp"
+
+namespace bf {
+
+// Switches the sound effects on and off; frame 1 of its image shows on,
+// frame 0 off.
+class SoundToggle : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_sound_toggle", &GameEntity::kKind};
+  static constexpr double kSize = 100;
+  const Kind& kind() const override { return kKind; }
+
+  void onCreate() override;
+  void onUpdate() override;
+  void onPointerReleasedOn() override;
+  void drawShadow(Canvas& canvas) override;
+};
+
+}  // namespace bf

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace bf {
+
+// The fixed step: real time accumulates and is spent in whole frames of
+// 1/60 s. A slow machine runs a few frames per display refresh to keep up,
+// but never more than `maxFramesPerTick`, so a stall does not snowball.
+class FramePacer {
+ public:
+  explicit FramePacer(double frameSeconds, int maxFramesPerTick = 4);
+
+  // Adds the real time since the last tick; returns the frames to run now.
+  int tick(double elapsedSeconds);
+  // Seconds until the next frame is due.
+  double untilNextFrame() const;
+  // Forgets the time owed (after a pause).
+  void reset() { owed_ = 0; }
+
+ private:
+  double frame_;
+  int maxFrames_;
+  double owed_ = 0;
+};
+
+}  // namespace bf

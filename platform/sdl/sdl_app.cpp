@@ -1,0 +1,69 @@
+#include "platform/sdl/sdl_app.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/sdl/main_loop.hpp"
+#include "platform/sdl/sdl_game.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr int kDefaultWidth = 480, kDefaultHeight = 800;
+
+void setHints(const SdlOptions& options) {
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // Playing a phone on a desktop: the mouse arrives as touches.
+  if (options.device == DeviceKind::Android || options.device == DeviceKind::IOS)
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+}
+
+SDL_Window* createWindow(const SdlOptions& options) {
+  const int w = options.windowWidth > 0 ? options.windowWidth : kDefaultWidth;
+  const int h = options.windowHeight > 0 ? options.windowHeight : kDefaultHeight;
+  return SDL_CreateWindow("Brickfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  SDL_Renderer* r =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (r == nullptr) r = SDL_CreateRenderer(window, -1, 0);
+  if (r == nullptr) return nullptr;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r, &info);
+  SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Drawing with %s%s", info.name,
+              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? ", vsync" : "");
+  return r;
+}
+
+int fail(const char* what) {
+  std::fprintf(stderr, "brickfall: %s: %s\n", what, SDL_GetError());
+  SDL_Quit();
+  return 1;
+}
+
+}  // namespace
+
+int runSdlApp(const SdlOptions& options, const GameHooks& hooks) {
+  setHints(options);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL");
+  SDL_Window* window = createWindow(options);
+  if (window == nullptr) return fail("cannot open a window");
+  SDL_Renderer* renderer = createRenderer(window);
+  if (renderer == nullptr) {
+    SDL_DestroyWindow(window);
+    return fail("cannot draw in the window");
+  }
+  runMainLoop(std::make_unique<SdlGame>(options, hooks, window, renderer));
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace bf

@@ -1,0 +1,128 @@
+#include "platform/sdl/sdl_canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/font.hpp"
+#include "engine/sprite.hpp"
+#include "platform/sdl/letterbox.hpp"
+
+namespace bf {
+
+namespace {
+
+SDL_Color vertexColour(int colour, double alpha) {
+  const auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  return {static_cast<Uint8>(colourRed(colour)), static_cast<Uint8>(colourGreen(colour)),
+          static_cast<Uint8>(colourBlue(colour)), a};
+}
+
+// Linear filtering reads half a texel beyond a quad's texture rectangle;
+// where that rectangle borders other texels (the next frame of a strip, the
+// rest of an image drawn in part) it is pulled in by that half texel.
+void insetInner(double& lo, double& hi, double min, double max) {
+  if (hi - lo <= 1) return;
+  if (lo > min) lo += 0.5;
+  if (hi < max) hi -= 0.5;
+}
+
+Quad solidRect(double x1, double y1, double x2, double y2) {
+  Quad q;
+  q.x = {x1, x2, x2, x1};
+  q.y = {y1, y1, y2, y2};
+  return q;
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts, Log& log)
+    : renderer_(renderer), fonts_(fonts), textures_(renderer, log) {}
+
+void SdlCanvas::beginFrame() { batch_.clear(); }
+
+void SdlCanvas::endFrame() {
+  int w = 1, h = 1;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const Letterbox box = Letterbox::fit(w, h);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect clip{static_cast<int>(box.left), static_cast<int>(box.top), box.width,
+                      box.height};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  submissions_ = batch_.submit(renderer_, box);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece& piece,
+                        double alpha, Blend blend) {
+  const double us[4] = {q.u0, q.u1, q.u1, q.u0}, vs[4] = {q.v0, q.v0, q.v1, q.v1};
+  std::array<SDL_Vertex, 4> v{};
+  for (int i = 0; i < 4; ++i) {
+    v[i].position = {static_cast<float>(q.x[i]), static_cast<float>(q.y[i])};
+    v[i].color = vertexColour(q.colour[i], alpha);
+    v[i].tex_coord = {static_cast<float>((us[i] - piece.x0) / piece.width),
+                      static_cast<float>(vs[i] / piece.height)};
+  }
+  batch_.addQuad(texture, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, v);
+}
+
+void SdlCanvas::spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend blend) {
+  const TexturePiece* piece = textures_.sprite(sprite, (q.u0 + q.u1) / 2);
+  if (piece == nullptr) return;
+  insetInner(q.u0, q.u1, piece->x0, piece->x0 + piece->width);
+  insetInner(q.v0, q.v1, 0, piece->height);
+  addQuad(q, piece->texture, *piece, alpha, blend);
+}
+
+void SdlCanvas::flatQuad(Quad q, int colour, double alpha) {
+  q.colour = {colour, colour, colour, colour};
+  addQuad(q, nullptr, TexturePiece{}, alpha, blend_);
+}
+
+void SdlCanvas::background(const Sprite& s, double xoffset) {
+  // Tiled the same way as the software raster of headless screenshots.
+  const double w = s.width;
+  if (w <= 0) return;
+  double start = std::fmod(xoffset, w);
+  if (start > 0) start -= w;
+  for (double x = start; x < Canvas::kWidth; x += w)
+    spriteQuad(s, imageQuad({&s, 0, x + s.originX, s.originY, 1, 1, 0, kWhite, 1}), 1,
+               Blend::Normal);
+}
+
+void SdlCanvas::image(const ImageDraw& d) {
+  if (d.sprite != nullptr) spriteQuad(*d.sprite, imageQuad(d), d.alpha, blend_);
+}
+
+void SdlCanvas::imagePart(const ImagePartDraw& d) {
+  if (d.sprite != nullptr) spriteQuad(*d.sprite, imagePartQuad(d), d.alpha, blend_);
+}
+
+void SdlCanvas::text(const TextDraw& d) {
+  if (!fonts_.loaded() || d.text.empty()) return;
+  const Font& font = fonts_.get(d.font);
+  const TexturePiece* piece = textures_.font(font);
+  if (piece == nullptr) return;
+  glyphs_.clear();
+  textQuads(font, d, glyphs_);
+  for (const Quad& q : glyphs_) addQuad(q, piece->texture, *piece, d.alpha, blend_);
+}
+
+void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, int colour,
+                     double alpha) {
+  flatQuad(lineQuad(x1, y1, x2, y2, width), colour, alpha);
+}
+
+void SdlCanvas::rect(double x1, double y1, double x2, double y2, bool outline, int colour,
+                     double alpha) {
+  if (!outline) {
+    flatQuad(solidRect(x1, y1, x2, y2), colour, alpha);
+    return;
+  }
+  const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
+  for (int i = 0; i < 4; ++i)
+    flatQuad(lineQuad(xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4], 1), colour, alpha);
+}
+
+}  // namespace bf

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/font.hpp"
+#include "engine/random.hpp"
+#include "engine/runtime.hpp"
+#include "engine/sprite.hpp"
+#include "platform/common/directory_storage.hpp"
+#include "platform/common/jsonl_analytics.hpp"
+#include "platform/common/logging_ads.hpp"
+#include "platform/sdl/frame_pacer.hpp"
+#include "platform/sdl/sdl_app.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+#include "platform/sdl/sdl_clock.hpp"
+#include "platform/sdl/sdl_input.hpp"
+#include "platform/sdl/sdl_prompt.hpp"
+#include "platform/sdl/sdl_services.hpp"
+
+namespace bf {
+
+// The real game with SDL services, wired like the headless game, and the
+// body of the main loop: events, the frames that are due, one present.
+class SdlGame {
+ public:
+  // The page tells the game when it is hidden through an SDL_USEREVENT
+  // with one of these codes (see brickfall_set_paused).
+  static constexpr Sint32 kPageHidden = 1, kPageShown = 2;
+
+  SdlGame(const SdlOptions& options, const GameHooks& hooks, SDL_Window* window,
+          SDL_Renderer* renderer);
+  ~SdlGame();
+  SdlGame(const SdlGame&) = delete;
+  SdlGame& operator=(const SdlGame&) = delete;
+
+  // One pass of the loop; false once the game should end.
+  bool iterate();
+  bool paused() const { return pauseReasons_ != 0; }
+  // How long the loop may sleep before a frame is due.
+  double secondsToNextFrame() const { return pacer_.untilNextFrame(); }
+
+  Runtime& runtime() { return *runtime_; }
+  SdlCanvas& canvas() { return canvas_; }
+
+ private:
+  enum PauseReason : unsigned { kBackground = 1, kMinimized = 2, kFocus = 4, kPage = 8 };
+
+  void handleEvent(const SDL_Event& event, const WindowMetrics& metrics);
+  void handleWindowEvent(const SDL_WindowEvent& event);
+  void setPaused(PauseReason reason, bool on);
+  void runFrame();
+  void present();
+  bool finished() const;
+  WindowMetrics metrics() const;
+
+  const SdlOptions options_;
+  const GameHooks hooks_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  const bool phone_;  // the platform itself, whatever --device says
+  SdlLog log_;
+  DirectoryStorage storage_;
+  SdlClock clock_;
+  Random random_;
+  SpriteBank sprites_;
+  FontBank fonts_;
+  SdlCanvas canvas_;
+  SdlAudio audio_;
+  SdlPrompt prompt_;
+  SdlBrowser browser_;
+  SdlDevice device_;
+  JsonlAnalytics analytics_;
+  LoggingAds ads_;
+  std::unique_ptr<Services> services_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<Runtime> runtime_;
+  SdlInput input_;
+  InputState frameInput_;
+  FramePacer pacer_;
+  std::uint64_t lastTick_ = 0;
+  unsigned pauseReasons_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace bf

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/services.hpp"
+
+namespace bf {
+
+// Log lines through SDL_Log: stderr on the desktop, the console on the web,
+// the system log on phones.
+class SdlLog : public Log {
+ public:
+  void info(std::string_view line) override;
+  void warn(std::string_view line) override;
+  void error(std::string_view line) override;
+};
+
+// Opens addresses in the system's browser (a new tab on the web).
+class SdlBrowser : public Browser {
+ public:
+  explicit SdlBrowser(Log& log) : log_(log) {}
+  void open(const std::string& url) override;
+
+ private:
+  Log& log_;
+};
+
+// What device this is: the one given on the command line, or else the
+// platform SDL reports.
+class SdlDevice : public Device {
+ public:
+  SdlDevice(SDL_Window* window, DeviceKind kind) : window_(window), kind_(kind) {}
+  DeviceKind kind() const override { return kind_; }
+  // Only windows on a desktop or in a page can be resized; a phone's screen
+  // is what it is.
+  void setWindowSize(int width, int height) override;
+
+ private:
+  SDL_Window* window_;
+  DeviceKind kind_;
+};
+
+// Desktop unless `given` says otherwise or SDL_GetPlatform names a phone or
+// the web.
+DeviceKind detectDevice(DeviceKind given);
+
+}  // namespace bf

@@ -1,0 +1,85 @@
+#include "platform/sdl/sdl_textures.hpp"
+
+#include <algorithm>
+
+#include "engine/font.hpp"
+#include "engine/services.hpp"
+#include "engine/sprite.hpp"
+#include "platform/sdl/texture_prep.hpp"
+
+namespace bf {
+
+TextureCache::TextureCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    // Zero means no limit; 16384 keeps one texture's memory sensible.
+    maxWidth_ = info.max_texture_width > 0 ? info.max_texture_width : 16384;
+    maxHeight_ = info.max_texture_height > 0 ? info.max_texture_height : 16384;
+  }
+}
+
+TextureCache::~TextureCache() {
+  for (auto& [sprite, pieces] : sprites_)
+    for (auto& piece : pieces)
+      if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
+  for (auto& [font, piece] : fonts_)
+    if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
+}
+
+SDL_Texture* TextureCache::create(int width, int height, const void* rgba, int pitch) {
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (t == nullptr) return nullptr;
+  SDL_UpdateTexture(t, nullptr, rgba, pitch);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+std::vector<TexturePiece> TextureCache::upload(const Sprite& sprite) {
+  const Image& image = sprite.pixels();
+  std::vector<TexturePiece> pieces;
+  if (image.empty() || image.height > maxHeight_) {
+    log_.error("The image " + sprite.name + " cannot be made into a texture");
+    return pieces;
+  }
+  const int step = stripPieceWidth(image.width, sprite.frames, maxWidth_);
+  for (int x0 = 0; x0 < image.width; x0 += step) {
+    const int width = std::min(step, image.width - x0);
+    const Image part = bleedEdges(image, x0, width);
+    SDL_Texture* t = create(width, part.height, part.rgba.data(), width * 4);
+    if (t == nullptr) {
+      log_.error("The image " + sprite.name + " cannot be made into a texture: " + SDL_GetError());
+      for (auto& p : pieces) SDL_DestroyTexture(p.texture);
+      return {};
+    }
+    pieces.push_back({t, x0, width, part.height});
+  }
+  return pieces;
+}
+
+const TexturePiece* TextureCache::sprite(const Sprite& sprite, double u) {
+  auto it = sprites_.find(&sprite);
+  if (it == sprites_.end()) it = sprites_.emplace(&sprite, upload(sprite)).first;
+  const auto& pieces = it->second;
+  for (const TexturePiece& p : pieces)
+    if (u < p.x0 + p.width) return &p;
+  return pieces.empty() ? nullptr : &pieces.back();
+}
+
+const TexturePiece* TextureCache::font(const Font& font) {
+  auto it = fonts_.find(&font);
+  if (it == fonts_.end()) {
+    TexturePiece piece{nullptr, 0, std::max(1, font.atlasWidth()), std::max(1, font.atlasHeight())};
+    if (!font.atlas().empty()) {
+      const auto rgba = whiteWithCoverage(font.atlas());
+      piece.texture = create(font.atlasWidth(), font.atlasHeight(), rgba.data(),
+                             font.atlasWidth() * 4);
+      if (piece.texture == nullptr)
+        log_.error(std::string("A font atlas cannot be made into a texture: ") + SDL_GetError());
+    }
+    it = fonts_.emplace(&font, piece).first;
+  }
+  return it->second.texture != nullptr ? &it->second : nullptr;
+}
+
+}  // namespace bf

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <vector>
+
+namespace bf {
+
+class Font;
+class Log;
+class Sprite;
+
+// One texture and where it sits in its source image, in texels.
+struct TexturePiece {
+  SDL_Texture* texture = nullptr;
+  int x0 = 0;
+  int width = 1, height = 1;
+};
+
+// The game's images and font atlases as textures, each uploaded the first
+// time it is drawn and kept for the whole run.
+class TextureCache {
+ public:
+  TextureCache(SDL_Renderer* renderer, Log& log);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The piece of the sprite's strip that holds texel column `u`; null if the
+  // image could not be made into a texture.
+  const TexturePiece* sprite(const Sprite& sprite, double u);
+  const TexturePiece* font(const Font& font);
+
+ private:
+  std::vector<TexturePiece> upload(const Sprite& sprite);
+  SDL_Texture* create(int width, int height, const void* rgba, int pitch);
+
+  SDL_Renderer* renderer_;
+  Log& log_;
+  int maxWidth_ = 4096, maxHeight_ = 4096;
+  std::map<const Sprite*, std::vector<TexturePiece>> sprites_;
+  std::map<const Font*, TexturePiece> fonts_;
+};
+
+}  // namespace bf

@@ -1,0 +1,92 @@
+#include "platform/sdl/sound_files.hpp"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+namespace bf {
+
+namespace {
+
+constexpr int kDecodeFrames = 2048;
+
+// Everything queued in `stream`, as floats.
+std::vector<float> drain(SDL_AudioStream* stream) {
+  std::vector<float> out(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) /
+                         sizeof(float));
+  const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * 4));
+  out.resize(got > 0 ? static_cast<std::size_t>(got) / sizeof(float) : 0);
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<const Clip> loadWav(const std::string& path, int rate) {
+  SDL_AudioSpec spec{};
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV(path.c_str(), &spec, &data, &length) == nullptr) return nullptr;
+  SDL_AudioStream* convert =
+      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, rate);
+  std::shared_ptr<Clip> clip;
+  if (convert != nullptr && SDL_AudioStreamPut(convert, data, static_cast<int>(length)) == 0 &&
+      SDL_AudioStreamFlush(convert) == 0) {
+    clip = std::make_shared<Clip>();
+    clip->samples = drain(convert);
+  }
+  if (convert != nullptr) SDL_FreeAudioStream(convert);
+  SDL_FreeWAV(data);
+  return clip;
+}
+
+std::unique_ptr<VorbisStream> VorbisStream::open(const std::string& path, bool loop, int rate) {
+  int error = 0;
+  stb_vorbis* file = stb_vorbis_open_filename(path.c_str(), &error, nullptr);
+  if (file == nullptr) return nullptr;
+  const stb_vorbis_info info = stb_vorbis_get_info(file);
+  SDL_AudioStream* convert = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(info.channels),
+                                                static_cast<int>(info.sample_rate), AUDIO_F32SYS,
+                                                2, rate);
+  if (convert == nullptr) {
+    stb_vorbis_close(file);
+    return nullptr;
+  }
+  return std::unique_ptr<VorbisStream>(new VorbisStream(file, convert, info.channels, loop));
+}
+
+VorbisStream::VorbisStream(stb_vorbis* file, SDL_AudioStream* convert, int channels, bool loop)
+    : file_(file),
+      convert_(convert),
+      channels_(channels),
+      loop_(loop),
+      buffer_(static_cast<std::size_t>(kDecodeFrames) * channels) {}
+
+VorbisStream::~VorbisStream() {
+  SDL_FreeAudioStream(convert_);
+  stb_vorbis_close(file_);
+}
+
+void VorbisStream::decodeMore() {
+  // Two empty reads in a row: the file has no audio at all.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int frames = stb_vorbis_get_samples_float_interleaved(
+        file_, channels_, buffer_.data(), static_cast<int>(buffer_.size()));
+    if (frames > 0) {
+      SDL_AudioStreamPut(convert_, buffer_.data(),
+                         frames * channels_ * static_cast<int>(sizeof(float)));
+      return;
+    }
+    if (!loop_) break;
+    stb_vorbis_seek_start(file_);
+  }
+  SDL_AudioStreamFlush(convert_);
+  finished_ = true;
+}
+
+std::size_t VorbisStream::read(float* out, std::size_t frames) {
+  const int wanted = static_cast<int>(frames * 2 * sizeof(float));
+  while (!finished_ && SDL_AudioStreamAvailable(convert_) < wanted) decodeMore();
+  const int got = SDL_AudioStreamGet(convert_, out, wanted);
+  return got > 0 ? static_cast<std::size_t>(got) / (2 * sizeof(float)) : 0;
+}
+
+}  // namespace bf

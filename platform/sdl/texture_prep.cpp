@@ -1,0 +1,59 @@
+#include "platform/sdl/texture_prep.hpp"
+
+#include <algorithm>
+
+namespace bf {
+
+int stripPieceWidth(int imageWidth, int frames, int maxTextureWidth) {
+  if (imageWidth <= maxTextureWidth) return imageWidth;
+  const int frameWidth = frames > 0 ? imageWidth / frames : imageWidth;
+  if (frames <= 1 || frameWidth <= 0 || frameWidth > maxTextureWidth) return maxTextureWidth;
+  return (maxTextureWidth / frameWidth) * frameWidth;
+}
+
+namespace {
+
+// The average colour of the visible texels around (x, y), if any.
+bool neighbourColour(const Image& img, int x, int y, int xmin, int xmax, std::uint8_t out[3]) {
+  int sum[3] = {0, 0, 0}, n = 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int nx = x + dx, ny = y + dy;
+      if (nx < xmin || nx >= xmax || ny < 0 || ny >= img.height) continue;
+      const std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(ny) * img.width + nx) * 4];
+      if (p[3] == 0) continue;
+      for (int c = 0; c < 3; ++c) sum[c] += p[c];
+      ++n;
+    }
+  if (n == 0) return false;
+  for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(sum[c] / n);
+  return true;
+}
+
+}  // namespace
+
+Image bleedEdges(const Image& image, int x0, int width) {
+  Image out;
+  out.width = width;
+  out.height = image.height;
+  out.rgba.resize(static_cast<std::size_t>(width) * image.height * 4);
+  for (int y = 0; y < image.height; ++y) {
+    const std::uint8_t* row = &image.rgba[(static_cast<std::size_t>(y) * image.width + x0) * 4];
+    std::copy(row, row + static_cast<std::size_t>(width) * 4,
+              &out.rgba[static_cast<std::size_t>(y) * width * 4]);
+  }
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* p = &out.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+      if (p[3] == 0) neighbourColour(image, x0 + x, y, x0, x0 + width, p);
+    }
+  return out;
+}
+
+std::vector<std::uint8_t> whiteWithCoverage(const std::vector<std::uint8_t>& coverage) {
+  std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
+  for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
+  return rgba;
+}
+
+}  // namespace bf

@@ -1,0 +1,138 @@
+#include "play/ball.hpp"
+#include "play/base_solid.hpp"
+
+#include "engine/canvas.hpp"
+#include "engine/fields.hpp"
+#include "engine/random.hpp"
+#include "play/ball_contact.hpp"
+#include "play/bat.hpp"
+#include "play/level_end.hpp"
+#include "ui/easing.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr double kHalfSize = 14;  // the ball's image is 28 x 28, centred
+constexpr double kShadowOffset = 10;
+constexpr double kTrailWidth = 5;
+constexpr double kFlareSize = 2.5;
+
+// The ball speed step chosen by the Slow and Fast power-ups; any other step
+// keeps the speed.
+double speedFor(double ballSpeed, double current) {
+  if (ballSpeed == 1) return 4;
+  if (ballSpeed == 2) return 8;
+  if (ballSpeed == 3) return 15;
+  return current;
+}
+
+bool outsideField(double x, double y) { return y > 1600 || y < 0 || x < 0 || x > 960; }
+
+}  // namespace
+
+void Ball::onCreate() {
+  sprite = spriteNamed("spr_ball");
+  mask = Rect{-kHalfSize, -kHalfSize, kHalfSize, kHalfSize};
+  depth = -100;
+  dx = services().random.real(-1, 1);
+  dy = -1;
+}
+
+// The end of a portal flight: the ball lands on the destination's centre.
+void Ball::onTimer(int index) {
+  if (index != 0) return;
+  x = targetx;
+  y = targety;
+}
+
+void Ball::onUpdate() {
+  const int flightLeft = frameTimer(0);
+  if (flightLeft >= 0) {
+    const double a = easeInQuad(kFlightFrames - flightLeft, 0, 1, kFlightFrames);
+    x = startx + a * (targetx - startx);
+    y = starty + a * (targety - starty);
+    return;
+  }
+  spd = speedFor(gs().ballSpeed, spd);
+  if (stuck != 0) {
+    if (const Bat* bat = screen().first<Bat>()) x = bat->x + stuckOffset;
+  } else {
+    move();
+  }
+  lossTest();
+}
+
+void Ball::move() {
+  if (!screen().collides(*this, x + dx * spd, y + dy * spd, BaseSolid::kKind)) {
+    x += dx * spd;
+    y += dy * spd;
+    return;
+  }
+  BallContact contact(*this);
+  for (int i = 0; i < spd; ++i) {
+    x += dx;
+    contact.test(Axis::X);
+    y += dy;
+    contact.test(Axis::Y);
+  }
+}
+
+void Ball::lossTest() {
+  if (!outsideField(x, y)) return;
+  if (screen().count<Ball>() > 1) {
+    remove();
+    return;
+  }
+  GameState& state = gs();
+  const bool lasersFiring = state.lasers > ms();
+  if (!screen().exists<GameOver>() && stuck == 0 && !lasersFiring && state.brickCount > 0)
+    loseLevel(*this);
+}
+
+void Ball::onPointerPressed() { stuckButtonWasDown = 1; }
+
+void Ball::onPointerReleased() {
+  if (stuckButtonWasDown != 1) return;
+  stuck = 0;
+  stuckButtonWasDown = 0;
+}
+
+void Ball::drawShadow(Canvas& canvas) {
+  canvas.image({sprite, frame, x + kShadowOffset, y + kShadowOffset, 1, 1, 0, kBlack, 0.75});
+}
+
+void Ball::drawBody(Canvas& canvas) {
+  if (frameTimer(0) > 0) {
+    canvas.image({sprite, frame, startx, starty, 1, 1, 0, kCyan, 1});
+    canvas.image({sprite, frame, x, y, 1, 1, 0, kCyan, 1});
+    canvas.line(x, y, startx, starty, kTrailWidth, kCyan, 0.25);
+    screen().effect(EffectLayer::Above, true, x, y, kFlareSize, kWhite);
+    return;
+  }
+  if (gs().fireballTimer > ms()) {
+    canvas.image({sprite, frame, x, y, 1, 1, 0, kOrange, 1});
+    screen().effect(EffectLayer::Below, true, x, y, kFlareSize, kOrange);
+    return;
+  }
+  canvas.image({sprite, frame, x, y, 1, 1, 0, kWhite, 1});
+}
+
+void Ball::describe(Fields& out) const {
+  out.number("stuck", stuck);
+  out.number("stuckOffset", stuckOffset);
+  out.number("stuckButtonWasDown", stuckButtonWasDown);
+  if (portal != 0)
+    out.number("portal", static_cast<double>(portal));
+  else
+    out.absent("portal");
+  out.number("spd", spd);
+  out.number("dx", dx);
+  out.number("dy", dy);
+  out.number("startx", startx);
+  out.number("starty", starty);
+  out.number("targetx", targetx);
+  out.number("targety", targety);
+}
+
+}  // namespace bf

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "shell/game_entity.hpp"
+
+namespace bf {
+
+class Brick;
+
+// The ball: moves in sub-steps at one of three speeds, bounces off solids,
+// damages bricks, flies between portals and ends the level when the last
+// one leaves the field.
+class Ball : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_ball", &GameEntity::kKind};
+  static constexpr int kFlightFrames = 30;  // a portal flight
+  const Kind& kind() const override { return kKind; }
+
+  double stuck = 0;
+  double stuckOffset = 0;
+  double stuckButtonWasDown = 0;
+  std::uint64_t portal = 0;  // serial of the portal brick last entered; 0 none
+  double spd = 8;
+  double dx = 0, dy = -1;
+  double startx = 0, starty = 0, targetx = 0, targety = 0;
+
+  bool inFlight() const { return frameTimer(0) >= 0; }
+
+  void onCreate() override;
+  void onTimer(int index) override;
+  void onUpdate() override;
+  void onPointerPressed() override;
+  void onPointerReleased() override;
+  void drawShadow(Canvas& canvas) override;
+  void drawBody(Canvas& canvas) override;
+  void describe(Fields& out) const override;
+
+ private:
+  void move();
+  void lossTest();
+};
+
+}  // namespace bf

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "shell/game_entity.hpp"
+
+namespace bf {
+
+// The bat at the bottom of the field: 11 sizes, returns balls at an angle set
+// by where they land, holds them while sticky, fires the lasers.
+class Bat : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_bat", &GameEntity::kKind};
+  static constexpr double kY = 1400;  // room below for a thumb on a phone
+  // The bat's image canvas, the same for all 11 frames (not a bat's width).
+  static constexpr double kImageWidth = 240;
+  static constexpr std::array<double, 11> kWidths{100, 112, 124, 136, 148, 160,
+                                                  173, 186, 199, 212, 225};
+  const Kind& kind() const override { return kKind; }
+
+  std::array<double, 11> widths = kWidths;
+  double targetIndex = 5;
+
+  double width() const { return widths[static_cast<std::size_t>(frame)]; }
+
+  void onCreate() override;
+  void onUpdate() override;
+  void drawShadow(Canvas& canvas) override;
+  void drawBody(Canvas& canvas) override;
+  void describe(Fields& out) const override;
+
+ private:
+  void fitMask();
+  void returnBalls();
+};
+
+// The bat's invisible driver: follows the pointer within the field and
+// slides the background layers with the bat.
+class BatControl : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_bat_control", &GameEntity::kKind};
+  const Kind& kind() const override { return kKind; }
+  void onCreate() override;
+  void onUpdate() override;
+  void drawShadow(Canvas&) override {}
+};
+
+// Sets the first ball on the bat, held, ready to be served.
+void resetBall(Screen& screen);
+
+}  // namespace bf

@@ -1,0 +1,62 @@
+#include <algorithm>
+
+#include "engine/runtime.hpp"
+#include "play/ball.hpp"
+#include "play/bat.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr double kLeftLimit = 80, kRightLimit = 880;
+constexpr int kMovesPerFrame = (Runtime::kFrameRate + 1) / 2;
+
+int sign(double v) { return (v > 0) - (v < 0); }
+
+// How far the bat and any held ball hanging past its ends reach, either side
+// of the bat's x.
+struct Extents {
+  double left, right;
+};
+
+Extents extentsOf(const Screen& screen, double half, double ballHalf) {
+  Extents e{-half, half};
+  for (const Ball* ball : screen.all<Ball>()) {
+    if (ball->stuck == 0) continue;
+    const double o = ball->stuckOffset;
+    if (o < 0 && o < -half + ballHalf) e.left = std::min(e.left, o - ballHalf - 2);
+    if (o >= 0 && o > half - ballHalf) e.right = std::max(e.right, o + ballHalf + 2);
+  }
+  return e;
+}
+
+}  // namespace
+
+void BatControl::onCreate() {
+  visible = false;
+  alpha = 0;
+}
+
+// One pixel at a time toward the pointer, within the field, the background
+// layers sliding with the bat.
+void BatControl::onUpdate() {
+  const Ball* firstBall = screen().first<Ball>();
+  Bat* bat = screen().first<Bat>();
+  if (firstBall == nullptr || bat == nullptr) return;
+  const double target = rt().input().x;
+  const int s = sign(target - bat->x);
+  const Rect ballBox = firstBall->box();
+  const Extents e = extentsOf(screen(), bat->width() / 2, ballBox.width() / 2);
+  auto& layers = screen().backgrounds();
+  for (int moves = 0; moves < kMovesPerFrame && sign(target - bat->x) == s; ++moves) {
+    bat->x += s;
+    if (bat->x < kLeftLimit - e.left) bat->x = kLeftLimit - e.left;
+    if (bat->x > kRightLimit - e.right) bat->x = kRightLimit - e.right;
+    const double shift = -bat->x / 12;
+    layers[1].xoffset = shift;
+    layers[2].xoffset = shift * 14 / 8;
+    layers[3].xoffset = shift * 24 / 8;
+  }
+}
+
+}  // namespace bf

@@ -1,0 +1,75 @@
+#include "play/brick.hpp"
+
+#include "engine/canvas.hpp"
+#include "engine/fields.hpp"
+#include "play/ball.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr double kWidth = 80, kHeight = 40;
+// The lowest top edge at which a brick still lies inside the bricks' area.
+constexpr double kLowestTop = 1206;
+constexpr double kShadowOffset = 10;
+
+// The hit flash: each channel moves toward white by the share of the flash
+// still to run.
+int flashTint(int colour, double share) {
+  auto toWhite = [share](int v) { return static_cast<int>(v + (255 - v) * share); };
+  return makeColour(toWhite(colourRed(colour)), toWhite(colourGreen(colour)),
+                    toWhite(colourBlue(colour)));
+}
+
+}  // namespace
+
+void Brick::onCreate() {
+  sprite = spriteNamed("spr_brick1");
+  mask = Rect{0, 0, kWidth, kHeight};
+  depth = 0;
+}
+
+void Brick::onUpdate() {
+  frame = static_cast<int>(type);
+  if (effect != "LR" && effect != "UD") return;
+  const double stepX = effect == "LR" ? dir : 0;
+  const double stepY = effect == "UD" ? dir : 0;
+  const double nx = x + stepX, ny = y + stepY;
+  // Turns back rather than push into a solid or a ball, or sink below the area.
+  if (screen().collides(*this, nx, ny, BaseSolid::kKind) ||
+      screen().collides(*this, nx, ny, Ball::kKind) || ny > kLowestTop) {
+    dir = -dir;
+    return;
+  }
+  x = nx;
+  y = ny;
+}
+
+void Brick::drawBody(Canvas& canvas) {
+  if (hidden()) return;
+  int shade = static_cast<int>(col);
+  const int flashLeft = frameTimer(0);
+  if (flashLeft > 0 && type != kIndestructible) shade = flashTint(shade, flashLeft / brickDecay);
+  canvas.image({sprite, static_cast<int>(type), x, y, 1, 1, 0, shade, 1});
+  if (type == kDoubleHit && hp == 1)
+    canvas.image({spriteNamed("spr_cracks1"), 0, x, y, 1, 1, 0, kWhite, 1});
+}
+
+void Brick::drawShadow(Canvas& canvas) {
+  if (hidden()) return;
+  canvas.image({spriteNamed("spr_brick_frames"), 0, x + kShadowOffset, y + kShadowOffset, 1, 1, 0,
+                kBlack, 0.75});
+}
+
+void Brick::describe(Fields& out) const {
+  out.number("type", type);
+  out.number("col", col);
+  out.text("effect", effect);
+  out.number("hp", hp);
+  out.number("powerup", powerup);
+  out.number("dir", dir);
+  out.number("brickDecay", brickDecay);
+  out.number("exhaustAngle", exhaustAngle);
+}
+
+}  // namespace bf

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "play/base_solid.hpp"
+
+namespace bf {
+
+// Brick types, as the `type` field holds them (a number, like every field).
+constexpr double kSingleHit = 0;
+constexpr double kDoubleHit = 1;
+constexpr double kIndestructible = 2;
+constexpr double kPortal = 3;
+
+constexpr double kUnbreakableHp = 9999999;
+
+// A brick of a level: four types, an optional effect ("LR", "UD", "HIDE"),
+// hit points, and what it drops. Hits arm frame timer 0 (the hit flash);
+// the brick decides its fate when that timer fires.
+class Brick : public BaseSolid {
+ public:
+  static constexpr Kind kKind{"obj_base_brick", &BaseSolid::kKind};
+  const Kind& kind() const override { return kKind; }
+
+  double type = 1;
+  double col = 32768;
+  std::string effect;
+  double hp = 1;
+  double powerup = 0;
+  double dir = -1;
+  double brickDecay = 1;
+  double exhaustAngle = -90;
+
+  bool hidden() const { return effect == "HIDE"; }
+  // Counts toward the win: single- or double-hit and not hidden.
+  bool countable() const { return (type == kSingleHit || type == kDoubleHit) && !hidden(); }
+  // A hit by a ball or a laser shot: hp falls and the flash starts.
+  void takeHit() {
+    hp -= 1;
+    setFrameTimer(0, static_cast<int>(brickDecay));
+  }
+  // Shows a hidden brick (the caller adjusts brickCount as the rules say).
+  void reveal() { effect.clear(); }
+
+  void onCreate() override;
+  void onUpdate() override;
+  void onTimer(int index) override;  // destruction, in brick_destruction.cpp
+  void drawShadow(Canvas& canvas) override;
+  void drawBody(Canvas& canvas) override;
+  void describe(Fields& out) const override;
+};
+
+}  // namespace bf

@@ -1,0 +1,117 @@
+// What becomes of a brick when its hit flash ends: a brick with no hit
+// points left bursts, scores, may end the level, drops what it holds and goes.
+#include <cmath>
+
+#include "engine/particles.hpp"
+#include "engine/random.hpp"
+#include "play/ball.hpp"
+#include "play/brick.hpp"
+#include "play/controller_game.hpp"
+#include "play/level_end.hpp"
+#include "play/powerup.hpp"
+#include "play/scoring.hpp"
+#include "ui/note.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kBurstParticles = 16;
+constexpr double kDropChance = 16;  // in 100, for a brick that holds nothing
+
+ParticleType burstType(const Sprite* image) {
+  ParticleType t;
+  t.shape = ParticleShape::Image;
+  t.image = image;
+  t.gravity = 0.5;
+  t.gravityDirection = 270;
+  t.speedMin = -10;
+  t.speedMax = 10;
+  t.sizeMin = 0.6;
+  t.sizeMax = 0.8;
+  t.orientationMin = 0;
+  t.orientationMax = 360;
+  t.orientationIncrease = 2;
+  t.orientationWobble = 2;
+  t.lifeMin = t.lifeMax = 120;
+  t.alphaStart = 1;
+  t.alphaMiddle = 0.5;
+  t.alphaEnd = 0;
+  t.additive = false;
+  return t;
+}
+
+// The first ball's direction as stored (y down), read as an on-screen angle,
+// so the fan is the ball's direction mirrored top to bottom. Without a ball
+// the fragments fly straight up and down.
+double burstDirection(const Screen& screen) {
+  const Ball* ball = screen.first<Ball>();
+  if (ball == nullptr) return 90;
+  return std::atan2(ball->dy, ball->dx) * 180 / kPi;
+}
+
+int countableBricksBesides(const Screen& screen, const Brick& self) {
+  int n = 0;
+  for (const Brick* b : screen.all<Brick>())
+    if (b != &self && b->countable()) ++n;
+  return n;
+}
+
+}  // namespace
+
+void Brick::onTimer(int index) {
+  if (index != 0) return;
+  if (hp > 0 || type == kIndestructible || type == kPortal) return;
+
+  const Rect b = box();
+  const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+  ControllerGame* controller = screen().first<ControllerGame>();
+  Random& random = services().random;
+
+  // Burst.
+  if (controller != nullptr) {
+    ParticleSystem& burst = controller->newEffectSystem();
+    ParticleType t = burstType(spriteNamed("spr_burst"));
+    const double a = burstDirection(screen());
+    t.directionMin = a - 10;
+    t.directionMax = a + 20;
+    burst.emit(burst.keepType(t), cx, cy, kBurstParticles, static_cast<int>(col));
+  }
+
+  // Label, with the points it announces.
+  const bool doubleHit = type == kDoubleHit;
+  const double multiplier = controller != nullptr ? controller->gamemultiplier : 1;
+  const double points = (doubleHit ? 50 : 10) * multiplier;
+  Note& label = screen().spawn<Note>(x, y);
+  label.depth = -10000;
+  label.spd = random.real(1, 1.25);
+  label.col1 = col;
+  label.col2 = kWhite;
+  label.value = "+" + numberText(points);
+
+  if (controller != nullptr) {
+    controller->gamescore += points;
+    controller->gamemultibar += doubleHit ? 50 : 10;
+  }
+
+  // This brick still stands while it is counted out; one destroyed earlier
+  // in the frame is already gone, so the last of several wins, once.
+  gs().brickCount = countableBricksBesides(screen(), *this);
+  if (gs().brickCount <= 0) winLevel(screen());
+
+  // A star brick always drops its star; any other drops a power-up only
+  // while none is falling.
+  if (powerup == 0 && !screen().exists<Powerup>() && random.real(0, 100) < kDropChance)
+    powerup = random.integer(kLasers, kFireball);
+  if (powerup > 0) {
+    Powerup& drop = screen().spawn<Powerup>(cx, cy);
+    drop.depth = -2000;
+    drop.type = powerup;
+  }
+
+  playSound(doubleHit ? "brick_hit" : "brick_hit2");
+  remove();
+}
+
+}  // namespace bf

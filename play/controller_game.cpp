@@ -1,0 +1,162 @@
+#include "play/controller_game.hpp"
+
+#include "engine/canvas.hpp"
+#include "engine/fields.hpp"
+#include "play/ball.hpp"
+#include "play/bat.hpp"
+#include "play/level.hpp"
+#include "play/level_background.hpp"
+#include "play/level_end.hpp"
+#include "play/level_error.hpp"
+#include "play/scoring.hpp"
+#include "shell/screens.hpp"
+#include "shell/stars_document.hpp"
+
+namespace bf {
+
+namespace {
+
+// The level's best score as stored in the stars document.
+double storedBest(const GameState& state) {
+  const StarsDocument doc = StarsDocument::decodeOrEmpty(state.stars);
+  const long long i = static_cast<long long>(state.levelNum) - 1;
+  if (i < 0 || i >= StarsDocument::kEntries) return 0;
+  return doc.scores[static_cast<std::size_t>(i)];
+}
+
+void resetPowerups(GameState& state) {
+  state.lasers = 0;
+  state.ballTimer = 0;
+  state.fireballTimer = 0;
+  state.laserRefresh = 0;
+  state.stickyCount = 0;
+  state.batSize = 2;
+  state.ballSpeed = 2;
+}
+
+}  // namespace
+
+// The start of a level attempt, in its fixed order.
+void ControllerGame::onCreate() {
+  GameState& state = gs();
+  Services& s = services();
+  state.difficultyStartTime = ms();
+  if (state.musicState == 1) state.music = s.audio.play("music_1", true);
+  s.ads.preloadInterstitial();
+  setLevelBackground(screen(), worldOf(state.levelNum));
+  particles.clear();
+  const std::optional<std::string> error = createLevel(screen());
+  resetPowerups(state);
+  resetRecord();
+  resetBall(screen());
+  makeBarPartType(barPartType);
+  barParts = &newEffectSystem();
+  if (error) showLevelError(*error);
+}
+
+void ControllerGame::resetRecord() {
+  starscale = 0;
+  levelStars = 0;
+  gamescore = 0;
+  gamecurrscore = 0;
+  gamemultiplier = 1;
+  gamemultibar = 0;
+  highscore = storedBest(gs());
+}
+
+ParticleSystem& ControllerGame::newEffectSystem() {
+  ParticleSystem& system = screen().createParticles();
+  system.drawsItself = false;
+  particles.push_back(&system);
+  return system;
+}
+
+void ControllerGame::onUpdate() {
+  const InputState& input = rt().input();
+  if (input.back) rt().gotoScreen(kRoomIntro);  // nothing is recorded
+  const bool desktop = services().device.kind() == DeviceKind::Desktop;
+  if (desktop && input.left) stepLevel(-1);
+  if (desktop && input.right) stepLevel(+1);
+  starPulse(*this);
+  if (gs().ballTimer < ms()) gs().ballSpeed = 2;
+  scoreRules(*this);
+}
+
+// Builds the level before or after this one. The attempt starts its record
+// afresh, so it can only ever record what was earned on the new level.
+void ControllerGame::stepLevel(int delta) {
+  GameState& state = gs();
+  state.levelNum = levelFileNumber(state.levelNum + delta, state.numLevels);
+  const std::optional<std::string> error = createLevel(screen());
+  resetRecord();
+  if (error) {
+    showLevelError(*error);
+    return;
+  }
+  clearLevelError();
+}
+
+// A level that cannot be played shows why, and nothing moves under it.
+void ControllerGame::showLevelError(const std::string& message) {
+  levelError = message;
+  for (Ball* ball : screen().all<Ball>()) ball->remove();
+  if (LevelError* shown = screen().first<LevelError>()) {
+    shown->message = message;
+    return;
+  }
+  screen().spawn<LevelError>(0, 0).message = message;
+}
+
+// After stepping from a level that could not be loaded to one that could,
+// the serve starts again.
+void ControllerGame::clearLevelError() {
+  if (levelError.empty()) return;
+  levelError.clear();
+  if (LevelError* shown = screen().first<LevelError>()) shown->remove();
+  if (!screen().exists<Ball>()) {
+    const Bat* bat = screen().first<Bat>();
+    screen().spawn<Ball>(bat != nullptr ? bat->x : 480, Bat::kY);
+  }
+  resetBall(screen());
+}
+
+void ControllerGame::onTimer(int index) {
+  if (index == 1) recordResults(*this);
+  if (index == 8) rt().gotoScreen(kRoomIntro);
+}
+
+void ControllerGame::onScreenEnd() {
+  Audio& audio = services().audio;
+  if (audio.exists(gs().music)) audio.stop(gs().music);
+}
+
+void ControllerGame::drawOverlay(Canvas& canvas) {
+  if (levelError.empty()) drawHud(*this, canvas);
+}
+
+// The screen's effect systems, newest first; spent ones go, except the
+// bar's sparkles, which last as long as the screen.
+void ControllerGame::drawOverlayEnd(Canvas& canvas) {
+  for (std::size_t i = particles.size(); i-- > 0;) {
+    ParticleSystem* system = particles[i];
+    system->draw(canvas);
+    if (system->liveCount() == 0 && system != barParts) {
+      screen().discard(*system);
+      particles.erase(particles.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+}
+
+void ControllerGame::describe(Fields& out) const {
+  out.number("particles", static_cast<double>(particles.size()));
+  out.number("starscale", starscale);
+  out.number("levelStars", levelStars);
+  out.number("gamescore", gamescore);
+  out.number("gamecurrscore", gamecurrscore);
+  out.number("gamemultiplier", gamemultiplier);
+  out.number("gamemultibar", gamemultibar);
+  out.number("highscore", highscore);
+  out.text("levelError", levelError);
+}
+
+}  // namespace bf

@@ -1,0 +1,125 @@
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/canvas.hpp"
+#include "engine/random.hpp"
+#include "play/controller_game.hpp"
+#include "play/scoring.hpp"
+#include "ui/text_outline.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr double kOutline = 2;
+
+// Stars in the top-right corner, left to right.
+constexpr double kStarX = 760, kStarY = 64, kStarGap = 62;
+// Score and best score on one line above the bar.
+constexpr double kScoreX = 141, kBestX = 440, kScoreY = 44;
+
+// The multiplier bar: full at a charge of 350.
+constexpr double kBarX = 141, kBarY = 82, kBarWidth = 539, kBarHeight = 35;
+constexpr double kBarFullCharge = 350;
+constexpr double kTickBottom = 152, kTickWidth = 4, kTickAlpha = 0.75;
+// Ticks at the charges 0, 50, 125, 225; the last one stands just inside the
+// bar's end.
+constexpr std::array<double, 5> kTickX{141, 218, 333.5, 487.5, 676};
+constexpr std::array<double, 5> kLabelX{141, 218, 333.5, 487.5, 680};
+constexpr double kLabelY = 176, kDimmedAlpha = 0.5;
+
+// Along the left edge, reading upward, ending just under the top band.
+constexpr double kLevelX = 40, kLevelY = 210;
+
+void drawStars(const ControllerGame& c, Canvas& canvas) {
+  const Sprite* star = c.spriteNamed("spr_star_med");
+  const int shown = static_cast<int>(std::min(3.0, c.levelStars));
+  for (int i = 0; i < shown; ++i) {
+    const double scale = i == shown - 1 ? 1 + c.starscale : 1;
+    canvas.image({star, 0, kStarX + kStarGap * i, kStarY, scale, scale, 0, kWhite, 1});
+  }
+}
+
+void drawScores(ControllerGame& c, Canvas& canvas) {
+  DrawState& s = canvas.state();
+  s.font = FontId::font24;
+  s.halign = HAlign::Left;
+  s.valign = VAlign::Middle;
+  draw_text_outline_grad(canvas, kScoreX, kScoreY, kOutline, kYellow, kOrange,
+                         "Score " + scoreText(c.gamecurrscore));
+  // The best score follows the shown points, not the score itself.
+  c.highscore = std::max(c.highscore, c.gamecurrscore);
+  draw_text_outline_grad(canvas, kBestX, kScoreY, kOutline, kYellow, kWhite,
+                         "Hi " + scoreText(c.highscore));
+}
+
+void drawBar(ControllerGame& c, Canvas& canvas) {
+  canvas.state().alpha = 1;
+  const double p = std::min(1.0, c.gamemultibar / kBarFullCharge);
+  const double width = p * kBarWidth;
+  if (width > 0)
+    canvas.imagePart(
+        {c.spriteNamed("spr_multi_fore"), 1, 0, 0, width, kBarHeight, kBarX, kBarY, kWhite, 1});
+  // Sparkles at the bar's moving end: never when empty, every other frame
+  // on average when full.
+  Random& random = c.services().random;
+  if (random.real01() < p / 2 && c.barParts != nullptr) {
+    const double r = random.real(0, kBarHeight);
+    c.barParts->emit(c.barPartType, kBarX + width, kBarY + r, 1, kYellow);
+  }
+}
+
+void drawTicks(Canvas& canvas) {
+  DrawState& s = canvas.state();
+  s.alpha = kTickAlpha;
+  s.colour = kDarkGrey;
+  for (double x : kTickX) canvas.drawLineWidth(x, kBarY, x, kTickBottom, kTickWidth);
+}
+
+void drawMultiplierLabels(const ControllerGame& c, Canvas& canvas) {
+  DrawState& s = canvas.state();
+  s.alpha = 1;
+  s.font = FontId::font24;
+  s.colour = kYellow;
+  s.halign = HAlign::Center;
+  s.valign = VAlign::Middle;
+  for (int i = 0; i < 5; ++i) {
+    const int label = i + 1;
+    if (label > 1 && c.gamemultiplier < label) {
+      s.colour = kDarkGrey;
+      s.alpha = kDimmedAlpha;
+    }
+    draw_text_outline(canvas, kLabelX[i], kLabelY, kOutline, "x" + std::to_string(label));
+  }
+}
+
+void drawLevelLabel(const ControllerGame& c, Canvas& canvas) {
+  DrawState& s = canvas.state();
+  s.halign = HAlign::Right;
+  s.valign = VAlign::Middle;
+  s.font = FontId::font36;
+  s.alpha = 1;
+  draw_text_outline_grad2(canvas, kLevelX, kLevelY, kOutline, 90, kDarkGrey, kGrey,
+                          "Level   " + numberText(c.gs().levelNum));
+}
+
+}  // namespace
+
+void drawHud(ControllerGame& c, Canvas& canvas) {
+  drawStars(c, canvas);
+  drawScores(c, canvas);
+  drawBar(c, canvas);
+  drawTicks(canvas);
+  drawMultiplierLabels(c, canvas);
+  drawLevelLabel(c, canvas);
+  // The floating labels drawn after the display rely on this state.
+  DrawState& s = canvas.state();
+  s.halign = HAlign::Left;
+  s.valign = VAlign::Middle;
+  s.font = FontId::font36;
+  s.alpha = 1;
+  s.colour = kWhite;
+}
+
+}  // namespace bf

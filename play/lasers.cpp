@@ -1,0 +1,26 @@
+#include "play/bat.hpp"
+#include "play/powerup.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr double kCadenceMs = 500;
+constexpr double kInsetFromEnds = 10;
+
+}  // namespace
+
+void fireLasers(Bat& bat) {
+  GameState& gs = bat.gs();
+  const double now = bat.ms();
+  if (!(gs.lasers > now && gs.laserRefresh < now)) return;
+  const double reach = bat.width() / 2 - kInsetFromEnds;
+  for (double side : {-1.0, 1.0}) {
+    Bullet& shot = bat.screen().spawn<Bullet>(bat.x + side * reach, bat.y);
+    shot.depth = -2000;
+  }
+  bat.playSound("laser");
+  gs.laserRefresh = now + kCadenceMs;
+}
+
+}  // namespace bf

@@ -1,0 +1,140 @@
+#include "play/level.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/random.hpp"
+#include "engine/runtime.hpp"
+#include "engine/services.hpp"
+#include "play/brick.hpp"
+#include "play/star_choice.hpp"
+#include "shell/game_state.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr int kRecordSize = 5;
+
+bool isEffect(const std::string& e) { return e.empty() || e == "LR" || e == "UD" || e == "HIDE"; }
+
+bool isType(const nlohmann::json& v) {
+  if (!v.is_number()) return false;
+  const double t = v.get<double>();
+  return t == std::floor(t) && t >= 0 && t <= 3;
+}
+
+// What is wrong with record k, if anything.
+std::optional<std::string> recordProblem(const nlohmann::json& bricks, std::size_t k) {
+  const std::size_t at = k * kRecordSize;
+  const std::string which = "brick " + std::to_string(k + 1);
+  if (!bricks[at].is_number() || !bricks[at + 1].is_number())
+    return which + " has a position that is not a number";
+  if (!isType(bricks[at + 2])) return which + " has a type that is not 0, 1, 2 or 3";
+  if (!bricks[at + 3].is_number()) return which + " has a colour that is not a number";
+  if (!bricks[at + 4].is_string() || !isEffect(bricks[at + 4].get<std::string>()))
+    return which + " has an effect that is not \"\", \"LR\", \"UD\" or \"HIDE\"";
+  return std::nullopt;
+}
+
+BrickRecord recordAt(const nlohmann::json& bricks, std::size_t k) {
+  const std::size_t at = k * kRecordSize;
+  return {bricks[at].get<double>(), bricks[at + 1].get<double>(),
+          static_cast<int>(bricks[at + 2].get<double>()), bricks[at + 3].get<double>(),
+          bricks[at + 4].get<std::string>()};
+}
+
+LevelFile failed(std::string problem) { return {{}, std::move(problem)}; }
+
+std::optional<std::string> readShipped(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string line;
+  std::getline(in, line);
+  if (in.bad()) return std::nullopt;
+  return line;
+}
+
+}  // namespace
+
+LevelFile parseLevel(std::string_view text) {
+  const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+  const auto doc = nlohmann::json::parse(line, nullptr, false);
+  if (doc.is_discarded()) return failed("it is not valid JSON");
+  if (!doc.is_object() || !doc.contains("bricks")) return failed("it has no \"bricks\" list");
+  const auto& bricks = doc["bricks"];
+  if (!bricks.is_array()) return failed("its \"bricks\" entry is not a list");
+  const std::size_t n = bricks.size() / kRecordSize;  // a trailing partial record is ignored
+  if (n == 0) return failed("it holds no bricks");
+  LevelFile level;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (auto problem = recordProblem(bricks, k)) return failed(*problem);
+    level.records.push_back(recordAt(bricks, k));
+  }
+  return level;
+}
+
+int levelFileNumber(double levelNum, double numLevels) {
+  const long long count = static_cast<long long>(numLevels);
+  const long long index = static_cast<long long>(levelNum) - 1;
+  return static_cast<int>(((index % count) + count) % count) + 1;
+}
+
+LevelFile readLevel(Services& services, const GameState& state, int level) {
+  const std::string name = std::to_string(level) + ".dat";
+  std::optional<std::string> text;
+  if (services.storage.exists(name)) {
+    text = services.storage.readFirstLine(name);
+    if (!text) return failed(name + " in " + services.storage.describe() + " could not be read");
+  } else {
+    const std::string shipped = state.config.assetsDir + "/levels/" + name;
+    text = readShipped(shipped);
+    if (!text) return failed(name + " was not found");
+  }
+  LevelFile file = parseLevel(*text);
+  if (file.error) file.error = name + ": " + *file.error;
+  return file;
+}
+
+std::optional<std::string> createLevel(Screen& screen) {
+  Services& services = screen.rt().services();
+  GameState& state = static_cast<GameState&>(screen.rt().app());
+  for (Brick* brick : screen.all<Brick>()) brick->remove();
+  services.random.reseed();
+
+  const int number = levelFileNumber(state.levelNum, state.numLevels);
+  state.brickCount = 0;
+  const LevelFile file = readLevel(services, state, number);
+  if (file.error) {
+    const std::string message =
+        "Level " + std::to_string(number) + " could not be loaded: " + *file.error;
+    services.log.error(message);
+    return message;
+  }
+
+  const std::vector<bool> stars = chooseStars(file.records, services.random);
+  for (std::size_t k = 0; k < file.records.size(); ++k) {
+    const BrickRecord& r = file.records[k];
+    Brick& brick = screen.spawn<Brick>(r.x, r.y);
+    brick.col = r.colour;
+    brick.type = r.type;
+    brick.effect = r.effect;
+    if (r.type == kDoubleHit) brick.hp = 2;
+    brick.powerup = stars[k] ? 1 : 0;
+    state.brickCount += 1;
+    if (brick.effect == "HIDE") {
+      brick.hp += 1;
+      state.brickCount -= 1;
+    }
+    if (r.type == kIndestructible || r.type == kPortal) {
+      brick.hp = kUnbreakableHp;
+      brick.col = kWhite;
+      state.brickCount -= 1;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace bf

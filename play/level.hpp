@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bf {
+
+class Screen;
+struct Services;
+class GameState;
+
+// One record of a level file.
+struct BrickRecord {
+  double x = 0, y = 0;
+  int type = 0;
+  double colour = 0;
+  std::string effect;
+};
+
+// A level file read: its records, or what is wrong with it.
+struct LevelFile {
+  std::vector<BrickRecord> records;
+  std::optional<std::string> error;
+};
+
+// Reads the first line of a level file's text. A trailing partial record is
+// ignored; anything else malformed is an error naming the problem.
+LevelFile parseLevel(std::string_view text);
+// Level n: the player's own file in the data directory if there is one,
+// else the shipped one.
+LevelFile readLevel(Services& services, const GameState& state, int level);
+// The file number that `levelNum` plays: ((levelNum - 1) mod numLevels) + 1.
+int levelFileNumber(double levelNum, double numLevels);
+
+// Removes every brick and builds the current level with three star bricks;
+// sets brickCount. Returns the load error, if the level could not be built.
+std::optional<std::string> createLevel(Screen& screen);
+
+}  // namespace bf

@@ -1,0 +1,77 @@
+#include "play/level_end.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "play/ball.hpp"
+#include "play/controller_game.hpp"
+#include "shell/save.hpp"
+#include "shell/screens.hpp"
+#include "shell/stars_document.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr int kLossFrames = 180;  // the Game Over panel, then the title
+constexpr double kMaxStars = 3;
+
+GameState& stateOf(Screen& screen) { return static_cast<GameState&>(screen.rt().app()); }
+
+// "Level 12": the action of the level's analytics events.
+std::string levelAction(double levelNum) {
+  char buf[48];
+  if (levelNum == std::floor(levelNum))
+    std::snprintf(buf, sizeof buf, "Level %.0f", levelNum);
+  else
+    std::snprintf(buf, sizeof buf, "Level %.2f", levelNum);
+  return buf;
+}
+
+}  // namespace
+
+void winLevel(Screen& screen) {
+  for (Ball* ball : screen.all<Ball>()) {
+    ball->dx = 0;
+    ball->dy = 0;
+  }
+  if (!screen.exists<GameWon>()) screen.spawn<GameWon>(0, 0);
+  GameState& state = stateOf(screen);
+  state.levelReached = std::max(state.levelReached, state.levelNum + 1);
+  Services& services = screen.rt().services();
+  const double seconds = (services.clock.ms() - state.difficultyStartTime) / 1000;
+  services.analytics.event("Levels", levelAction(state.levelNum), "time", seconds);
+}
+
+void loseLevel(Ball& ball) {
+  Screen& screen = ball.screen();
+  screen.spawn<GameOver>(0, 0);
+  if (ControllerGame* controller = screen.first<ControllerGame>())
+    controller->setFrameTimer(8, kLossFrames);
+  ball.remove();
+}
+
+// The won level's stars and best score join the stars document, never
+// lowering what is stored, and everything is saved.
+void recordResults(ControllerGame& controller) {
+  GameState& state = controller.gs();
+  Services& services = controller.services();
+  const std::string action = levelAction(state.levelNum);
+  services.analytics.event("Levels", action, "stars", controller.levelStars);
+  services.analytics.event("Levels", action, "score", controller.gamescore);
+
+  StarsDocument doc = StarsDocument::decodeOrEmpty(state.stars);
+  const long long i = static_cast<long long>(state.levelNum) - 1;
+  if (i >= 0 && i < StarsDocument::kEntries) {
+    const auto at = static_cast<std::size_t>(i);
+    // A star still falling from a level stepped away from could make a fourth.
+    doc.stars[at] = std::max(doc.stars[at], std::min(kMaxStars, controller.levelStars));
+    doc.scores[at] = std::max(doc.scores[at], controller.highscore);
+  }
+  state.stars = doc.encode();
+  saveIni(services, state);
+  controller.rt().gotoScreen(kRoomIntro);
+}
+
+}  // namespace bf

@@ -1,0 +1,66 @@
+#include "play/powerup.hpp"
+
+#include <cmath>
+
+#include "engine/canvas.hpp"
+#include "engine/fields.hpp"
+#include "play/bat.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr double kFallSpeed = 4;
+constexpr double kGoneBelow = 1600;
+constexpr double kHalfSize = 28;  // the icon is 56 px across
+constexpr double kStarScale = 1.5;
+constexpr double kShadowOffset = 10;
+constexpr double kShadowAlpha = 0.75;
+constexpr int kIconFrames = 8;
+constexpr double kPixelsPerIconFrame = 16;
+
+}  // namespace
+
+void Powerup::onCreate() {
+  depth = -2000;
+  mask = Rect{-kHalfSize, -kHalfSize, kHalfSize, kHalfSize};
+}
+
+void Powerup::onUpdate() {
+  y += kFallSpeed;
+  if (y > kGoneBelow) {
+    remove();
+    return;
+  }
+  if (screen().collides(*this, x, y, Bat::kKind)) catchBy();
+}
+
+void Powerup::drawShadow(Canvas& canvas) {
+  if (type == kStar) {
+    canvas.image({spriteNamed("spr_star"), 0, x + kShadowOffset, y + kShadowOffset, kStarScale,
+                  kStarScale, y, kBlack, kShadowAlpha});
+    return;
+  }
+  const Sprite* icon = spriteNamed("spr_shadow_icon");
+  canvas.image({icon, 0, x, y, 1, 1, 0, kBlack, 1});
+  canvas.image({icon, 0, x + kShadowOffset, y + kShadowOffset, 1, 1, 0, kBlack, kShadowAlpha});
+}
+
+void Powerup::drawBody(Canvas& canvas) {
+  if (type == kStar) {
+    // Spins 4 degrees a frame as it falls.
+    canvas.image({spriteNamed("spr_star"), 0, x, y, kStarScale, kStarScale, y, kWhite, 1});
+    return;
+  }
+  // Every other type looks the same while it falls; the frames cycle with
+  // the distance fallen.
+  const int step = static_cast<int>(std::floor(y / kPixelsPerIconFrame));
+  const int iconFrame = ((step % kIconFrames) + kIconFrames) % kIconFrames;
+  canvas.image({spriteNamed("spr_lasers"), iconFrame, x, y, 1, 1, 1, kWhite, 1});
+}
+
+void Powerup::describe(Fields& out) const {
+  out.number("type", type);
+}
+
+}  // namespace bf

@@ -1,0 +1,147 @@
+// A power-up caught by the bat: its name, its effect and sound, its points.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/random.hpp"
+#include "play/ball.hpp"
+#include "play/bat.hpp"
+#include "play/controller_game.hpp"
+#include "play/powerup.hpp"
+#include "play/scoring.hpp"
+#include "ui/note.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kCatchPoints = 250;
+
+struct PowerupLook {
+  const char* name;
+  int top, bottom;  // label colours
+  const char* sound;
+};
+
+// By type, from 1 (the star) to 9.
+constexpr std::array<PowerupLook, 9> kLooks{{
+    {"Star", kYellow, kOrange, "star_sfx"},
+    {"Lasers", kRed, kOrange, "jump_sfx"},
+    {"Multiball", kBlue, kCyan, "jump_sfx"},
+    {"Sticky Bat", kLime, kGreen, "jump_sfx"},
+    {"Expand", kCyan, kBlue, "jump_sfx"},
+    {"Shrink", kCyan, kBlue, "fall_sfx"},
+    {"Slow", kOrange, kWhite, "jump_sfx"},
+    {"Fast", kOrange, kWhite, "fall_sfx"},
+    {"Fireball", kRed, kYellow, "jump_sfx"},
+}};
+
+double sign(double v) {
+  return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
+
+// Two free balls where the first ball is, each 5 to 60 degrees off the
+// vertical to a random side, heading the way the first ball heads
+// vertically. Without a ball they start just above the bat, going up.
+void multiball(Powerup& p) {
+  Screen& screen = p.screen();
+  double bx = p.x, by = p.y, s = -1;
+  if (const Ball* first = screen.first<Ball>()) {
+    bx = first->x;
+    by = first->y;
+    s = sign(first->dy);
+  } else if (const Bat* bat = screen.first<Bat>()) {
+    bx = bat->x;
+    by = bat->y - 20;
+  }
+  Random& random = p.services().random;
+  for (int i = 0; i < 2; ++i) {
+    Ball& ball = screen.spawn<Ball>(bx, by);
+    double r = random.real(5, 60);
+    if (random.real01() < 0.5) r = -r;
+    ball.dx = std::sin(r * kPi / 180);
+    ball.dy = s * std::cos(r * kPi / 180);
+  }
+}
+
+void releaseHeldBalls(Screen& screen) {
+  screen.forEach<Ball>([](Ball& b) { b.stuck = 0; });
+}
+
+void applyEffect(Powerup& p, int type, ControllerGame* controller, Note& nameLabel) {
+  GameState& gs = p.gs();
+  const double now = p.ms();
+  switch (type) {
+    case kStar:
+      if (controller != nullptr) {
+        controller->levelStars += 1;
+        controller->starscale = 1;
+      }
+      nameLabel.remove();  // the points say it all
+      break;
+    case kLasers:
+      gs.lasers = now + 8000;
+      gs.laserRefresh = 0;
+      break;
+    case kMultiball:
+      multiball(p);
+      break;
+    case kStickyBat:
+      gs.stickyCount += 3;
+      break;
+    case kExpand:
+      gs.batSize = std::min(3.0, gs.batSize + 1);
+      releaseHeldBalls(p.screen());
+      break;
+    case kShrink:
+      gs.batSize = std::max(1.0, gs.batSize - 1);
+      releaseHeldBalls(p.screen());
+      break;
+    case kSlow:
+      gs.ballTimer = now + 15000;
+      gs.ballSpeed = std::max(1.0, gs.ballSpeed - 1);
+      break;
+    case kFast:
+      gs.ballTimer = now + 15000;
+      gs.ballSpeed = std::min(3.0, gs.ballSpeed + 1);
+      break;
+    case kFireball:
+      gs.fireballTimer = now + 5000;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void Powerup::catchBy() {
+  const int kind = static_cast<int>(type);
+  const bool known = kind >= kStar && kind <= kFireball;
+  ControllerGame* controller = screen().first<ControllerGame>();
+  Random& random = services().random;
+
+  if (known) {
+    const PowerupLook& look = kLooks[static_cast<std::size_t>(kind - 1)];
+    Note& name = screen().spawn<Note>(x, y);
+    name.depth = -10000;
+    name.spd = random.real(1.5, 1.75);
+    name.value = look.name;
+    name.col1 = look.top;
+    name.col2 = look.bottom;
+    applyEffect(*this, kind, controller, name);
+    playSound(look.sound);
+  }
+
+  const double points = kCatchPoints * (controller != nullptr ? controller->gamemultiplier : 1);
+  Note& label = screen().spawn<Note>(x, y);
+  label.depth = -10000;
+  label.spd = random.real(1, 1.25);
+  label.value = "+" + numberText(points);
+  if (controller != nullptr) controller->gamescore += points;
+
+  remove();
+}
+
+}  // namespace bf

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace bf {
+
+class Canvas;
+class ControllerGame;
+struct ParticleType;
+
+// The newest star's pulse, run by the controller each frame.
+void starPulse(ControllerGame& controller);
+// The shown points' count-up, the multiplier bands and the bar's drain.
+void scoreRules(ControllerGame& controller);
+// The bar sparkles' particle kind.
+void makeBarPartType(ParticleType& type);
+// The heads-up display, drawn in the controller's overlay pass.
+void drawHud(ControllerGame& controller, Canvas& canvas);
+
+// A number as the player sees it: whole numbers without decimals, others
+// with two.
+std::string numberText(double value);
+// A score padded on the left with zeros to 8 digits (longer ones whole).
+std::string scoreText(double value);
+
+}  // namespace bf

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/game_entity.hpp"
+
+namespace bf {
+
+// Decoration around the play field: draws its own image in the body pass
+// and does nothing else.
+class UiFrame : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_ui_frame", &GameEntity::kKind};
+  const Kind& kind() const override { return kKind; }
+  void onCreate() override { depth = -500; }
+  void drawShadow(Canvas&) override {}
+  void drawBody(Canvas& canvas) override { drawSelf(canvas); }
+};
+
+}  // namespace bf

@@ -1,0 +1,309 @@
+// The ball: contacts and bounces within a frame's sub-steps, portal
+// journeys, and when a ball that leaves the field loses the level.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <set>
+
+#include "engine/sprite.hpp"
+#include "play/ball.hpp"
+#include "play/level_end.hpp"
+#include "tests/play/play_scene.hpp"
+
+namespace bf {
+namespace {
+
+using test::brickRecord;
+using test::PlayScene;
+
+constexpr double kHalf = 14;  // the ball's half-size
+
+Ball& firstBall(PlayScene& scene) { return *scene.screen().first<Ball>(); }
+
+Ball& launch(PlayScene& scene, double x, double y, double dx, double dy) {
+  Ball& ball = firstBall(scene);
+  ball.stuck = 0;
+  ball.x = x;
+  ball.y = y;
+  ball.dx = dx;
+  ball.dy = dy;
+  return ball;
+}
+
+// Two bricks side by side just above a rising ball, and one far away so the
+// level goes on.
+TEST(BallContact, TwoBricksInOneAxisMoveAreBothHitWithOneBounce) {
+  PlayScene scene({brickRecord(400, 446, 0, kRed), brickRecord(480, 446, 0, kRed),
+                   brickRecord(80, 246, 0, kRed)});
+  auto bricks = scene.bricks();
+  // Its top 3 px below the bricks: the fourth sub-step of the frame meets both.
+  Ball& ball = launch(scene, 480, 486 + kHalf + 3, 0, -1);
+  const int woodBefore = scene.game().audio().count("wood_hit");
+  scene.game().step();
+  EXPECT_EQ(bricks[0]->hp, 0);
+  EXPECT_EQ(bricks[1]->hp, 0);
+  EXPECT_EQ(bricks[2]->hp, 1);
+  EXPECT_EQ(scene.game().audio().count("wood_hit") - woodBefore, 2);
+  EXPECT_EQ(scene.game().audio().count("crack"), 0);
+  // One bounce: stepped back 2 px and turned down by at most 0.02 rad,
+  // then the four sub-steps left go down.
+  EXPECT_GT(ball.dy, std::cos(0.02) - 1e-12);
+  EXPECT_LE(std::abs(ball.dx), std::sin(0.02) + 1e-12);
+  EXPECT_NEAR(ball.y, 486 + kHalf + 3 - 4 + 2 + 4 * ball.dy, 1e-9);
+}
+
+// At speed 15 the ball meets a brick above, bounces, and meets another below
+// within the same frame.
+TEST(BallContact, SubStepsGoOnAfterABounce) {
+  PlayScene scene({brickRecord(400, 446, 0, kRed), brickRecord(400, 522, 1, kRed),
+                   brickRecord(80, 246, 0, kRed)});
+  auto bricks = scene.bricks();
+  scene.state().ballSpeed = 3;
+  scene.state().ballTimer = 1e12;
+  Ball& ball = launch(scene, 440, 486 + kHalf + 1, 0, -1);
+  const int woodBefore = scene.game().audio().count("wood_hit");
+  scene.game().step();
+  EXPECT_EQ(ball.spd, 15);
+  EXPECT_EQ(bricks[0]->hp, 0);
+  EXPECT_EQ(bricks[1]->hp, 1);
+  EXPECT_EQ(scene.game().audio().count("wood_hit") - woodBefore, 2);
+  EXPECT_EQ(scene.game().audio().count("crack"), 1);
+  // Up 2, back 2, down 8 into the lower brick, back 2, then up 5.
+  EXPECT_LT(ball.dy, -std::cos(0.04) + 1e-9);
+  EXPECT_NEAR(ball.y, 501 - 2 + 2 + 8 - 2 - 5, 0.01);
+}
+
+TEST(BallContact, AnUnbreakableBrickCracksAndBouncesEveryTime) {
+  PlayScene scene({brickRecord(400, 446, 2, 0), brickRecord(80, 246, 0, kRed)});
+  Brick& wall = *scene.bricks()[0];
+  Ball& ball = launch(scene, 440, 486 + kHalf + 3, 0, -1);
+  scene.game().step();
+  EXPECT_EQ(wall.hp, 9999999 - 1);
+  EXPECT_GT(ball.dy, 0);
+  EXPECT_EQ(scene.game().audio().count("crack"), 1);
+}
+
+TEST(BallContact, AHiddenBrickHitIsRevealedAndCountedAgain) {
+  PlayScene scene({brickRecord(400, 446, 1, kRed, "HIDE"), brickRecord(80, 246, 0, kRed)});
+  Brick& hidden = *scene.bricks()[0];
+  ASSERT_EQ(scene.state().brickCount, 1);
+  launch(scene, 440, 486 + kHalf + 3, 0, -1);
+  scene.game().step();
+  EXPECT_EQ(hidden.effect, "");
+  EXPECT_EQ(hidden.hp, 2);
+  EXPECT_EQ(scene.state().brickCount, 2);
+}
+
+TEST(BallContact, TheFireballBurnsThroughBreakableBricksOnly) {
+  PlayScene scene({brickRecord(400, 446, 1, kRed, "HIDE"), brickRecord(400, 246, 2, 0),
+                   brickRecord(80, 246, 0, kRed)});
+  Brick& burnt = *scene.bricks()[0];
+  Brick& wall = *scene.bricks()[1];
+  scene.state().fireballTimer = 1e12;
+  Ball& ball = launch(scene, 440, 486 + kHalf + 3, 0, -1);
+  const int woodBefore = scene.game().audio().count("wood_hit");
+  scene.game().step();
+  EXPECT_EQ(burnt.hp, 0);
+  EXPECT_EQ(burnt.effect, "");
+  EXPECT_EQ(scene.state().brickCount, 2);
+  EXPECT_EQ(ball.dx, 0);
+  EXPECT_EQ(ball.dy, -1);
+  EXPECT_EQ(scene.game().audio().count("wood_hit"), woodBefore);
+  // Up through the rest of its way to the unbreakable brick, which bounces it.
+  scene.game().run(30);
+  EXPECT_LT(wall.hp, 9999999);
+  EXPECT_GT(ball.dy, 0);
+}
+
+struct Portals {
+  Brick* entry;
+  Brick* exit;
+};
+
+// A portal above a rising ball, another lower on the left, and bricks to win.
+PlayScene portalScene(std::vector<std::string> more = {}) {
+  std::vector<std::string> records{brickRecord(400, 446, 3, 0), brickRecord(160, 846, 3, 0),
+                                   brickRecord(80, 246, 0, kRed)};
+  records.insert(records.end(), more.begin(), more.end());
+  return PlayScene(records);
+}
+
+TEST(BallPortal, AFlightPlacesTheBallAlongTheWayThenOnTheExitsCentre) {
+  PlayScene scene = portalScene();
+  Brick& entry = *scene.bricks()[0];
+  Brick& exit = *scene.bricks()[1];
+  Ball& ball = launch(scene, 440, 486 + kHalf + 3, 0, -1);
+  const int woodBefore = scene.game().audio().count("wood_hit");
+  scene.game().step();
+
+  // Entered on the fourth sub-step; the four left carry it on upward.
+  EXPECT_EQ(ball.frameTimer(0), 30);
+  EXPECT_EQ(ball.startx, 440);
+  EXPECT_EQ(ball.starty, 486 + kHalf - 1);
+  EXPECT_EQ(ball.targetx, 200);
+  EXPECT_EQ(ball.targety, 866);
+  EXPECT_NEAR(ball.dx, 0, 1e-12);
+  EXPECT_EQ(ball.dy, -1);
+  EXPECT_NEAR(ball.y, 486 + kHalf - 5, 1e-9);
+  EXPECT_EQ(ball.portal, entry.serial());
+  EXPECT_EQ(exit.exhaustAngle, -75);
+  EXPECT_EQ(entry.hp, 9999999);
+  EXPECT_EQ(scene.game().audio().count("wood_hit"), woodBefore);
+
+  const double sx = ball.startx, sy = ball.starty;
+  for (int left = 29; left >= 1; --left) {
+    scene.game().step();
+    const double a = (30.0 - left) / 30 * (30.0 - left) / 30;
+    ASSERT_EQ(ball.frameTimer(0), left);
+    EXPECT_NEAR(ball.x, sx + a * (200 - sx), 1e-9) << left;
+    EXPECT_NEAR(ball.y, sy + a * (866 - sy), 1e-9) << left;
+  }
+  // The flight's look: the ball at both ends and a faint line between.
+  int cyanBalls = 0, trails = 0;
+  for (const DrawCall& call : scene.game().canvas().calls()) {
+    if (call.type == DrawCall::Type::Image && call.sprite->name == "spr_ball" &&
+        call.colours[0] == kCyan)
+      ++cyanBalls;
+    if (call.type == DrawCall::Type::Line && call.width == 5 && call.colours[0] == kCyan &&
+        call.alpha == 0.25)
+      ++trails;
+  }
+  EXPECT_EQ(cyanBalls, 2);
+  EXPECT_EQ(trails, 1);
+
+  // Lands on the centre, then moves on through the exit it came out of.
+  scene.game().step();
+  EXPECT_EQ(ball.frameTimer(0), -1);
+  EXPECT_NEAR(ball.x, 200, 1e-9);
+  EXPECT_NEAR(ball.y, 866 - 8, 1e-9);
+  EXPECT_EQ(ball.portal, entry.serial());
+  // Whole steps clear of every solid leave the memory as it is; the first
+  // free sub-step, on the way into the top wall, clears it.
+  scene.game().run(5);
+  EXPECT_NEAR(ball.y, 866 - 8 * 6, 1e-9);
+  EXPECT_EQ(ball.portal, entry.serial());
+  scene.game().run(80);
+  EXPECT_EQ(ball.portal, 0u);
+  EXPECT_GT(ball.dy, 0);
+  EXPECT_EQ(ball.frameTimer(0), -1);
+}
+
+TEST(BallPortal, EachExitTurnsTheNextOneFifteenDegreesClockwise) {
+  struct Case {
+    double exhaustAngle;
+    double dx, dy;
+  };
+  const double c15 = std::cos(15 * std::numbers::pi / 180);
+  const double s15 = std::sin(15 * std::numbers::pi / 180);
+  const Case cases[] = {
+      {-90, 0, -1},   {-75, s15, -c15}, {0, 1, 0},
+      {90, 0, 1},     {180, -1, 0},     {-90 + 24 * 15, 0, -1},  // the 25th exit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exhaustAngle);
+    PlayScene scene = portalScene();
+    Brick& exit = *scene.bricks()[1];
+    exit.exhaustAngle = c.exhaustAngle;
+    Ball& ball = launch(scene, 440, 486 + kHalf + 3, 0, -1);
+    scene.game().step();
+    EXPECT_NEAR(ball.dx, c.dx, 1e-12);
+    EXPECT_NEAR(ball.dy, c.dy, 1e-12);
+    EXPECT_EQ(exit.exhaustAngle, c.exhaustAngle + 15);
+  }
+}
+
+TEST(BallPortal, ATeleportNeverChoosesTheEnteredPortalAndRevealsBothEnds) {
+  PlayScene scene = portalScene({brickRecord(640, 846, 3, 0, "HIDE")});
+  Brick& entry = *scene.bricks()[0];
+  entry.effect = "HIDE";
+  const double countBefore = scene.state().brickCount;
+  std::set<double> targets;
+  for (int trip = 0; trip < 24; ++trip) {
+    Ball& ball = launch(scene, 440, 486 + kHalf + 3, 0, -1);
+    ball.portal = 0;
+    ball.setFrameTimer(0, 0);
+    scene.game().step();
+    ASSERT_EQ(ball.frameTimer(0), 30);
+    targets.insert(ball.targetx);
+  }
+  EXPECT_EQ(targets, (std::set<double>{200, 680}));
+  for (Brick* b : scene.bricks()) EXPECT_EQ(b->effect, "");
+  EXPECT_EQ(scene.state().brickCount, countBefore);
+}
+
+TEST(BallPortal, ALonePortalLetsTheBallThroughUnturned) {
+  PlayScene scene({brickRecord(400, 446, 3, 0, "HIDE"), brickRecord(80, 246, 0, kRed)});
+  Brick& portal = *scene.bricks()[0];
+  const double countBefore = scene.state().brickCount;
+  Ball& ball = launch(scene, 440, 486 + kHalf + 3, 0.25, -1);
+  scene.game().run(10);
+  EXPECT_EQ(portal.effect, "");
+  EXPECT_EQ(ball.dx, 0.25);
+  EXPECT_EQ(ball.dy, -1);
+  EXPECT_EQ(ball.frameTimer(0), -1);
+  EXPECT_EQ(scene.state().brickCount, countBefore);
+}
+
+// A ball outside the field ends the level only if it is the last, free,
+// the lasers are not firing, bricks remain and no Game Over is up yet.
+TEST(BallLoss, TheLastBallLosesTheLevelOnlyWhenEveryConditionHolds) {
+  struct Case {
+    const char* name;
+    double x, y;
+    std::function<void(PlayScene&)> setUp;
+    bool ballKept;
+    bool lost;
+  };
+  const auto none = [](PlayScene&) {};
+  const auto secondBallAt = [](double x, double y) {
+    return [x, y](PlayScene& s) {
+      Ball& other = s.screen().spawn<Ball>(x, y);
+      other.dx = other.dy = 0;
+    };
+  };
+  const Case cases[] = {
+      {"below", 480, 1601, none, false, true},
+      {"above", 480, -1, none, false, true},
+      {"left", -1, 800, none, false, true},
+      {"right", 961, 800, none, false, true},
+      {"on the bottom edge", 480, 1600, none, true, false},
+      {"on the top edge", 480, 0, none, true, false},
+      {"on the left edge", 0, 800, none, true, false},
+      {"on the right edge", 960, 800, none, true, false},
+      {"held", 480, 1700, [](PlayScene& s) { firstBall(s).stuck = 1; }, true, false},
+      {"lasers firing", 480, 1700, [](PlayScene& s) { s.state().lasers = 1e12; }, true, false},
+      {"level won", 480, 1700, [](PlayScene& s) { s.state().brickCount = 0; }, true, false},
+      {"game over up", 480, 1700, [](PlayScene& s) { s.screen().spawn<GameOver>(0, 0); }, true,
+       false},
+      {"another ball in play", 480, 1700, secondBallAt(480, 800), false, false},
+      {"two balls out at once", 480, 1700, secondBallAt(480, 1700), false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayScene scene({brickRecord(80, 246, 0, kRed), brickRecord(160, 246, 0, kRed),
+                     brickRecord(240, 246, 0, kRed)});
+    Ball& ball = launch(scene, c.x, c.y, 0, 0);
+    c.setUp(scene);
+    const bool panelBefore = scene.screen().exists<GameOver>();
+    scene.game().step();
+    EXPECT_EQ(ball.alive(), c.ballKept);
+    EXPECT_EQ(scene.controller().frameTimer(8), c.lost ? 180 : -1);
+    EXPECT_EQ(scene.screen().count<GameOver>(), c.lost || panelBefore ? 1 : 0);
+  }
+}
+
+TEST(BallLoss, ABallOutWhileTheLasersFireIsLostWhenTheyStop) {
+  PlayScene scene({brickRecord(80, 246, 0, kRed), brickRecord(160, 246, 0, kRed)});
+  Ball& ball = launch(scene, 480, 1700, 0, 0);
+  scene.state().lasers = scene.game().clock().ms() + 200;
+  scene.game().run(11);
+  EXPECT_TRUE(ball.alive());
+  scene.game().run(2);
+  EXPECT_FALSE(ball.alive());
+  EXPECT_TRUE(scene.screen().exists<GameOver>());
+}
+
+}  // namespace
+}  // namespace bf

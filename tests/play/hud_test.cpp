@@ -1,0 +1,190 @@
+// The heads-up display as drawn: score and best score, the stars with the
+// newest one's pulse, the bar with its ticks and labels, the level label.
+#include <gtest/gtest.h>
+
+#include "play/scoring.hpp"
+#include "shell/stars_document.hpp"
+#include "tests/play/play_scene.hpp"
+
+namespace bf {
+namespace {
+
+using test::brickRecord;
+using test::PlayScene;
+
+std::vector<std::string> fourBricks() {
+  return {brickRecord(80, 246, 0, kRed), brickRecord(240, 246, 0, kRed),
+          brickRecord(400, 246, 1, kBlue), brickRecord(560, 246, 0, kLime)};
+}
+
+// The face of an outlined text: the last of its copies.
+DrawCall face(const RecordingCanvas& canvas, const std::string& text) {
+  const auto calls = canvas.textCalls(text);
+  if (calls.empty()) return {};
+  return calls.back();
+}
+
+bool drawn(const RecordingCanvas& canvas, const std::string& text) {
+  return !canvas.textCalls(text).empty();
+}
+
+// Level 1 with a stored best score, after its first frame.
+void startWithBest(test::GameFixture& fixture, double best) {
+  StarsDocument doc;
+  doc.scores[0] = best;
+  fixture.dir().write("stars", doc.encode());
+  std::string level = "{\"bricks\":[";
+  const auto records = fourBricks();
+  for (std::size_t i = 0; i < records.size(); ++i) level += (i ? "," : "") + records[i];
+  fixture.dir().write("1.dat", level + "]}");
+  fixture.startAt("room_maingame", 1);
+  fixture.game().step();
+}
+
+TEST(Hud, ALevelStartsAtZeroPointsWithTheStoredBest) {
+  for (double best : {0.0, 1250.0}) {
+    SCOPED_TRACE(best);
+    test::GameFixture fixture;
+    startWithBest(fixture, best);
+    const RecordingCanvas& canvas = fixture.game().canvas();
+    const DrawCall score = face(canvas, "Score 00000000");
+    EXPECT_EQ(score.font, FontId::font24);
+    EXPECT_EQ(score.halign, HAlign::Left);
+    EXPECT_EQ(score.valign, VAlign::Middle);
+    EXPECT_EQ(score.colours, (std::array<int, 4>{kYellow, kYellow, kOrange, kOrange}));
+    EXPECT_EQ(canvas.textCalls("Score 00000000").size(), 17u);
+    const DrawCall hi = face(canvas, best == 0 ? "Hi 00000000" : "Hi 00001250");
+    EXPECT_EQ(hi.colours, (std::array<int, 4>{kYellow, kYellow, kWhite, kWhite}));
+    EXPECT_GT(hi.x, score.x);
+    EXPECT_EQ(hi.y, score.y);
+  }
+}
+
+TEST(Hud, TheBestScoreFollowsTheShownPointsOnceTheyPassIt) {
+  test::GameFixture fixture;
+  startWithBest(fixture, 20);
+  ControllerGame& controller = *fixture.screen().first<ControllerGame>();
+  controller.gamescore += 50;
+  for (int frame = 1; frame <= 12; ++frame) {
+    SCOPED_TRACE(frame);
+    fixture.game().step();
+    const double shown = std::min(50, 5 * frame);
+    EXPECT_EQ(controller.gamecurrscore, shown);
+    EXPECT_EQ(controller.highscore, std::max(20.0, shown));
+    EXPECT_TRUE(drawn(fixture.game().canvas(), "Score " + scoreText(shown)));
+    EXPECT_TRUE(drawn(fixture.game().canvas(), "Hi " + scoreText(std::max(20.0, shown))));
+  }
+}
+
+TEST(Hud, MultiplierLabelsUpToTheCurrentOneAreLitTheRestDimmed) {
+  PlayScene scene(fourBricks());
+  scene.controller().gamemultibar = 130;
+  scene.game().step();
+  ASSERT_EQ(scene.controller().gamemultiplier, 3);
+  const RecordingCanvas& canvas = scene.game().canvas();
+  const double xs[] = {141, 218, 333.5, 487.5, 680};
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    const std::string text = "x" + std::to_string(n);
+    const auto calls = canvas.textCalls(text);
+    ASSERT_EQ(calls.size(), 17u);
+    const bool lit = n <= 3;
+    const DrawCall& f = calls.back();
+    EXPECT_EQ(f.colours[0], lit ? kYellow : kDarkGrey);
+    EXPECT_EQ(f.alpha, lit ? 1 : 0.5);
+    EXPECT_EQ(calls.front().colours[0], kBlack);
+    EXPECT_EQ(calls.front().alpha, f.alpha);  // the outline dims with it
+    EXPECT_EQ(f.x, xs[n - 1]);
+    EXPECT_EQ(f.halign, HAlign::Center);
+    EXPECT_EQ(f.valign, VAlign::Middle);
+    EXPECT_EQ(f.font, FontId::font24);
+    EXPECT_GT(f.y, 152);  // under the ticks
+  }
+}
+
+TEST(Hud, BarTicksAndSparklesFollowTheCharge) {
+  PlayScene scene(fourBricks());
+  scene.controller().gamemultibar = 175.2;
+  scene.game().step();
+  const double charge = scene.controller().gamemultibar;
+  int parts = 0, lines = 0;
+  for (const DrawCall& c : scene.game().canvas().calls()) {
+    if (c.type == DrawCall::Type::ImagePart && c.sprite->name == "spr_multi_fore") {
+      ++parts;
+      EXPECT_EQ(c.frame, 1);
+      EXPECT_EQ(c.x, 141);
+      EXPECT_EQ(c.y, 82);
+      EXPECT_NEAR(c.x2, 539 * charge / 350, 1e-9);
+      EXPECT_EQ(c.y2, 35);
+    }
+    if (c.type == DrawCall::Type::Line && c.width == 4) {
+      ++lines;
+      EXPECT_EQ(c.colours[0], kDarkGrey);
+      EXPECT_EQ(c.alpha, 0.75);
+      EXPECT_EQ(c.y, 82);
+      EXPECT_EQ(c.y2, 152);
+    }
+  }
+  EXPECT_EQ(parts, 1);
+  EXPECT_EQ(lines, 5);
+
+  // An empty bar never sparkles; a full one about every other frame.
+  ParticleSystem& sparkles = *scene.controller().barParts;
+  scene.controller().gamemultibar = 0;
+  sparkles.clear();
+  scene.game().run(60);
+  EXPECT_EQ(sparkles.liveCount(), 0);
+  int made = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    scene.controller().gamemultibar = 400;
+    sparkles.clear();
+    scene.game().step();
+    EXPECT_LE(sparkles.liveCount(), 1);
+    made += sparkles.liveCount();
+  }
+  EXPECT_GT(made, 60);
+  EXPECT_LT(made, 140);
+}
+
+TEST(Hud, TheNewestStarPulsesAndAtMostThreeShow) {
+  PlayScene scene(fourBricks());
+  scene.controller().levelStars = 2;
+  scene.controller().starscale = 1;
+  scene.game().step();
+  std::vector<DrawCall> stars;
+  for (const DrawCall& c : scene.game().canvas().calls())
+    if (c.type == DrawCall::Type::Image && c.sprite->name == "spr_star_med") stars.push_back(c);
+  ASSERT_EQ(stars.size(), 2u);
+  EXPECT_EQ(stars[0].xscale, 1);
+  EXPECT_DOUBLE_EQ(stars[1].xscale, 1.99);
+  EXPECT_EQ(stars[1].x - stars[0].x, 62);
+  EXPECT_EQ(stars[0].y, stars[1].y);
+
+  scene.controller().levelStars = 5;
+  scene.game().step();
+  int shown = 0;
+  for (const DrawCall& c : scene.game().canvas().calls())
+    shown += c.type == DrawCall::Type::Image && c.sprite->name == "spr_star_med";
+  EXPECT_EQ(shown, 3);
+}
+
+TEST(Hud, LevelLabelRunsUpTheLeftEdgeAndTheStateIsLeftForTheLabels) {
+  PlayScene scene(fourBricks());
+  scene.game().step();
+  const DrawCall level = face(scene.game().canvas(), "Level   1");
+  EXPECT_EQ(level.angle, 90);
+  EXPECT_EQ(level.font, FontId::font36);
+  EXPECT_EQ(level.halign, HAlign::Right);
+  EXPECT_EQ(level.valign, VAlign::Middle);
+  EXPECT_EQ(level.colours, (std::array<int, 4>{kDarkGrey, kDarkGrey, kGrey, kGrey}));
+  EXPECT_LT(level.x, 80);
+  const DrawState& s = scene.game().canvas().state();
+  EXPECT_EQ(s.halign, HAlign::Left);
+  EXPECT_EQ(s.valign, VAlign::Middle);
+  EXPECT_EQ(s.font, FontId::font36);
+  EXPECT_EQ(s.alpha, 1);
+  EXPECT_EQ(s.colour, kWhite);
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,262 @@
+// Catching power-ups: each type's effect, sound and labels; the limits of
+// the bat size and ball speed; multiball's directions; falling past the bat.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "play/ball.hpp"
+#include "tests/play/play_scene.hpp"
+
+namespace bf {
+namespace {
+
+using test::brickRecord;
+using test::PlayScene;
+
+std::vector<std::string> someBricks() {
+  return {brickRecord(80, 246, 0, kRed), brickRecord(240, 246, 0, kRed),
+          brickRecord(400, 246, 1, kBlue), brickRecord(560, 246, 0, kLime)};
+}
+
+struct CatchCase {
+  int type;
+  std::string name;  // "" for no name label
+  int top, bottom;
+  std::string sound;
+  std::function<void(PlayScene&, double now)> check;
+};
+
+class CatchTest : public ::testing::TestWithParam<CatchCase> {};
+
+TEST_P(CatchTest, EffectSoundAndLabels) {
+  const CatchCase& c = GetParam();
+  PlayScene scene(someBricks());
+  // At x2 a catch is worth 500.
+  scene.controller().gamemultibar = 60;
+  scene.game().step();
+  ASSERT_EQ(scene.controller().gamemultiplier, 2);
+  const double scoreBefore = scene.controller().gamescore;
+  const double barBefore = scene.controller().gamemultibar;
+  const int soundsBefore = scene.game().audio().count(c.sound);
+
+  Powerup& p = scene.dropOnBat(c.type);
+  const double catchX = p.x, catchY = p.y + 4;
+  scene.game().step();
+
+  EXPECT_TRUE(scene.powerups().empty());
+  EXPECT_EQ(scene.game().audio().count(c.sound), soundsBefore + 1);
+  EXPECT_EQ(scene.controller().gamescore, scoreBefore + 500);
+  // No charge for the bar: only the frame's drain.
+  EXPECT_NEAR(scene.controller().gamemultibar, barBefore - 0.15, 1e-9);
+
+  const auto notes = scene.notes();
+  ASSERT_EQ(notes.size(), c.name.empty() ? 1u : 2u);
+  const Note& points = *notes.back();
+  EXPECT_EQ(points.value, "+500");
+  EXPECT_EQ(points.col1, kYellow);
+  EXPECT_EQ(points.col2, kOrange);
+  EXPECT_GE(points.spd, 1);
+  EXPECT_LT(points.spd, 1.25);
+  EXPECT_EQ(points.depth, -10000);
+  EXPECT_EQ(points.x, catchX);
+  EXPECT_EQ(points.y, catchY);
+  if (!c.name.empty()) {
+    const Note& name = *notes.front();
+    EXPECT_EQ(name.value, c.name);
+    EXPECT_EQ(name.col1, c.top);
+    EXPECT_EQ(name.col2, c.bottom);
+    EXPECT_GE(name.spd, 1.5);
+    EXPECT_LE(name.spd, 1.75);
+    EXPECT_EQ(name.depth, -10000);
+  }
+  c.check(scene, scene.game().clock().ms());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryType, CatchTest,
+    ::testing::Values(CatchCase{kStar, "", 0, 0, "star_sfx",
+                                [](PlayScene& s, double) {
+                                  EXPECT_EQ(s.controller().levelStars, 1);
+                                  EXPECT_EQ(s.controller().starscale, 1);
+                                }},
+                      CatchCase{kLasers, "Lasers", kRed, kOrange, "jump_sfx",
+                                [](PlayScene& s, double now) {
+                                  EXPECT_EQ(s.state().lasers, now + 8000);
+                                  EXPECT_EQ(s.state().laserRefresh, 0);
+                                  s.game().step();  // the first pair leaves at the next bat update
+                                  EXPECT_EQ(s.screen().count<Bullet>(), 2);
+                                }},
+                      CatchCase{
+                          kMultiball, "Multiball", kBlue, kCyan, "jump_sfx",
+                          [](PlayScene& s, double) { EXPECT_EQ(s.screen().count<Ball>(), 3); }},
+                      CatchCase{kStickyBat, "Sticky Bat", kLime, kGreen, "jump_sfx",
+                                [](PlayScene& s, double) { EXPECT_EQ(s.state().stickyCount, 3); }},
+                      CatchCase{kExpand, "Expand", kCyan, kBlue, "jump_sfx",
+                                [](PlayScene& s, double) {
+                                  EXPECT_EQ(s.state().batSize, 3);
+                                  EXPECT_EQ(s.screen().first<Ball>()->stuck, 0);
+                                }},
+                      CatchCase{kShrink, "Shrink", kCyan, kBlue, "fall_sfx",
+                                [](PlayScene& s, double) {
+                                  EXPECT_EQ(s.state().batSize, 1);
+                                  EXPECT_EQ(s.screen().first<Ball>()->stuck, 0);
+                                }},
+                      CatchCase{kSlow, "Slow", kOrange, kWhite, "jump_sfx",
+                                [](PlayScene& s, double now) {
+                                  EXPECT_EQ(s.state().ballSpeed, 1);
+                                  EXPECT_EQ(s.state().ballTimer, now + 15000);
+                                }},
+                      CatchCase{kFast, "Fast", kOrange, kWhite, "fall_sfx",
+                                [](PlayScene& s, double now) {
+                                  EXPECT_EQ(s.state().ballSpeed, 3);
+                                  EXPECT_EQ(s.state().ballTimer, now + 15000);
+                                }},
+                      CatchCase{kFireball, "Fireball", kRed, kYellow, "jump_sfx",
+                                [](PlayScene& s, double now) {
+                                  EXPECT_EQ(s.state().fireballTimer, now + 5000);
+                                }}),
+    [](const auto& info) { return "Type" + std::to_string(info.param.type); });
+
+// Bat size and ball speed stop at their ends, but a catch at the end still
+// counts: Slow and Fast restart their 15 seconds.
+TEST(PowerupLimits, SizeAndSpeedStayWithinTheirStepsAndTheTimerRestarts) {
+  struct Case {
+    int type;
+    double batSize, ballSpeed;
+    double wantBatSize, wantBallSpeed;
+  };
+  const Case cases[] = {
+      {kExpand, 3, 2, 3, 2},
+      {kShrink, 1, 2, 1, 2},
+      {kSlow, 2, 1, 2, 1},
+      {kFast, 2, 3, 2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    PlayScene scene(someBricks());
+    scene.state().batSize = c.batSize;
+    scene.state().ballSpeed = c.ballSpeed;
+    scene.state().ballTimer = scene.game().clock().ms() + 1000;  // keeps the speed set
+    scene.dropOnBat(c.type);
+    scene.game().step();
+    EXPECT_EQ(scene.state().batSize, c.wantBatSize);
+    EXPECT_EQ(scene.state().ballSpeed, c.wantBallSpeed);
+    if (c.type == kSlow || c.type == kFast) {
+      EXPECT_EQ(scene.state().ballTimer, scene.game().clock().ms() + 15000);
+    }
+    EXPECT_EQ(scene.controller().gamescore, 250);
+  }
+}
+
+TEST(PowerupLimits, SlowThenFastGivesTheNormalSpeedForFifteenSecondsFromTheSecond) {
+  PlayScene scene(someBricks());
+  scene.dropOnBat(kSlow);
+  scene.game().step();
+  EXPECT_EQ(scene.state().ballSpeed, 1);
+  scene.game().run(60);
+  EXPECT_EQ(scene.state().ballSpeed, 1);
+  scene.dropOnBat(kFast);
+  scene.game().step();
+  const double secondCatch = scene.game().clock().ms();
+  EXPECT_EQ(scene.state().ballSpeed, 2);
+  EXPECT_EQ(scene.state().ballTimer, secondCatch + 15000);
+}
+
+TEST(PowerupLimits, TwoStickyCatchesGiveSixCatches) {
+  PlayScene scene(someBricks());
+  scene.dropOnBat(kStickyBat);
+  scene.game().step();
+  scene.dropOnBat(kStickyBat);
+  scene.game().step();
+  EXPECT_EQ(scene.state().stickyCount, 6);
+}
+
+// Each new ball leaves 5 to 60 degrees off the vertical, vertically the way
+// the first ball goes.
+void expectMultiballDirections(PlayScene& scene, double wantX, double wantY, double wantSign) {
+  const auto balls = scene.screen().all<Ball>();
+  ASSERT_GE(balls.size(), 2u);
+  for (std::size_t i = balls.size() - 2; i < balls.size(); ++i) {
+    const Ball& b = *balls[i];
+    EXPECT_EQ(b.stuck, 0);
+    const double offVertical = std::asin(std::fabs(b.dx)) * 180 / 3.14159265358979323846;
+    EXPECT_GE(offVertical, 5 - 1e-9);
+    EXPECT_LE(offVertical, 60 + 1e-9);
+    EXPECT_NEAR(std::fabs(b.dy), std::fabs(wantSign) * std::sqrt(1 - b.dx * b.dx), 1e-9);
+    EXPECT_EQ(b.dy > 0 ? 1 : b.dy < 0 ? -1 : 0, wantSign);
+    // Created this frame, they have not moved yet.
+    EXPECT_EQ(b.x, wantX);
+    EXPECT_EQ(b.y, wantY);
+  }
+}
+
+TEST(Multiball, FromAHeldBallTheNewBallsGoUpFree) {
+  PlayScene scene(someBricks());
+  Ball& first = *scene.screen().first<Ball>();
+  ASSERT_EQ(first.stuck, 1);
+  scene.dropOnBat(kMultiball);
+  scene.game().step();
+  expectMultiballDirections(scene, first.x, first.y, -1);
+}
+
+TEST(Multiball, FollowsTheFirstBallDownwardAndSidewaysWhenItHasStopped) {
+  for (double dy : {0.8, 0.0}) {
+    SCOPED_TRACE(dy);
+    PlayScene scene(someBricks());
+    Ball& first = *scene.screen().first<Ball>();
+    first.stuck = 0;
+    first.x = 480;
+    first.y = 900;
+    first.dx = dy == 0 ? 0 : 0.6;
+    first.dy = dy;
+    scene.state().ballSpeed = 2;
+    scene.dropOnBat(kMultiball);
+    scene.game().step();
+    // Where the first ball got to this frame, before the catch.
+    expectMultiballDirections(scene, first.x, first.y, dy > 0 ? 1 : 0);
+  }
+}
+
+TEST(Multiball, NewBallsLeaveToEitherSide) {
+  PlayScene scene(someBricks());
+  int left = 0, right = 0;
+  for (int i = 0; i < 10; ++i) {
+    scene.dropOnBat(kMultiball);
+    scene.game().step();
+    const auto balls = scene.screen().all<Ball>();
+    for (std::size_t j = balls.size() - 2; j < balls.size(); ++j)
+      (balls[j]->dx < 0 ? left : right) += 1;
+  }
+  EXPECT_GT(left, 2);
+  EXPECT_GT(right, 2);
+}
+
+TEST(Multiball, WithNoBallLeftTheNewBallsRiseFromAboveTheBat) {
+  PlayScene scene(someBricks());
+  scene.screen().first<Ball>()->remove();
+  scene.dropOnBat(kMultiball);
+  scene.game().step();
+  ASSERT_EQ(scene.screen().count<Ball>(), 2);
+  expectMultiballDirections(scene, scene.bat().x, Bat::kY - 20, -1);
+}
+
+TEST(PowerupFall, AMissedPowerupFallsThroughEverythingAndGoesBelowTheScreen) {
+  PlayScene scene(someBricks());
+  Powerup& p = scene.screen().spawn<Powerup>(100, 300);  // far from the bat
+  p.type = kFast;
+  scene.game().step();
+  EXPECT_EQ(p.y, 304);
+  // Past the bat's height it is gone at y 1604, after 326 frames in all.
+  scene.game().run(324);
+  ASSERT_EQ(scene.powerups().size(), 1u);
+  EXPECT_EQ(scene.powerups().front()->y, 1600);
+  scene.game().step();
+  EXPECT_TRUE(scene.powerups().empty());
+  EXPECT_EQ(scene.state().ballSpeed, 2);
+  EXPECT_EQ(scene.controller().gamescore, 0);
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,95 @@
+// The controller's per-frame score rules: the star pulse, the count-up of
+// the shown points, the multiplier bands, the drain and the clamp.
+#include "play/scoring.hpp"
+
+#include <gtest/gtest.h>
+
+#include "play/controller_game.hpp"
+#include "tests/play/play_scene.hpp"
+
+namespace bf {
+namespace {
+
+TEST(Multiplier, BandsComeFromTheChargeBeforeTheDrain) {
+  struct Case {
+    double charge;
+    double multiplier;
+    double chargeAfter;
+  };
+  const Case cases[] = {
+      {0, 1, 0},       {49.99, 1, 49.89},   {50, 2, 49.85},   {124.99, 2, 124.84},
+      {125, 3, 124.8}, {224.99, 3, 224.79}, {225, 4, 224.75}, {349.99, 4, 349.74},
+      {350, 5, 349.7}, {350.2, 5, 349.9},   {390, 5, 389.7},  {440, 5, 400},
+      {0.05, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.charge);
+    ControllerGame controller;
+    controller.gamemultibar = c.charge;
+    scoreRules(controller);
+    EXPECT_EQ(controller.gamemultiplier, c.multiplier);
+    EXPECT_NEAR(controller.gamemultibar, c.chargeAfter, 1e-9);
+  }
+}
+
+TEST(Multiplier, ACharge350Point2GivesX5ForOneFrameThenX4) {
+  ControllerGame controller;
+  controller.gamemultibar = 350.2;
+  scoreRules(controller);
+  EXPECT_EQ(controller.gamemultiplier, 5);
+  scoreRules(controller);
+  EXPECT_EQ(controller.gamemultiplier, 4);
+}
+
+TEST(Multiplier, AFullBarEmptiesThroughEveryBand) {
+  ControllerGame controller;
+  controller.gamemultibar = 400;
+  std::vector<int> framesAt(6, 0);
+  int frames = 0;
+  while (controller.gamemultibar > 0 && frames < 5000) {
+    scoreRules(controller);
+    ++framesAt[static_cast<std::size_t>(controller.gamemultiplier)];
+    ++frames;
+  }
+  // 167 frames of reserve above 350, then 500 frames per band (within a
+  // frame for rounding).
+  EXPECT_NEAR(framesAt[5], 167, 1);
+  for (int m = 1; m <= 4; ++m) EXPECT_NEAR(framesAt[static_cast<std::size_t>(m)], 500, 1) << m;
+  EXPECT_NEAR(frames, 2167, 2);
+}
+
+TEST(CountUp, ShownPointsClimbByFiveAndLandOnTheScore) {
+  ControllerGame controller;
+  controller.gamescore = 50;
+  for (int frame = 1; frame <= 12; ++frame) {
+    scoreRules(controller);
+    EXPECT_EQ(controller.gamecurrscore, std::min(50, 5 * frame)) << frame;
+  }
+}
+
+TEST(StarPulse, ShrinksEverFasterFromOneAndRestsAtZero) {
+  ControllerGame controller;
+  controller.starscale = 1;
+  const double firstValues[] = {0.99, 0.979, 0.9669, 0.95359};
+  for (double want : firstValues) {
+    starPulse(controller);
+    EXPECT_NEAR(controller.starscale, want, 1e-12);
+  }
+  for (int frame = 5; frame <= 25; ++frame) starPulse(controller);
+  EXPECT_NEAR(controller.starscale, 0.016529, 1e-6);
+  starPulse(controller);
+  EXPECT_EQ(controller.starscale, 0);
+  starPulse(controller);
+  EXPECT_EQ(controller.starscale, 0);
+}
+
+TEST(ScoreText, PadsToEightDigitsAndShowsLongerScoresWhole) {
+  EXPECT_EQ(scoreText(0), "00000000");
+  EXPECT_EQ(scoreText(1250), "00001250");
+  EXPECT_EQ(scoreText(123456789), "123456789");
+  EXPECT_EQ(numberText(12), "12");
+  EXPECT_EQ(numberText(2.5), "2.50");
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,4 @@
+#include "families.hpp"
+namespace art {
+void drawBackgrounds(ArtWriter&) {}
+}

@@ -1,0 +1,35 @@
+#include "difficulty.hpp"
+
+namespace bf::levels {
+namespace {
+
+double typeWeight(BrickType type) {
+  switch (type) {
+    case BrickType::kSingle:
+      return 1;
+    case BrickType::kDouble:
+      return 2;
+    case BrickType::kSolid:
+      return 10;
+    case BrickType::kPortal:
+      return 30;
+  }
+  return 0;
+}
+
+}  // namespace
+
+double brickDifficulty(const Brick& brick) {
+  double weight = typeWeight(brick.type);
+  if (brick.effect == Effect::kHidden) weight += 15;
+  if (isMoving(brick)) weight *= 2;
+  return weight * brick.y / 20.0;
+}
+
+double difficultyScore(const std::vector<Brick>& bricks) {
+  double sum = 0;
+  for (const Brick& b : bricks) sum += brickDifficulty(b);
+  return sum;
+}
+
+}  // namespace bf::levels

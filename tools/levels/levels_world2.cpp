@@ -1,0 +1,154 @@
+// World 2: the stone keep. Cool blues and lilacs behind indestructible walls
+// ('#'), which frame the bricks and stand in the ball's way.
+#include "worlds.hpp"
+
+namespace bf::levels {
+namespace {
+
+constexpr int kAqua = makeColour(70, 200, 220);
+constexpr int kBlue = makeColour(60, 112, 212);
+constexpr int kLilac = makeColour(180, 140, 232);
+constexpr int kMint = makeColour(120, 222, 172);
+constexpr int kIndigo = makeColour(96, 84, 196);
+constexpr int kSky = makeColour(150, 200, 246);
+
+std::vector<LegendEntry> legend() {
+  return {single('a', kAqua),  twoHit('A', kAqua),   single('b', kBlue), twoHit('B', kBlue),
+          single('l', kLilac), twoHit('L', kLilac),  single('m', kMint), twoHit('M', kMint),
+          single('n', kIndigo), twoHit('N', kIndigo), single('s', kSky),  twoHit('S', kSky),
+          solid('#')};
+}
+
+}  // namespace
+
+World world2() {
+  return {"World 2",
+          legend(),
+          {
+              {"Pillars",
+               6,
+               {
+                   "ssssssssssssssssssss",
+                   "aaaaaaaaaaaaaaaaaaaa",
+                   "bbbbbbbbbbbbbbbbbbbb",
+                   "aaaaaaaaaaaaaaaaaaaa",
+                   "....................",
+                   "....................",
+                   "..##............##..",
+               }},
+              {"Gate",
+               4,
+               {
+                   "ssssssssssssssssssss",
+                   "mmmmmmmmmmmmmmmmmmmm",
+                   "aaaaaaaaaaaaaaaaaaaa",
+                   "mmmmmmmmmmmmmmmmmmmm",
+                   "ssssssssssssssssssss",
+                   "....................",
+                   "######........######",
+                   "....................",
+                   "..bbbb........bbbb..",
+                   "..bbbb........bbbb..",
+               }},
+              {"Funnel",
+               2,
+               {
+                   "nnnnnnnnnnnnnnnnnnnn",
+                   "NNNNNNNNNNNNNNNNNNNN",
+                   "##llllllllllllllll##",
+                   "..##llLLLLLLLLll##..",
+                   "....##llllllll##....",
+                   "......##....##......",
+                   "....................",
+                   "ssss............ssss",
+                   "ssss............ssss",
+                   "##ss............ss##",
+                   "..##............##..",
+               }},
+              {"Castle",
+               2,
+               {
+                   "nn..nn..nnnn..nn..nn",
+                   "nnnnnnnnnnnnnnnnnnnn",
+                   "nnLLnnnnnnnnnnnnLLnn",
+                   "nnnnnnNNNNNNNNnnnnnn",
+                   "nnnnNNNNNNNNNNNNnnnn",
+                   "nn####NNNNNNNN####nn",
+                   "nn##............##nn",
+                   "nn##....llll....##nn",
+                   "nn##....llll....##nn",
+                   "####............####",
+                   "....................",
+                   "....................",
+                   "..ssss..ssss..ssss..",
+               }},
+              {"Frame",
+               4,
+               {
+                   "....................",
+                   "..################..",
+                   "..##ssssssssssss##..",
+                   "..##ssAAAAAAAAss##..",
+                   "..##ssAAbbbbAAss##..",
+                   "..##ssAAAAAAAAss##..",
+                   "..##ssssssssssss##..",
+                   "..####........####..",
+                   "....................",
+                   "mmmm............mmmm",
+                   "mmmm............mmmm",
+               }},
+              {"Shelves",
+               2,
+               {
+                   "llllllllllllllllllll",
+                   "LLLLLLLLLLLLLLLLLLLL",
+                   "##########..........",
+                   "....................",
+                   "aaaaaaaaaaaaaaaaaaaa",
+                   "AAAAAAAAAAAAAAAAAAAA",
+                   "..........##########",
+                   "....................",
+                   "mmmmmmmmmmmmmmmmmmmm",
+                   "MMMMMMMMMMMMMMMMMMMM",
+                   "##########..........",
+                   "....................",
+                   "ssssssssssssssssssss",
+               }},
+              {"Window",
+               2,
+               {
+                   "bbbbbbbb....bbbbbbbb",
+                   "bbbbbbbb####bbbbbbbb",
+                   "bbBBBBbb####bbBBBBbb",
+                   "bbbbbbbb####bbbbbbbb",
+                   "..######....######..",
+                   "aaaaaaaa####aaaaaaaa",
+                   "aaAAAAaa####aaAAAAaa",
+                   "aaaaaaaa####aaaaaaaa",
+                   "aaaaaaaa....aaaaaaaa",
+                   "....................",
+                   "####............####",
+               }},
+              {"Fortress",
+               0,
+               {
+                   "bbbbbbbbbbbbbbbbbbbb",
+                   "BBBBBBBBBBBBBBBBBBBB",
+                   "bb################bb",
+                   "bb##aaaaaaaaaaaa##bb",
+                   "BB##aaMMMMMMMMaa##BB",
+                   "BB##aaMMllllMMaa##BB",
+                   "BB##aaMMllllMMaa##BB",
+                   "bb##aaMMMMMMMMaa##bb",
+                   "bb##aaaaaaaaaaaa##bb",
+                   "bb####........####bb",
+                   "bb................bb",
+                   "....................",
+                   "####..########..####",
+                   "....................",
+                   "..ss..ss....ss..ss..",
+               }},
+          }};
+}
+
+}  // namespace bf::levels

@@ -1,0 +1,279 @@
+// The scenario steps the browser test knows. Each step in a scenario file is
+// an object whose "do" names one of these; the other fields are its arguments.
+// Coordinates are in the game's logical 960x1600 space.
+import { mkdir, writeFile } from "node:fs/promises";
+import { join } from "node:path";
+
+export const LOGICAL_WIDTH = 960;
+export const LOGICAL_HEIGHT = 1600;
+const READY_TIMEOUT_MS = 60000;
+
+function waitForReady(page, timeout = READY_TIMEOUT_MS) {
+  return page.waitForFunction(() => window.Module && window.Module.brickfallIsReady === true, null, {
+    timeout,
+  });
+}
+
+function waitFrames(page, count) {
+  return page.evaluate(
+    (frames) =>
+      new Promise((resolve) => {
+        let seen = 0;
+        const tick = () => (++seen >= frames ? resolve() : requestAnimationFrame(tick));
+        requestAnimationFrame(tick);
+      }),
+    count,
+  );
+}
+
+async function logicalToPage(page, x, y) {
+  const rect = await page.evaluate(() => {
+    const r = document.getElementById("canvas").getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  return {
+    x: rect.left + (x / LOGICAL_WIDTH) * rect.width,
+    y: rect.top + (y / LOGICAL_HEIGHT) * rect.height,
+  };
+}
+
+function readState(page) {
+  return page.evaluate(() => window.Module.brickfallState());
+}
+
+// "a.b.c" or ["files", "name.json", "key"].
+function lookUp(state, path) {
+  const keys = Array.isArray(path) ? path : String(path).split(".");
+  return keys.reduce((value, key) => (value == null ? undefined : value[key]), state);
+}
+
+function describe(value) {
+  return JSON.stringify(value) ?? "undefined";
+}
+
+// Numbers, or arrays of numbers, each within tolerance: taps land on whole
+// CSS pixels, so a logical point comes back up to a few units off.
+function isNear(value, target, tolerance) {
+  if (Array.isArray(target)) {
+    return Array.isArray(value) && value.length === target.length &&
+      target.every((t, i) => isNear(value[i], t, tolerance));
+  }
+  return typeof value === "number" && Math.abs(value - target) <= tolerance;
+}
+
+export function checkExpectation(state, step) {
+  const value = lookUp(state, step.path);
+  const where = `${describe(step.path)} is ${describe(value)}`;
+  if ("equals" in step && describe(value) !== describe(step.equals)) {
+    throw new Error(`${where}, expected ${describe(step.equals)}`);
+  }
+  if ("atLeast" in step && !(value >= step.atLeast)) {
+    throw new Error(`${where}, expected at least ${step.atLeast}`);
+  }
+  if ("near" in step && !isNear(value, step.near, step.tolerance ?? 3)) {
+    throw new Error(`${where}, expected within ${step.tolerance ?? 3} of ${describe(step.near)}`);
+  }
+  if ("contains" in step && !(value != null && value.includes && value.includes(step.contains))) {
+    throw new Error(`${where}, expected it to contain ${describe(step.contains)}`);
+  }
+  if ("exists" in step && (value !== undefined) !== step.exists) {
+    throw new Error(`${where}, expected it ${step.exists ? "to exist" : "not to exist"}`);
+  }
+}
+
+// Share of the canvas's on-screen pixels that are not (nearly) black, taken
+// from a screenshot because a WebGL canvas cannot be read back between frames.
+async function litShare(page, png) {
+  return page.evaluate(async (base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(bitmap, 0, 0);
+    const { data } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+    let lit = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      if (Math.max(data[i], data[i + 1], data[i + 2]) > 16) ++lit;
+    }
+    return lit / (bitmap.width * bitmap.height);
+  }, png.toString("base64"));
+}
+
+async function measureCanvas(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById("canvas");
+    const r = canvas.getBoundingClientRect();
+    return {
+      left: r.left, top: r.top, width: r.width, height: r.height,
+      backingWidth: canvas.width, backingHeight: canvas.height,
+      viewWidth: document.documentElement.clientWidth,
+      viewHeight: document.documentElement.clientHeight,
+      dpr: window.devicePixelRatio,
+    };
+  });
+}
+
+function near(a, b, tolerance) {
+  return Math.abs(a - b) <= tolerance;
+}
+
+// Letterboxed at 960:1600, centred, touching the viewport on one axis, and
+// backed by CSS size x devicePixelRatio pixels.
+export function checkCanvasFit(m) {
+  const problems = [];
+  const onePixel = 1 / m.dpr + 0.01;
+  if (!near(m.width / m.height, LOGICAL_WIDTH / LOGICAL_HEIGHT, 0.01)) {
+    problems.push(`aspect ${(m.width / m.height).toFixed(4)} is not 0.6`);
+  }
+  if (!near(m.width, m.viewWidth, onePixel) && !near(m.height, m.viewHeight, onePixel)) {
+    problems.push(`${m.width}x${m.height} fills neither side of ${m.viewWidth}x${m.viewHeight}`);
+  }
+  if (m.width > m.viewWidth + onePixel || m.height > m.viewHeight + onePixel) {
+    problems.push(`${m.width}x${m.height} overflows ${m.viewWidth}x${m.viewHeight}`);
+  }
+  if (!near(m.left * 2 + m.width, m.viewWidth, 1) || !near(m.top * 2 + m.height, m.viewHeight, 1)) {
+    problems.push(`not centred: at ${m.left},${m.top}`);
+  }
+  if (!near(m.backingWidth, m.width * m.dpr, 1) || !near(m.backingHeight, m.height * m.dpr, 1)) {
+    problems.push(
+      `backing ${m.backingWidth}x${m.backingHeight} is not CSS ${m.width}x${m.height} x ${m.dpr}`,
+    );
+  }
+  if (problems.length) throw new Error(problems.join("; "));
+}
+
+export const STEPS = {
+  // Opens the page and waits for the game's first frame.
+  async load({ page, run }) {
+    await page.goto(run.server.url);
+    await waitForReady(page);
+  },
+
+  async reload({ page }) {
+    await page.reload();
+    await waitForReady(page);
+  },
+
+  // {"do": "tap", "x": 480, "y": 800}: a touch on touch viewports, else a click.
+  async tap({ page, viewport }, step) {
+    const point = await logicalToPage(page, step.x, step.y);
+    if (viewport.hasTouch) await page.touchscreen.tap(point.x, point.y);
+    else await page.mouse.click(point.x, point.y);
+  },
+
+  // {"do": "click", "x": 480, "y": 800}: always the mouse.
+  async click({ page }, step) {
+    const point = await logicalToPage(page, step.x, step.y);
+    await page.mouse.click(point.x, point.y);
+  },
+
+  // {"do": "key", "key": "Escape"}
+  async key({ page }, step) {
+    await page.keyboard.press(step.key);
+  },
+
+  // {"do": "wait", "ms": 500}
+  async wait({ page }, step) {
+    await page.waitForTimeout(step.ms);
+  },
+
+  // {"do": "frames", "count": 3}: lets the game run that many frames.
+  async frames({ page }, step) {
+    await waitFrames(page, step.count ?? 2);
+  },
+
+  // {"do": "screenshot", "name": "title"} -> test-output/<viewport>-title.png
+  async screenshot({ page, viewport, run }, step) {
+    await mkdir(run.outputDir, { recursive: true });
+    await page.screenshot({ path: join(run.outputDir, `${viewport.name}-${step.name}.png`) });
+  },
+
+  // {"do": "expect-not-blank", "minShare": 0.02}
+  async "expect-not-blank"({ page }, step) {
+    const share = await litShare(page, await page.locator("#canvas").screenshot());
+    const minShare = step.minShare ?? 0.02;
+    if (share < minShare) {
+      throw new Error(`only ${(share * 100).toFixed(2)}% of the canvas is lit (want ${minShare * 100}%)`);
+    }
+  },
+
+  async "expect-canvas-fit"({ page }) {
+    checkCanvasFit(await measureCanvas(page));
+  },
+
+  // {"do": "expect-state", "path": "game.level", "equals": 3}; also "atLeast",
+  // "contains", "exists", and "near" (a number or list of numbers) with
+  // "tolerance" (default 3). The state is Module.brickfallState(): {ready, saved,
+  // files: {<name under /data>: parsed JSON or text}, game: <the game's JSON>}.
+  async "expect-state"({ page }, step) {
+    checkExpectation(await readState(page), step);
+  },
+
+  // {"do": "write-data", "file": "x.json", "json": {...}}: writes a file under
+  // /data the way the game does and syncs it to IndexedDB.
+  async "write-data"({ page }, step) {
+    await page.evaluate(
+      ({ file, text }) => {
+        const Module = window.Module;
+        Module.FS.writeFile(`${Module.brickfallDataDir}/${file}`, text);
+        const before = Module.brickfallSaved;
+        Module.brickfallSave();
+        return new Promise((resolve) => {
+          const poll = () => (Module.brickfallSaved > before ? resolve() : setTimeout(poll, 20));
+          poll();
+        });
+      },
+      { file: step.file, text: JSON.stringify(step.json) },
+    );
+  },
+
+  // {"do": "visibility", "hidden": true}: as if the tab were switched away.
+  async visibility({ page }, step) {
+    await page.evaluate((hidden) => {
+      Object.defineProperty(document, "visibilityState", {
+        configurable: true,
+        get: () => (hidden ? "hidden" : "visible"),
+      });
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, step.hidden);
+  },
+
+  // {"do": "resize", "width": 844, "height": 390}
+  async resize({ page }, step) {
+    await page.setViewportSize({ width: step.width, height: step.height });
+    await waitFrames(page, 3);
+  },
+
+  // Waits until the service worker controls the page, so it can play offline.
+  async "wait-service-worker"({ page }) {
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {
+      timeout: 30000,
+    });
+  },
+
+  // Stops the web server; "online" starts it again.
+  async offline({ run }) {
+    await run.server.stop();
+  },
+
+  async online({ run }) {
+    await run.server.start();
+  },
+};
+
+export async function saveFailureShot(page, run, viewport) {
+  try {
+    await mkdir(run.outputDir, { recursive: true });
+    const path = join(run.outputDir, `${viewport.name}-failure.png`);
+    await page.screenshot({ path });
+    return path;
+  } catch {
+    return null;
+  }
+}
+
+export async function writeReport(run, results) {
+  await mkdir(run.outputDir, { recursive: true });
+  await writeFile(join(run.outputDir, "browser-test.json"), JSON.stringify(results, null, 2) + "\n");
+}
