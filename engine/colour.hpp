@@ -20,4 +20,12 @@ constexpr int colourGreen(int c) { return (c >> 8) & 255; }
 constexpr int colourBlue(int c) { return (c >> 16) & 255; }
 constexpr int makeColour(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
+// A colour integer read from a file or a field, which may hold any number:
+// whole, and kept within 0..white so that its channels make sense.
+constexpr int colourOf(double value) {
+  if (!(value >= 0)) return 0;  // negative or not a number
+  if (value >= kWhite) return kWhite;
+  return static_cast<int>(value);
+}
+
 }  // namespace bf

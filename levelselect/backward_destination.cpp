@@ -13,11 +13,15 @@ void BackwardDestination::onCreate() {
   mask = Rect{-kSize, -kSize, 0, 0};
 }
 
-void BackwardDestination::onPointerReleasedOn() { stepDestination(*this, -1); }
+void BackwardDestination::onPointerReleasedOn() {
+  stepDestination(*this, -1);
+}
 
 // The shadow's top-left corner stands at (x - |w| + 10, y - |h| + 10), w and
 // h being the turned image's size: 10 px right of and below the arrow, like
 // every other shadow of the screen.
-void BackwardDestination::drawShadow(Canvas& canvas) { drawWithDropShadow(canvas, *this); }
+void BackwardDestination::drawShadow(Canvas& canvas) {
+  drawWithDropShadow(canvas, *this);
+}
 
 }  // namespace bf

@@ -44,7 +44,9 @@ void ControllerIntro::onCreate() {
   showPage();  // so that the first frame already has its arrows and background
 }
 
-double ControllerIntro::threshold(int world) const { return gs().destinations.at(world).stars; }
+double ControllerIntro::threshold(int world) const {
+  return gs().destinations.at(world).stars;
+}
 
 void ControllerIntro::createTabs() {
   for (int k = 0; k < kTabs; ++k)

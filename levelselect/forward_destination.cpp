@@ -12,9 +12,13 @@ void ForwardDestination::onCreate() {
   mask = Rect{0, 0, kSize, kSize};
 }
 
-void ForwardDestination::onPointerReleasedOn() { stepDestination(*this, +1); }
+void ForwardDestination::onPointerReleasedOn() {
+  stepDestination(*this, +1);
+}
 
-void ForwardDestination::drawShadow(Canvas& canvas) { drawWithDropShadow(canvas, *this); }
+void ForwardDestination::drawShadow(Canvas& canvas) {
+  drawWithDropShadow(canvas, *this);
+}
 
 void stepDestination(GameEntity& arrow, int delta) {
   if (arrow.screen().exists<RateMeApp>()) return;

@@ -13,7 +13,9 @@ void GotoEditor::onCreate() {
   mask = Rect{0, 0, kWidth, kHeight};
 }
 
-void GotoEditor::onPointerHeldOn() { rt().gotoScreen(kRoomEditor); }
+void GotoEditor::onPointerHeldOn() {
+  rt().gotoScreen(kRoomEditor);
+}
 
 void GotoEditor::drawShadow(Canvas& canvas) {
   drawSelf(canvas);
@@ -25,6 +27,8 @@ void GotoEditor::drawShadow(Canvas& canvas) {
   draw_text_outline(canvas, x + kWidth / 2, y + kHeight / 2 - 4, 2, label);
 }
 
-void GotoEditor::describe(Fields& out) const { out.text("label", label); }
+void GotoEditor::describe(Fields& out) const {
+  out.text("label", label);
+}
 
 }  // namespace bf

@@ -9,6 +9,8 @@ void LevelFrame::onCreate() {
   sprite = spriteNamed("spr_level_frame");
 }
 
-void LevelFrame::drawShadow(Canvas& canvas) { drawWithDropShadow(canvas, *this); }
+void LevelFrame::drawShadow(Canvas& canvas) {
+  drawWithDropShadow(canvas, *this);
+}
 
 }  // namespace bf

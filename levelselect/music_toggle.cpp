@@ -6,11 +6,14 @@
 namespace bf {
 
 void MusicToggle::onCreate() {
+  depth = -20;
   sprite = spriteNamed("spr_music_toggle");
   mask = Rect{0, 0, kSize, kSize};
 }
 
-void MusicToggle::onUpdate() { frame = static_cast<int>(gs().musicState); }
+void MusicToggle::onUpdate() {
+  frame = static_cast<int>(gs().musicState);
+}
 
 void MusicToggle::onPointerReleasedOn() {
   GameState& state = gs();
@@ -19,9 +22,12 @@ void MusicToggle::onPointerReleasedOn() {
   saveIni(services(), state);
   Audio& audio = services().audio;
   if (state.musicState == 0 && audio.exists(state.music)) audio.stop(state.music);
-  if (state.musicState == 1 && !audio.exists(state.music)) state.music = audio.play("music_2", true);
+  if (state.musicState == 1 && !audio.exists(state.music))
+    state.music = audio.play("music_2", true);
 }
 
-void MusicToggle::drawShadow(Canvas& canvas) { drawWithDropShadow(canvas, *this); }
+void MusicToggle::drawShadow(Canvas& canvas) {
+  drawWithDropShadow(canvas, *this);
+}
 
 }  // namespace bf

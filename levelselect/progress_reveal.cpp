@@ -25,7 +25,9 @@ constexpr int kLockedShown = 60;
 constexpr int kOpenedShown = 120;
 constexpr double kPopScale = 2;
 
-StarsDocument decoded(const std::string& text) { return StarsDocument::decodeOrEmpty(text); }
+StarsDocument decoded(const std::string& text) {
+  return StarsDocument::decodeOrEmpty(text);
+}
 
 }  // namespace
 

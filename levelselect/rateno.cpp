@@ -9,6 +9,8 @@ void RateNo::onCreate() {
   mask = Rect{-100, -50, 100, 50};
 }
 
-void RateNo::onPointerReleasedOn() { answerRatePrompt(*this, 0); }
+void RateNo::onPointerReleasedOn() {
+  answerRatePrompt(*this, 0);
+}
 
 }  // namespace bf

@@ -6,11 +6,14 @@
 namespace bf {
 
 void SoundToggle::onCreate() {
+  depth = -20;
   sprite = spriteNamed("spr_sound_toggle");
   mask = Rect{0, 0, kSize, kSize};
 }
 
-void SoundToggle::onUpdate() { frame = static_cast<int>(gs().audioState); }
+void SoundToggle::onUpdate() {
+  frame = static_cast<int>(gs().audioState);
+}
 
 void SoundToggle::onPointerReleasedOn() {
   GameState& state = gs();
@@ -19,6 +22,8 @@ void SoundToggle::onPointerReleasedOn() {
   saveIni(services(), state);
 }
 
-void SoundToggle::drawShadow(Canvas& canvas) { drawWithDropShadow(canvas, *this); }
+void SoundToggle::drawShadow(Canvas& canvas) {
+  drawWithDropShadow(canvas, *this);
+}
 
 }  // namespace bf

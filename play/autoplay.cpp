@@ -51,7 +51,9 @@ std::uint64_t mix(std::uint64_t v) {
   return v ^ (v >> 31);
 }
 
-bool moving(const Ball& ball) { return ball.stuck == 0 && !ball.inFlight(); }
+bool moving(const Ball& ball) {
+  return ball.stuck == 0 && !ball.inFlight();
+}
 
 struct Landing {
   double x = 480;
@@ -88,9 +90,8 @@ double aimOffset(const Screen& screen, const Landing& landing, double halfWidth,
   for (const Brick* brick : screen.all<Brick>())
     if (brick->countable()) targets.push_back(brick);
   if (targets.empty()) return 0;
-  const std::uint64_t pick = mix(static_cast<std::uint64_t>(frame / kAimWindow) * 131 +
-                                 targets.size()) %
-                             targets.size();
+  const std::uint64_t pick =
+      mix(static_cast<std::uint64_t>(frame / kAimWindow) * 131 + targets.size()) % targets.size();
   const Brick& target = *targets[pick];
   const double towardX = target.x + 40 - landing.x;
   const double up = kLandingY - (target.y + 20);

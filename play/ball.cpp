@@ -1,10 +1,10 @@
 #include "play/ball.hpp"
-#include "play/base_solid.hpp"
 
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
 #include "engine/random.hpp"
 #include "play/ball_contact.hpp"
+#include "play/base_solid.hpp"
 #include "play/bat.hpp"
 #include "play/level_end.hpp"
 #include "ui/easing.hpp"
@@ -27,7 +27,9 @@ double speedFor(double ballSpeed, double current) {
   return current;
 }
 
-bool outsideField(double x, double y) { return y > 1600 || y < 0 || x < 0 || x > 960; }
+bool outsideField(double x, double y) {
+  return y > 1600 || y < 0 || x < 0 || x > 960;
+}
 
 }  // namespace
 
@@ -90,7 +92,9 @@ void Ball::lossTest() {
     loseLevel(*this);
 }
 
-void Ball::onPointerPressed() { stuckButtonWasDown = 1; }
+void Ball::onPointerPressed() {
+  stuckButtonWasDown = 1;
+}
 
 void Ball::onPointerReleased() {
   if (stuckButtonWasDown != 1) return;

@@ -14,7 +14,9 @@ namespace {
 
 constexpr double kDeflection = 0.02;  // radians either way, at every bounce
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180; }
+double radians(double degrees) {
+  return degrees * std::numbers::pi / 180;
+}
 
 }  // namespace
 

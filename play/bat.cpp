@@ -13,8 +13,8 @@ namespace bf {
 
 namespace {
 
-constexpr double kHeight = 36;           // the bat's collision height
-constexpr double kReachBelow = 48;       // a ball this far below the bat's top is past it
+constexpr double kHeight = 36;                    // the bat's collision height
+constexpr double kReachBelow = 48;                // a ball this far below the bat's top is past it
 constexpr double kEndAngle = 1.0995574287564276;  // 63 degrees, at either end
 constexpr double kShadowOffset = 10;
 

@@ -11,7 +11,9 @@ namespace {
 constexpr double kLeftLimit = 80, kRightLimit = 880;
 constexpr int kMovesPerFrame = (Runtime::kFrameRate + 1) / 2;
 
-int sign(double v) { return (v > 0) - (v < 0); }
+int sign(double v) {
+  return (v > 0) - (v < 0);
+}
 
 // How far the bat and any held ball hanging past its ends reach, either side
 // of the bat's x.

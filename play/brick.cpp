@@ -47,7 +47,7 @@ void Brick::onUpdate() {
 
 void Brick::drawBody(Canvas& canvas) {
   if (hidden()) return;
-  int shade = static_cast<int>(col);
+  int shade = colourOf(col);
   const int flashLeft = frameTimer(0);
   if (flashLeft > 0 && type != kIndestructible) shade = flashTint(shade, flashLeft / brickDecay);
   canvas.image({sprite, static_cast<int>(type), x, y, 1, 1, 0, shade, 1});

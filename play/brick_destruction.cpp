@@ -76,7 +76,7 @@ void Brick::onTimer(int index) {
     const double a = burstDirection(screen());
     t.directionMin = a - 10;
     t.directionMax = a + 20;
-    burst.emit(burst.keepType(t), cx, cy, kBurstParticles, static_cast<int>(col));
+    burst.emit(burst.keepType(t), cx, cy, kBurstParticles, colourOf(col));
   }
 
   // Label, with the points it announces.

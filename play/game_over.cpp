@@ -22,6 +22,8 @@ void GameOver::drawBody(Canvas& canvas) {
   draw_text_outline_grad(canvas, 480, top + 116, 2, kYellow, kOrange, "Game#Over");
 }
 
-void GameOver::describe(Fields& out) const { out.number("timer", timer); }
+void GameOver::describe(Fields& out) const {
+  out.number("timer", timer);
+}
 
 }  // namespace bf

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kRecordSize = 5;
 
-bool isEffect(const std::string& e) { return e.empty() || e == "LR" || e == "UD" || e == "HIDE"; }
+bool isEffect(const std::string& e) {
+  return e.empty() || e == "LR" || e == "UD" || e == "HIDE";
+}
 
 bool isType(const nlohmann::json& v) {
   if (!v.is_number()) return false;
@@ -46,7 +48,9 @@ BrickRecord recordAt(const nlohmann::json& bricks, std::size_t k) {
           bricks[at + 4].get<std::string>()};
 }
 
-LevelFile failed(std::string problem) { return {{}, std::move(problem)}; }
+LevelFile failed(std::string problem) {
+  return {{}, std::move(problem)};
+}
 
 std::optional<std::string> readShipped(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -17,7 +17,9 @@ namespace {
 constexpr int kLossFrames = 180;  // the Game Over panel, then the title
 constexpr double kMaxStars = 3;
 
-GameState& stateOf(Screen& screen) { return static_cast<GameState&>(screen.rt().app()); }
+GameState& stateOf(Screen& screen) {
+  return static_cast<GameState&>(screen.rt().app());
+}
 
 // "Level 12": the action of the level's analytics events.
 std::string levelAction(double levelNum) {

@@ -36,7 +36,9 @@ std::string wrapped(std::string_view text, const Font& font) {
 
 }  // namespace
 
-void LevelError::onCreate() { depth = -20000; }
+void LevelError::onCreate() {
+  depth = -20000;
+}
 
 void LevelError::onPointerReleased() {
   if (pressed_) rt().gotoScreen(kRoomIntro);
@@ -61,6 +63,8 @@ void LevelError::drawOverlay(Canvas& canvas) {
   s.halign = HAlign::Left;
 }
 
-void LevelError::describe(Fields& out) const { out.text("message", message); }
+void LevelError::describe(Fields& out) const {
+  out.text("message", message);
+}
 
 }  // namespace bf

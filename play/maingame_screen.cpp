@@ -14,12 +14,14 @@ namespace {
 // The walls at the sides and the top; the bottom stays open so that a ball
 // the bat misses leaves the field.
 constexpr Rect kWalls[] = {
-    {40, -1000, 80, 1700},   // left
+    {40, -1000, 80, 1700},    // left
     {880, -1000, 920, 1700},  // right
     {0, 160, 960, 200},       // top
 };
 
-void addWall(Screen& screen, const Rect& area) { screen.spawn<BaseSolid>(0, 0).mask = area; }
+void addWall(Screen& screen, const Rect& area) {
+  screen.spawn<BaseSolid>(0, 0).mask = area;
+}
 
 void addFrame(Screen& screen, const char* image, double x, double xscale) {
   UiFrame& frame = screen.spawn<UiFrame>(x, 0);

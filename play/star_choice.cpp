@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kStars = 3;
 
-bool canHoldStar(const BrickRecord& r) { return r.type == kSingleHit || r.type == kDoubleHit; }
+bool canHoldStar(const BrickRecord& r) {
+  return r.type == kSingleHit || r.type == kDoubleHit;
+}
 
 }  // namespace
 

@@ -76,8 +76,12 @@ void SdlCanvas::spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend ble
 }
 
 void SdlCanvas::flatQuad(Quad q, int colour, double alpha) {
+  const TexturePiece* white = textures_.white();
+  if (white == nullptr) return;
   q.colour = {colour, colour, colour, colour};
-  addQuad(q, nullptr, TexturePiece{}, alpha, blend_);
+  q.u0 = q.v0 = 0;
+  q.u1 = q.v1 = 1;
+  addQuad(q, white->texture, *white, alpha, blend_);
 }
 
 void SdlCanvas::background(const Sprite& s, double xoffset) {

@@ -24,6 +24,7 @@ TextureCache::~TextureCache() {
       if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
   for (auto& [font, piece] : fonts_)
     if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
+  if (white_.texture != nullptr) SDL_DestroyTexture(white_.texture);
 }
 
 SDL_Texture* TextureCache::create(int width, int height, const void* rgba, int pitch) {
@@ -80,6 +81,14 @@ const TexturePiece* TextureCache::font(const Font& font) {
     it = fonts_.emplace(&font, piece).first;
   }
   return it->second.texture != nullptr ? &it->second : nullptr;
+}
+
+const TexturePiece* TextureCache::white() {
+  if (white_.texture == nullptr) {
+    const std::uint8_t texel[4] = {255, 255, 255, 255};
+    white_.texture = create(1, 1, texel, 4);
+  }
+  return white_.texture != nullptr ? &white_ : nullptr;
 }
 
 }  // namespace bf

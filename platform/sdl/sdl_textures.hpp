@@ -31,6 +31,10 @@ class TextureCache {
   // image could not be made into a texture.
   const TexturePiece* sprite(const Sprite& sprite, double u);
   const TexturePiece* font(const Font& font);
+  // One white texel for flat colour. Flat shapes are drawn through it rather
+  // than untextured, because SDL's software renderer draws untextured
+  // rectangles without the additive blend.
+  const TexturePiece* white();
 
  private:
   std::vector<TexturePiece> upload(const Sprite& sprite);
@@ -41,6 +45,7 @@ class TextureCache {
   int maxWidth_ = 4096, maxHeight_ = 4096;
   std::map<const Sprite*, std::vector<TexturePiece>> sprites_;
   std::map<const Font*, TexturePiece> fonts_;
+  TexturePiece white_;
 };
 
 }  // namespace bf

@@ -3,18 +3,27 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
+#include <cmath>
+
 namespace bf {
 
 namespace {
 
 constexpr int kDecodeFrames = 2048;
+// SDL keeps the last few hundred frames of a resampled stream back even when
+// flushed; silence put after the sound pushes them out.
+constexpr int kTailPadFrames = 2048;
 
-// Everything queued in `stream`, as floats.
+// Everything queued in `stream`, as floats. SDL hands a resampled stream
+// out in pieces, so this reads until nothing more comes.
 std::vector<float> drain(SDL_AudioStream* stream) {
-  std::vector<float> out(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) /
-                         sizeof(float));
-  const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * 4));
-  out.resize(got > 0 ? static_cast<std::size_t>(got) / sizeof(float) : 0);
+  std::vector<float> out;
+  float piece[4096];
+  for (;;) {
+    const int got = SDL_AudioStreamGet(stream, piece, static_cast<int>(sizeof piece));
+    if (got <= 0) break;
+    out.insert(out.end(), piece, piece + static_cast<std::size_t>(got) / sizeof(float));
+  }
   return out;
 }
 
@@ -25,13 +34,20 @@ std::shared_ptr<const Clip> loadWav(const std::string& path, int rate) {
   Uint8* data = nullptr;
   Uint32 length = 0;
   if (SDL_LoadWAV(path.c_str(), &spec, &data, &length) == nullptr) return nullptr;
+  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  const std::vector<Uint8> padding(static_cast<std::size_t>(kTailPadFrames) * frameBytes,
+                                   spec.silence);
   SDL_AudioStream* convert =
       SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, rate);
   std::shared_ptr<Clip> clip;
   if (convert != nullptr && SDL_AudioStreamPut(convert, data, static_cast<int>(length)) == 0 &&
+      SDL_AudioStreamPut(convert, padding.data(), static_cast<int>(padding.size())) == 0 &&
       SDL_AudioStreamFlush(convert) == 0) {
     clip = std::make_shared<Clip>();
     clip->samples = drain(convert);
+    const double frames = static_cast<double>(length / frameBytes) * rate / spec.freq;
+    const auto wanted = static_cast<std::size_t>(std::lround(frames)) * 2;
+    if (clip->samples.size() > wanted) clip->samples.resize(wanted);
   }
   if (convert != nullptr) SDL_FreeAudioStream(convert);
   SDL_FreeWAV(data);
@@ -78,6 +94,8 @@ void VorbisStream::decodeMore() {
     if (!loop_) break;
     stb_vorbis_seek_start(file_);
   }
+  const std::vector<float> padding(static_cast<std::size_t>(kTailPadFrames) * channels_, 0.0f);
+  SDL_AudioStreamPut(convert_, padding.data(), static_cast<int>(padding.size() * sizeof(float)));
   SDL_AudioStreamFlush(convert_);
   finished_ = true;
 }

@@ -130,8 +130,9 @@ TEST(PagesTest, PressingAnOpenTabStartsItsLevelAndAClosedOneDoesNothing) {
   EXPECT_EQ(fixture.screen().name(), kRoomMainGame);
   EXPECT_EQ(fixture.state().levelNum, 5);
   EXPECT_EQ(fixture.game().audio().count("menu_click"), 1);
-  EXPECT_NE(fixture.dir().read("analytics.jsonl").find(
-                R"("category":"Levels","action":"Level 5 played","label":null,"value":null)"),
+  EXPECT_NE(fixture.dir()
+                .read("analytics.jsonl")
+                .find(R"("category":"Levels","action":"Level 5 played","label":null,"value":null)"),
             std::string::npos);
 }
 
@@ -159,11 +160,11 @@ TEST(PagesTest, TheBackgroundDriftsToEightyAndBackInFourHundredFramesEach) {
   EXPECT_NEAR(layers[1].xoffset, -20, 1e-9);
   EXPECT_NEAR(layers[2].xoffset, -35, 1e-9);
   EXPECT_NEAR(layers[3].xoffset, -60, 1e-9);
-  fixture.game().run(301);
+  fixture.game().run(300);
   EXPECT_EQ(controller.bgx, 80);
   EXPECT_NEAR(controller.bgdir, -0.2, 1e-12);
   fixture.game().run(400);
-  EXPECT_NEAR(controller.bgx, 0, 0.2 + 1e-9);
+  EXPECT_EQ(controller.bgx, 0);
   EXPECT_GT(controller.bgdir, 0);
 }
 

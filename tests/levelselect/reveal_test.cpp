@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,18 +106,21 @@ Timeline expectedVisit(int k, bool newLevel, bool world) {
   return out;
 }
 
+constexpr int kFirstVisit = -1;  // the visit at start-up itself
+constexpr int kLost = 0;         // away and back with nothing won
+
 struct RevealCase {
   const char* name;
   Progress before;
-  bool revisit;                               // leave the title and come back
-  std::optional<std::pair<int, double>> win;  // level and stars, won while away
+  int wonLevel;  // won while away from the title, or kFirstVisit, kLost
+  double wonStars;
   int newStars;
   bool newLevel, world;
 };
 
-void PrintTo(const RevealCase& c, std::ostream* os) { *os << c.name; }
-
-std::vector<double> starsUpTo(std::initializer_list<double> stars) { return stars; }
+void PrintTo(const RevealCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RevealTimeline : public ::testing::TestWithParam<RevealCase> {};
 
@@ -127,9 +129,9 @@ TEST_P(RevealTimeline, StepsFollowTheTimetableFrameForFrame) {
   GameFixture fixture;
   test::writeProgress(fixture.dir(), c.before);
   fixture.startAt(kRoomIntro);
-  if (c.revisit) {
+  if (c.wonLevel != kFirstVisit) {
     test::finishReveal(fixture);
-    if (c.win) test::recordWin(fixture, c.win->first, c.win->second);
+    if (c.wonLevel != kLost) test::recordWin(fixture, c.wonLevel, c.wonStars);
     test::revisitTitle(fixture);
   }
   ASSERT_EQ(fixture.screen().frame(), 0);
@@ -138,26 +140,19 @@ TEST_P(RevealTimeline, StepsFollowTheTimetableFrameForFrame) {
   EXPECT_EQ(fixture.state().lastLevelReached, fixture.state().levelReached);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Title, RevealTimeline,
-    ::testing::Values(
-        // The first visit of a run plays nothing back, saved stars or not.
-        RevealCase{"FirstVisitWithSavedStars", {starsUpTo({3, 2, 1}), 4}, false, {}, 0, false,
-                   false},
-        // A lost level records nothing.
-        RevealCase{"LevelLost", {starsUpTo({3, 2}), 3}, true, {}, 0, false, false},
-        RevealCase{"OneStarImprovedToThree", {starsUpTo({1, 2}), 3}, true, std::pair{1, 3.0}, 2,
-                   false, false},
-        RevealCase{"Level5WonWithThreeStars", {starsUpTo({3, 3, 3, 3}), 5}, true,
-                   std::pair{5, 3.0}, 3, true, false},
-        RevealCase{"LevelWonWithoutStars", {starsUpTo({2, 2}), 3}, true, std::pair{3, 0.0}, 0,
-                   true, false},
-        RevealCase{"SeventeenToNineteenOpensWorld2", {starsUpTo({3, 3, 3, 3, 3, 2, 0}), 8}, true,
-                   std::pair{8, 2.0}, 2, true, true},
-        // A threshold crossed by improving an old level, with no new level.
-        RevealCase{"OldLevelImprovedOpensWorld2", {starsUpTo({3, 3, 3, 3, 3, 1, 1, 0}), 9}, true,
-                   std::pair{8, 3.0}, 3, false, true}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Title, RevealTimeline, ::testing::Values(
+    // The first visit of a run plays nothing back, saved stars or not.
+    RevealCase{"FirstVisitWithSavedStars", {{3, 2, 1}, 4}, kFirstVisit, 0, 0, false, false},
+    RevealCase{"LevelLost", {{3, 2}, 3}, kLost, 0, 0, false, false},
+    RevealCase{"OneStarImprovedToThree", {{1, 2}, 3}, 1, 3, 2, false, false},
+    RevealCase{"Level5WonWithThreeStars", {{3, 3, 3, 3}, 5}, 5, 3, 3, true, false},
+    RevealCase{"LevelWonWithoutStars", {{2, 2}, 3}, 3, 0, 0, true, false},
+    RevealCase{"SeventeenToNineteenOpensWorld2", {{3, 3, 3, 3, 3, 2, 0}, 8}, 8, 2, 2, true, true},
+    // A threshold crossed by improving an old level, with no level opened.
+    RevealCase{"OldLevelImprovedOpensWorld2", {{3, 3, 3, 3, 3, 1, 1, 0}, 9}, 8, 3, 3, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(RevealTest, FirstRunWithNoFilesCountsTheVisitAndSavesBothFilesAtOnce) {
   GameFixture fixture;
@@ -177,7 +172,7 @@ TEST(RevealTest, FirstRunWithNoFilesCountsTheVisitAndSavesBothFilesAtOnce) {
 
 TEST(RevealTest, ImprovingOneStarToThreePopsOnlyTheSecondAndThird) {
   GameFixture fixture;
-  test::writeProgress(fixture.dir(), {starsUpTo({1, 2}), 3});
+  test::writeProgress(fixture.dir(), {{1, 2}, 3});
   fixture.startAt(kRoomIntro);
   test::finishReveal(fixture);
   test::recordWin(fixture, 1, 3);
@@ -199,7 +194,7 @@ TEST(RevealTest, ImprovingOneStarToThreePopsOnlyTheSecondAndThird) {
 
 TEST(RevealTest, Level5WonShowsLevel6LockedUntilItsTabPopsOpen) {
   GameFixture fixture;
-  test::writeProgress(fixture.dir(), {starsUpTo({3, 3, 3, 3}), 5});
+  test::writeProgress(fixture.dir(), {{3, 3, 3, 3}, 5});
   fixture.startAt(kRoomIntro);
   test::finishReveal(fixture);
   test::recordWin(fixture, 5, 3);
@@ -224,7 +219,7 @@ TEST(RevealTest, Level5WonShowsLevel6LockedUntilItsTabPopsOpen) {
 
 TEST(RevealTest, CrossingEighteenStarsShowsWorld2LockedThenOpensItWithAllTabsPopping) {
   GameFixture fixture;
-  test::writeProgress(fixture.dir(), {starsUpTo({3, 3, 3, 3, 3, 2, 0}), 8});
+  test::writeProgress(fixture.dir(), {{3, 3, 3, 3, 3, 2, 0}, 8});
   fixture.startAt(kRoomIntro);
   test::finishReveal(fixture);
   test::recordWin(fixture, 8, 2);
@@ -255,9 +250,29 @@ TEST(RevealTest, CrossingEighteenStarsShowsWorld2LockedThenOpensItWithAllTabsPop
   EXPECT_EQ(fixture.state().lastStarsCount, 19);
 }
 
+TEST(RevealTest, AfterOpeningAWorldThePageReturnsToTheWorldOfTheHighestOpenLevel) {
+  GameFixture fixture;
+  test::writeProgress(fixture.dir(), {{3, 3, 3, 3, 3, 2}, 7});
+  fixture.startAt(kRoomIntro);
+  test::finishReveal(fixture);
+  test::recordWin(fixture, 6, 3);  // 18 stars; level 7 stays the highest open
+  test::revisitTitle(fixture);
+  ControllerIntro& controller = test::titleController(fixture);
+  fixture.game().run(61);  // the star, then World 2 shown locked
+  EXPECT_EQ(controller.levelOffset, 1);
+  EXPECT_EQ(controller.destinationUnlocked, 18);
+  fixture.game().run(60);
+  EXPECT_EQ(controller.destinationUnlocked, 0);
+  fixture.game().run(119);
+  EXPECT_EQ(controller.levelOffset, 1);
+  fixture.game().step();  // frame 241
+  EXPECT_EQ(controller.levelOffset, 0);
+  EXPECT_TRUE(test::drewText(fixture, "World 1"));
+}
+
 TEST(RevealTest, WinningLevel8WithTooFewStarsEndsOnTheLockedWorld2) {
   GameFixture fixture;
-  test::writeProgress(fixture.dir(), {starsUpTo({1, 1, 1, 1, 1, 1, 1}), 8});
+  test::writeProgress(fixture.dir(), {{1, 1, 1, 1, 1, 1, 1}, 8});
   fixture.startAt(kRoomIntro);
   test::finishReveal(fixture);
   test::recordWin(fixture, 8, 1);
@@ -292,7 +307,7 @@ TEST(RevealTest, WinningTheLastLevelShowsWorld8WithoutAPop) {
 
 TEST(RevealTest, LeavingDuringTheStarsPlaysTheRestBackAtTheNextVisit) {
   GameFixture fixture;
-  test::writeProgress(fixture.dir(), {starsUpTo({0}), 1});
+  test::writeProgress(fixture.dir(), {{0}, 1});
   fixture.startAt(kRoomIntro);
   test::finishReveal(fixture);
   test::recordWin(fixture, 1, 3);

@@ -49,14 +49,18 @@ ControllerIntro& titleController(GameFixture& fixture) {
   return *fixture.screen().first<ControllerIntro>();
 }
 
-LevelTab& tab(GameFixture& fixture, int k) { return *titleController(fixture).tabs.at(k); }
+LevelTab& tab(GameFixture& fixture, int k) {
+  return *titleController(fixture).tabs.at(k);
+}
 
 Point tabCentre(int k) {
   return {(k % 2 == 0 ? 297 : 509) + LevelTab::kWidth / 2,
           597 + 186.0 * (k / 2) + LevelTab::kHeight / 2};
 }
 
-void tapAt(GameFixture& fixture, Point p) { fixture.game().tap(p.x, p.y); }
+void tapAt(GameFixture& fixture, Point p) {
+  fixture.game().tap(p.x, p.y);
+}
 
 bool drewText(GameFixture& fixture, const std::string& text) {
   return !fixture.game().canvas().textCalls(text).empty();

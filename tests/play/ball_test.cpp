@@ -1,5 +1,7 @@
 // The ball: contacts and bounces within a frame's sub-steps, portal
 // journeys, and when a ball that leaves the field loses the level.
+#include "play/ball.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <set>
 
 #include "engine/sprite.hpp"
-#include "play/ball.hpp"
 #include "play/level_end.hpp"
 #include "tests/play/play_scene.hpp"
 
@@ -20,7 +21,9 @@ using test::PlayScene;
 
 constexpr double kHalf = 14;  // the ball's half-size
 
-Ball& firstBall(PlayScene& scene) { return *scene.screen().first<Ball>(); }
+Ball& firstBall(PlayScene& scene) {
+  return *scene.screen().first<Ball>();
+}
 
 Ball& launch(PlayScene& scene, double x, double y, double dx, double dy) {
   Ball& ball = firstBall(scene);
@@ -198,8 +201,8 @@ TEST(BallPortal, EachExitTurnsTheNextOneFifteenDegreesClockwise) {
   const double c15 = std::cos(15 * std::numbers::pi / 180);
   const double s15 = std::sin(15 * std::numbers::pi / 180);
   const Case cases[] = {
-      {-90, 0, -1},   {-75, s15, -c15}, {0, 1, 0},
-      {90, 0, 1},     {180, -1, 0},     {-90 + 24 * 15, 0, -1},  // the 25th exit
+      {-90, 0, -1}, {-75, s15, -c15}, {0, 1, 0},
+      {90, 0, 1},   {180, -1, 0},     {-90 + 24 * 15, 0, -1},  // the 25th exit
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.exhaustAngle);

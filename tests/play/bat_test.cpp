@@ -23,7 +23,9 @@ PlayScene threeBricks() {
                     brickRecord(240, 246, 0, kRed)});
 }
 
-Ball& firstBall(PlayScene& scene) { return *scene.screen().first<Ball>(); }
+Ball& firstBall(PlayScene& scene) {
+  return *scene.screen().first<Ball>();
+}
 
 // A free ball sitting on the bat, `offset` from its centre.
 Ball& landOnBat(PlayScene& scene, double offset, double below = 5) {
@@ -38,12 +40,15 @@ Ball& landOnBat(PlayScene& scene, double offset, double below = 5) {
 TEST(BatReturn, TheAngleDependsOnlyOnWhereTheBallLands) {
   struct Case {
     const char* name;
-    double offset;          // in half-widths of the bat (80 px)
-    double fromVertical;    // degrees, right positive
+    double offset;        // in half-widths of the bat (80 px)
+    double fromVertical;  // degrees, right positive
   };
   const Case cases[] = {
-      {"centre", 0, 0},          {"right end", 1, 63},       {"left end", -1, -63},
-      {"half way right", 0.5, 31.5}, {"past the right end", 1.125, 70.875},
+      {"centre", 0, 0},
+      {"right end", 1, 63},
+      {"left end", -1, -63},
+      {"half way right", 0.5, 31.5},
+      {"past the right end", 1.125, 70.875},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,7 +83,9 @@ TEST(BatSticky, ThreeCatchesAreHeldWhereTheyLandAndTheFourthIsReturned) {
     const bool held = landing < 3;
     EXPECT_EQ(ball.stuck, held ? 1 : 0);
     EXPECT_EQ(scene.state().stickyCount, held ? 2 - landing : 0);
-    if (held) EXPECT_EQ(ball.stuckOffset, 20 + landing);
+    if (held) {
+      EXPECT_EQ(ball.stuckOffset, 20 + landing);
+    }
     EXPECT_LT(ball.dy, 0);
   }
 }
@@ -150,8 +157,9 @@ TEST(BatControl, HeldBallsHangingPastAnEndWidenTheBatsReach) {
     scene.game().move(c.pointerX, 1300);
     scene.game().run(20);
     EXPECT_EQ(scene.bat().x, c.batX);
-    if (c.held && c.batX != 80 + h && c.batX != 880 - h)
+    if (c.held && c.batX != 80 + h && c.batX != 880 - h) {
       EXPECT_EQ(std::min(ball.x - kHalf, 960 - (ball.x + kHalf)), 82);
+    }
   }
 }
 
@@ -193,7 +201,8 @@ TEST(BatControl, WithNoBallLeftTheBatStaysPut) {
 
 TEST(Serve, TheLevelStartsWithTheBallHeldAndOneWoodHit) {
   test::GameFixture fixture;
-  fixture.dir().write("1.dat", "{\"bricks\":[80,246,0,255,\"\",160,246,0,255,\"\",240,246,0,255,\"\"]}");
+  fixture.dir().write("1.dat",
+                      "{\"bricks\":[80,246,0,255,\"\",160,246,0,255,\"\",240,246,0,255,\"\"]}");
   auto& game = fixture.startAt(kRoomMainGame, 1);
   const Ball& ball = *fixture.screen().first<Ball>();
   EXPECT_EQ(ball.stuck, 1);

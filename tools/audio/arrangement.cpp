@@ -32,10 +32,10 @@ void Arrangement::melody(Part& part, int firstBar, std::span<const std::string_v
 }
 
 void Arrangement::chordSteps(Part& part, int firstBar, int lastBar, std::string_view bar,
-                             int lowest, double stepBeats) {
+                             int lowest, Voicing voicing, double stepBeats) {
   for (int b = firstBar; b <= lastBar; ++b)
     append(part, parseChordSteps(bar, chords_.at(static_cast<std::size_t>(b - 1)), lowest,
-                                 stepBeats, beatOf(b)));
+                                 voicing, stepBeats, beatOf(b)));
 }
 
 void Arrangement::hits(Part& part, int firstBar, int lastBar, std::string_view bar,

@@ -26,14 +26,24 @@ class Arrangement {
               double stepBeats = 0.5) {
     melody(part, firstBar, std::span<const std::string_view>(bars.begin(), bars.size()), stepBeats);
   }
-  // The same chord-relative bar repeated over bars first..last.
+  // The same chord-relative bar repeated over bars first..last, each bar
+  // against its own chord: bass lines and arpeggios on the root...
   void chordSteps(Part& part, int firstBar, int lastBar, std::string_view bar, int lowest,
-                  double stepBeats = 0.5);
+                  double stepBeats = 0.5) {
+    chordSteps(part, firstBar, lastBar, bar, lowest, Voicing::Stacked, stepBeats);
+  }
+  // ...and chords for pads and keys in close voicing.
+  void chordsClose(Part& part, int firstBar, int lastBar, std::string_view bar, int lowest,
+                   double stepBeats = 0.5) {
+    chordSteps(part, firstBar, lastBar, bar, lowest, Voicing::Close, stepBeats);
+  }
   // The same drum bar repeated over bars first..last.
   void hits(Part& part, int firstBar, int lastBar, std::string_view bar, double stepBeats = 0.25);
 
  private:
   double beatOf(int bar) const { return (bar - 1) * song_.beatsPerBar; }
+  void chordSteps(Part& part, int firstBar, int lastBar, std::string_view bar, int lowest,
+                  Voicing voicing, double stepBeats);
   static void append(Part& part, const std::vector<NoteEvent>& notes);
 
   Song& song_;

@@ -54,8 +54,9 @@ Chord parseChord(std::string_view symbol) {
   throw std::invalid_argument("not a chord: " + std::string(symbol));
 }
 
-int chordTone(const Chord& chord, int degree, int lowest) {
-  const int root = lowest + ((chord.rootClass - lowest) % 12 + 12) % 12;
+namespace {
+
+int stackedTone(const Chord& chord, int degree, int root) {
   const int seventh = chord.toneCount == 4 ? chord.intervals[3] : 12;
   switch (degree) {
     case 1: return root;
@@ -68,6 +69,18 @@ int chordTone(const Chord& chord, int degree, int lowest) {
     case 12: return root + 12 + chord.intervals[2];
     default: throw std::invalid_argument("not a chord degree: " + std::to_string(degree));
   }
+}
+
+int atOrAbove(int pitch, int lowest) { return lowest + ((pitch - lowest) % 12 + 12) % 12; }
+
+}  // namespace
+
+int chordTone(const Chord& chord, int degree, int lowest, Voicing voicing) {
+  const int root = atOrAbove(chord.rootClass, lowest);
+  const int stacked = stackedTone(chord, degree, root);
+  if (voicing == Voicing::Stacked) return stacked;
+  const int octaveUp = degree == 8 || degree == 10 || degree == 12 ? 12 : 0;
+  return atOrAbove(stacked, lowest) + octaveUp;
 }
 
 }  // namespace audio

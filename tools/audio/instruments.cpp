@@ -62,7 +62,7 @@ Mono hat(const NoteToPlay& note, double decay, double seconds) {
     for (int i = 0; i < 6; ++i) ring += metal[i].next(kRatios[i] * 1.7);
     const double mix = ring / 6.0 + 0.5 * rng.bipolar();
     const float shaped = band.band(static_cast<float>(mix), 10000.0, 0.9);
-    return high.high(shaped, 7000.0) * strike(t, 0.0005, decay);
+    return 4.0 * high.high(shaped, 7000.0) * strike(t, 0.0005, decay);
   });
 }
 
@@ -137,9 +137,9 @@ Mono brush(const NoteToPlay& note) {
   return voiced(0.3, note.velocity, [&](double t) {
     const double swish =
         sweep.band(static_cast<float>(rng.bipolar()), 2200.0, 0.5) * strike(t, 0.006, 0.09);
-    const double knock = 0.15 * rim.next(1700.0) * strike(t, 0.0005, 0.008) +
-                         0.3 * shell.next(200.0) * strike(t, 0.001, 0.04);
-    return 0.9 * swish + knock;
+    const double knock = 0.05 * rim.next(1700.0) * strike(t, 0.001, 0.008) +
+                         0.15 * shell.next(200.0) * strike(t, 0.002, 0.04);
+    return 3.0 * (0.9 * swish + knock);
   });
 }
 
@@ -149,7 +149,7 @@ Mono shaker(const NoteToPlay& note) {
   Svf band;
   return voiced(0.1, note.velocity, [&](double t) {
     const float grains = high.high(static_cast<float>(rng.bipolar()), 5000.0);
-    return band.band(grains, 8000.0, 0.8) * strike(t, 0.01, 0.03);
+    return 3.0 * band.band(grains, 8000.0, 0.8) * strike(t, 0.01, 0.03);
   });
 }
 

@@ -33,14 +33,14 @@ constexpr std::array<std::string_view, 8> kInPlayVerseLow = {
 };
 
 void inPlayDrums(Arrangement& score) {
-  Part& kick = score.part(Instrument::Kick, 1.0f, 0.0f);
+  Part& kick = score.part(Instrument::Kick, 0.85f, 0.0f);
   score.hits(kick, 1, 19, "X...x...X...x...");
   score.hits(kick, 20, 20, "X...x...X...x.x.");
   score.hits(kick, 21, 28, "X...x...X...x...");
   score.hits(kick, 31, 31, "X...x...X...x...");
   score.hits(kick, 32, 32, "X...x...X.x.x.x.");
 
-  Part& snare = score.part(Instrument::Snare, 0.55f, 0.05f);
+  Part& snare = score.part(Instrument::Snare, 0.9f, 0.05f);
   snare.reverbSend = 0.25f;
   score.hits(snare, 3, 3, "....x.......x...");
   score.hits(snare, 4, 4, "....x.......XoXx");
@@ -53,11 +53,11 @@ void inPlayDrums(Arrangement& score) {
   score.hits(snare, 31, 31, "....X.......X...");
   score.hits(snare, 32, 32, "4.4.5.5.6677889X");
 
-  Part& closed = score.part(Instrument::ClosedHat, 0.22f, -0.25f);
+  Part& closed = score.part(Instrument::ClosedHat, 0.34f, -0.25f);
   score.hits(closed, 1, 4, "xoxoxoxoxoxoxoxo");
   score.hits(closed, 5, 28, "xo.oxo.oxo.oxo.o");
   score.hits(closed, 29, 32, "x.x.x.x.x.x.x.x.");
-  Part& open = score.part(Instrument::OpenHat, 0.16f, 0.25f);
+  Part& open = score.part(Instrument::OpenHat, 0.18f, 0.25f);
   score.hits(open, 5, 28, "..x...x...x...x.");
 }
 
@@ -74,23 +74,23 @@ Song inPlayMusic() {
   Arrangement score(song, kInPlayChords);
   inPlayDrums(score);
 
-  Part& bass = score.part(Instrument::Bass, 0.5f, 0.0f);
+  Part& bass = score.part(Instrument::Bass, 0.45f, 0.0f);
   bass.gate = 0.8;
   score.chordSteps(bass, 1, 28, "1 1 8 1 1 1 8 5", 36);
   score.chordSteps(bass, 29, 30, "1 - - - - - - -", 36);
   score.chordSteps(bass, 31, 32, "1 1 8 1 1 1 8 5", 36);
 
-  Part& arp = score.part(Instrument::Arp, 0.16f, -0.4f);
+  Part& arp = score.part(Instrument::Arp, 0.21f, -0.4f);
   arp.gate = 0.7;
   arp.delaySend = 0.3f;
   constexpr std::string_view kArpBar = "1 5 8 5 10 5 8 5 1 5 8 5 12 10 8 5";
   score.chordSteps(arp, 1, 4, kArpBar, 57, 0.25);
   score.chordSteps(arp, 13, 32, kArpBar, 57, 0.25);
 
-  Part& pad = score.part(Instrument::Pad, 0.12f, 0.0f);
+  Part& pad = score.part(Instrument::Pad, 0.14f, 0.0f);
   pad.reverbSend = 0.5f;
-  score.chordSteps(pad, 13, 20, "1+3+5 - - - - - - -", 55);
-  score.chordSteps(pad, 29, 32, "1+3+5 - - - - - - -", 55);
+  score.chordsClose(pad, 13, 20, "1+3+5 - - - - - - -", 57);
+  score.chordsClose(pad, 29, 32, "1+3+5 - - - - - - -", 57);
 
   Part& lead = score.part(Instrument::Lead, 0.36f, 0.12f);
   lead.gate = 0.92;
@@ -126,11 +126,11 @@ constexpr std::array<std::string_view, 8> kTitleMiddle = {
 };
 
 void titleDrums(Arrangement& score) {
-  Part& kick = score.part(Instrument::SoftKick, 0.8f, 0.0f);
+  Part& kick = score.part(Instrument::SoftKick, 1.0f, 0.0f);
   score.hits(kick, 3, 22, "X..oX...", 0.5);
   score.hits(kick, 23, 24, "X.......", 0.5);
 
-  Part& brush = score.part(Instrument::Brush, 0.45f, 0.1f);
+  Part& brush = score.part(Instrument::Brush, 0.72f, 0.1f);
   brush.reverbSend = 0.3f;
   score.hits(brush, 5, 11, "..x...x.", 0.5);
   score.hits(brush, 12, 12, "..x...xo", 0.5);
@@ -138,7 +138,7 @@ void titleDrums(Arrangement& score) {
   score.hits(brush, 20, 20, "..x...xo", 0.5);
   score.hits(brush, 21, 24, "..x...x.", 0.5);
 
-  Part& shaker = score.part(Instrument::Shaker, 0.18f, -0.35f);
+  Part& shaker = score.part(Instrument::Shaker, 0.27f, -0.35f);
   score.hits(shaker, 3, 24, "xoxoxoxo", 0.5);
 }
 
@@ -157,15 +157,15 @@ Song titleMusic() {
   Arrangement score(song, kTitleChords);
   titleDrums(score);
 
-  Part& bass = score.part(Instrument::SoftBass, 0.55f, 0.0f);
+  Part& bass = score.part(Instrument::SoftBass, 0.5f, 0.0f);
   bass.gate = 0.9;
   score.chordSteps(bass, 1, 24, "1 - - 5 8 - 5 -", 36);
 
-  Part& keys = score.part(Instrument::Keys, 0.22f, -0.2f);
+  Part& keys = score.part(Instrument::Keys, 0.12f, -0.2f);
   keys.reverbSend = 0.3f;
-  score.chordSteps(keys, 1, 24, "3+5+7+9 - - 3+5+7+9 - - - .", 53);
+  score.chordsClose(keys, 1, 24, "3+5+7+9 - - 3+5+7+9 - - - .", 57);
 
-  Part& mallet = score.part(Instrument::Mallet, 0.22f, 0.4f);
+  Part& mallet = score.part(Instrument::Mallet, 0.28f, 0.4f);
   mallet.delaySend = 0.2f;
   mallet.reverbSend = 0.3f;
   score.chordSteps(mallet, 1, 4, "1 5 8 10 - 8 5 -", 60);
@@ -185,8 +185,8 @@ Song titleMusic() {
 
 std::span<const MusicTrack> musicTracks() {
   static constexpr std::array<MusicTrack, 2> kTracks{{
-      {"music_1", inPlayMusic, 0.0f},
-      {"music_2", titleMusic, 0.0f},
+      {"music_1", inPlayMusic, -0.05f},
+      {"music_2", titleMusic, -0.05f},
   }};
   return kTracks;
 }

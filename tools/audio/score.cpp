@@ -74,7 +74,7 @@ std::vector<NoteEvent> parseMelody(std::string_view bar, double stepBeats, doubl
 }
 
 std::vector<NoteEvent> parseChordSteps(std::string_view bar, const Chord& chord, int lowest,
-                                       double stepBeats, double startBeat) {
+                                       Voicing voicing, double stepBeats, double startBeat) {
   return parseSteps(bar, stepBeats, startBeat, [&](std::string_view token) {
     std::vector<int> pitches;
     std::size_t at = 0;
@@ -83,7 +83,7 @@ std::vector<NoteEvent> parseChordSteps(std::string_view bar, const Chord& chord,
       const std::string degree(token.substr(at, plus - at));
       if (degree.empty() || degree.find_first_not_of("0123456789") != std::string::npos)
         throw std::invalid_argument("not a chord degree: " + std::string(token));
-      pitches.push_back(chordTone(chord, std::stoi(degree), lowest));
+      pitches.push_back(chordTone(chord, std::stoi(degree), lowest, voicing));
       at = plus + 1;
     }
     return pitches;

@@ -21,10 +21,10 @@ struct NoteEvent {
 // in "!" for an accent or "?" for a soft note.
 std::vector<NoteEvent> parseMelody(std::string_view bar, double stepBeats, double startBeat);
 
-// As parseMelody, but each step names chord degrees (see chordTone), stacked
-// with "+": "1", "5", "3+5+7" against `chord` with its root at or above `lowest`.
+// As parseMelody, but each step names chord degrees (see chordTone), joined
+// with "+" to sound together: "1", "5", "3+5+7", voiced above `lowest`.
 std::vector<NoteEvent> parseChordSteps(std::string_view bar, const Chord& chord, int lowest,
-                                       double stepBeats, double startBeat);
+                                       Voicing voicing, double stepBeats, double startBeat);
 
 // One character per step: "X" accent, "x" normal, "o" ghost, "1".."9" tenths
 // of full velocity, "." nothing. Spaces are ignored.

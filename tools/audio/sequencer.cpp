@@ -15,6 +15,8 @@ void addInto(Stereo& target, const Stereo& source, float gain) {
   }
 }
 
+}  // namespace
+
 Stereo playPart(const Song& song, const Part& part, std::size_t partIndex, std::size_t frames) {
   Stereo out(frames);
   for (std::size_t n = 0; n < part.notes.size(); ++n) {
@@ -27,8 +29,6 @@ Stereo playPart(const Song& song, const Part& part, std::size_t partIndex, std::
   }
   return out;
 }
-
-}  // namespace
 
 double swungBeat(double beat, double swing) {
   const double whole = std::floor(beat);

@@ -39,6 +39,9 @@ struct Song {
 // The beat, moved by the song's swing.
 double swungBeat(double beat, double swing);
 
+// One part alone, dry, as a loop of `frames` samples; `partIndex` seeds its noise.
+Stereo playPart(const Song& song, const Part& part, std::size_t partIndex, std::size_t frames);
+
 // The whole song, `loopSeconds()` long; its last sample runs into its first.
 Stereo renderSong(const Song& song);
 

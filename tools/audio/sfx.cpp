@@ -20,9 +20,11 @@ Mono generate(double seconds, Voice&& voice) {
   return out;
 }
 
-Mono finished(Mono samples, double peakDb) {
+// `fadeOut` may be longer than the usual few milliseconds for sounds that
+// ring, so their tails die away instead of being cut.
+Mono finished(Mono samples, double peakDb, double fadeOut = kFadeOut) {
   removeDc(samples);
-  fadeEdges(samples, kFadeIn, kFadeOut);
+  fadeEdges(samples, kFadeIn, fadeOut);
   normalisePeak(samples, peakDb);
   return samples;
 }
@@ -52,14 +54,17 @@ Mono debris(std::uint64_t seed, int grains, double spread, double seconds) {
   return out;
 }
 
-// A glassy bell: FM for the sparkle over a sine for the body.
-Mono chime(double hz, double ringSeconds, double seconds) {
+// A glassy bell: FM for the sparkle over a sine for the body. It rings until
+// it has died away by 50 dB.
+Mono chime(double hz, double ringSeconds) {
   FmOperator bell(3.5);
-  return generate(seconds, [&](double t) {
+  Mono out = generate(ringSeconds * 5.8, [&](double t) {
     const double body = std::sin(2.0 * kPi * hz * t) + 0.25 * dampedSine(t, 2.76 * hz, 0.06);
     return (0.7 * body + 0.3 * bell.next(hz, 1.2 * expDecay(t, 0.05))) *
            strike(t, 0.0015, ringSeconds);
   });
+  fadeEdges(out, 0.0, ringSeconds);
+  return out;
 }
 
 }  // namespace
@@ -72,16 +77,16 @@ Mono woodHit() {
                            [&](double t) {
                              // The struck block sags in pitch for a few milliseconds.
                              const double hz = 620.0 * (1.0 + 0.04 * expDecay(t, 0.005));
-                             const double modes = dampedSine(t, hz, 0.018) +
-                                                  0.35 * dampedSine(t, 2.57 * hz, 0.010) +
-                                                  0.15 * dampedSine(t, 4.1 * hz, 0.006) +
-                                                  0.30 * dampedSine(t, 0.5 * hz, 0.024);
+                             const double modes = dampedSine(t, hz, 0.012) +
+                                                  0.35 * dampedSine(t, 2.57 * hz, 0.008) +
+                                                  0.15 * dampedSine(t, 4.1 * hz, 0.005) +
+                                                  0.30 * dampedSine(t, 0.5 * hz, 0.015);
                              const double knock =
                                  strikeFilter.band(static_cast<float>(rng.bipolar()), 1800.0, 1.2) *
                                  strike(t, 0.0005, 0.003);
                              return soften.low(static_cast<float>(modes + 0.6 * knock), 5000.0);
                            }),
-                  -6.0);
+                  -6.0, 0.015);
 }
 
 Mono crack() {
@@ -89,7 +94,7 @@ Mono crack() {
   Svf crackle;
   constexpr std::array<double, 4> kRatios{1.0, 1.52, 2.31, 2.9};
   constexpr std::array<double, 4> kLevels{0.5, 0.3, 0.2, 0.12};
-  constexpr std::array<double, 4> kDecays{0.05, 0.035, 0.025, 0.02};
+  constexpr std::array<double, 4> kDecays{0.03, 0.022, 0.016, 0.012};
   return finished(generate(0.16,
                            [&](double t) {
                              double clink = 0.0;
@@ -102,7 +107,7 @@ Mono crack() {
                                                                2500.0);
                              return clink + 0.9 * noise * snap;
                            }),
-                  -2.0);
+                  -2.0, 0.03);
 }
 
 Mono brickHit() {
@@ -110,7 +115,8 @@ Mono brickHit() {
   Rng rng(0xB21C);
   Svf body;
   Mono smash = generate(kLength, [&, thump = Oscillator(Wave::Sine)](double t) mutable {
-    const double low = thump.next(glide(160.0, 55.0, t, 0.08)) * strike(t, 0.001, 0.07);
+    // Driven into soft clipping so the thump has overtones a phone speaker can play.
+    const double low = softClip(2.0f * thump.next(glide(160.0, 55.0, t, 0.08))) * strike(t, 0.001, 0.07);
     const double crash = body.low(static_cast<float>(rng.bipolar()), glide(7000.0, 700.0, t, 0.25)) *
                          strike(t, 0.001, 0.09);
     return 0.8 * low + 0.7 * crash;
@@ -119,9 +125,9 @@ Mono brickHit() {
   // The sparkle: a quick rising E-major twinkle over the crash.
   constexpr std::array<double, 3> kSparkle{88.0, 95.0, 100.0};
   for (std::size_t n = 0; n < kSparkle.size(); ++n)
-    mixInto(smash, chime(midiToHz(kSparkle[n]), 0.16, 0.45), samplesFor(0.02 + 0.05 * n), 0.22f);
+    mixInto(smash, chime(midiToHz(kSparkle[n]), 0.08), samplesFor(0.02 + 0.05 * n), 0.22f);
   smash.resize(samplesFor(kLength));
-  return finished(std::move(smash), -1.5);
+  return finished(std::move(smash), -1.5, 0.05);
 }
 
 Mono brickHit2() {
@@ -136,31 +142,31 @@ Mono brickHit2() {
     return 0.8 * thud + 0.9 * puff;
   });
   mixInto(pop, debris(0xD0B216, 6, 0.12, kLength), 0, 0.4f);
-  mixInto(pop, chime(midiToHz(93.0), 0.06, 0.2), samplesFor(0.01), 0.1f);
+  mixInto(pop, chime(midiToHz(93.0), 0.04), samplesFor(0.01), 0.1f);
   pop.resize(samplesFor(kLength));
-  return finished(std::move(pop), -2.5);
+  return finished(std::move(pop), -2.5, 0.03);
 }
 
 Mono starSfx() {
-  constexpr double kLength = 0.9;
+  constexpr double kLength = 1.1;
   // C major rising to the E above the octave.
   constexpr std::array<double, 5> kArpeggio{84.0, 88.0, 91.0, 96.0, 100.0};
   Mono out(samplesFor(kLength), 0.0f);
   for (std::size_t n = 0; n < kArpeggio.size(); ++n) {
-    const double ring = 0.18 + 0.05 * n;  // the top notes ring on
-    mixInto(out, chime(midiToHz(kArpeggio[n]), ring, kLength - 0.055 * n),
-            samplesFor(0.055 * n), 0.35f);
+    const double ring = 0.1 + 0.03 * n;  // the top notes ring on
+    mixInto(out, chime(midiToHz(kArpeggio[n]), ring), samplesFor(0.055 * n), 0.35f);
   }
+  // Fairy dust: a high, fluttering band of noise behind the notes.
   Rng rng(0x57A2);
   Svf air;
   Mono glitter = generate(kLength, [&](double t) {
-    const double flutter = 0.5 + 0.5 * std::sin(2.0 * kPi * 23.0 * t);
-    return air.high(static_cast<float>(rng.bipolar()), 8000.0) * flutter *
-           strike(t - 0.1, 0.08, 0.2);
+    const double flutter = 0.6 + 0.4 * std::sin(2.0 * kPi * 23.0 * t);
+    return air.band(static_cast<float>(rng.bipolar()), 11000.0, 2.0) * flutter *
+           strike(t - 0.1, 0.08, 0.15);
   });
-  mixInto(out, glitter, 0, 0.06f);
+  mixInto(out, glitter, 0, 0.05f);
   out.resize(samplesFor(kLength));
-  return finished(std::move(out), -2.0);
+  return finished(std::move(out), -2.0, 0.2);
 }
 
 Mono jumpSfx() {
@@ -237,7 +243,8 @@ Mono hitHeavy() {
   Oscillator thump(Wave::Sine);
   Oscillator sub(Wave::Triangle);
   Mono out = generate(kLength, [&](double t) {
-    const double drum = thump.next(glide(110.0, 42.0, t, 0.12)) * strike(t, 0.002, 0.16) +
+    const double drum = softClip(2.5f * thump.next(glide(110.0, 42.0, t, 0.12))) *
+                            strike(t, 0.002, 0.16) +
                         0.25 * sub.next(glide(55.0, 40.0, t, 0.2)) * strike(t, 0.004, 0.2);
     const double impact =
         rumble.low(static_cast<float>(rng.bipolar()), 400.0) * strike(t, 0.001, 0.03);
@@ -249,10 +256,10 @@ Mono hitHeavy() {
     double sum = 0.0;
     for (double hz : kShimmer)
       sum += std::sin(2.0 * kPi * (hz - 3.0) * t) + std::sin(2.0 * kPi * (hz + 3.0) * t);
-    return sum * strike(t - 0.03, 0.06, 0.3);
+    return sum * strike(t - 0.03, 0.06, 0.18);
   });
-  mixInto(out, shimmer, 0, 0.04f);
-  return finished(std::move(out), -4.0);
+  mixInto(out, shimmer, 0, 0.1f);
+  return finished(std::move(out), -4.0, 0.2);
 }
 
 std::span<const SoundEffect> soundEffects() {
@@ -261,7 +268,7 @@ std::span<const SoundEffect> soundEffects() {
       {"crack", crack, 0.2},
       {"brick_hit", brickHit, 0.7},
       {"brick_hit2", brickHit2, 0.35},
-      {"star_sfx", starSfx, 1.0},
+      {"star_sfx", starSfx, 1.2},
       {"jump_sfx", jumpSfx, 0.45},
       {"fall_sfx", fallSfx, 0.55},
       {"laser", laser, 0.15},

@@ -29,13 +29,23 @@ struct Box {
   Box grown(int by) const { return {left - by, top - by, right + by, bottom + by}; }
 };
 
-constexpr int makeColour(int r, int g, int b) { return r + 256 * g + 65536 * b; }
-constexpr int colourRed(int c) { return c & 255; }
-constexpr int colourGreen(int c) { return (c >> 8) & 255; }
-constexpr int colourBlue(int c) { return (c >> 16) & 255; }
+constexpr int makeColour(int r, int g, int b) {
+  return r + 256 * g + 65536 * b;
+}
+constexpr int colourRed(int c) {
+  return c & 255;
+}
+constexpr int colourGreen(int c) {
+  return (c >> 8) & 255;
+}
+constexpr int colourBlue(int c) {
+  return (c >> 16) & 255;
+}
 constexpr int kWhite = makeColour(255, 255, 255);
 
-inline Box boxOf(const Brick& b) { return {b.x, b.y, b.x + kBrickWidth, b.y + kBrickHeight}; }
+inline Box boxOf(const Brick& b) {
+  return {b.x, b.y, b.x + kBrickWidth, b.y + kBrickHeight};
+}
 
 // Single- and double-hit bricks are the ones the ball can break; three of them
 // hold the level's stars.
@@ -43,7 +53,9 @@ inline bool isBreakable(const Brick& b) {
   return b.type == BrickType::kSingle || b.type == BrickType::kDouble;
 }
 // A hidden brick does not count toward the win until a ball has found it.
-inline bool countsTowardWin(const Brick& b) { return isBreakable(b) && b.effect != Effect::kHidden; }
+inline bool countsTowardWin(const Brick& b) {
+  return isBreakable(b) && b.effect != Effect::kHidden;
+}
 inline bool isMoving(const Brick& b) {
   return b.effect == Effect::kLeftRight || b.effect == Effect::kUpDown;
 }

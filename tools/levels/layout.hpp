@@ -24,8 +24,12 @@ constexpr LegendEntry single(char symbol, int colour, Effect effect = Effect::kN
 constexpr LegendEntry twoHit(char symbol, int colour, Effect effect = Effect::kNone) {
   return {symbol, BrickType::kDouble, colour, effect};
 }
-constexpr LegendEntry solid(char symbol) { return {symbol, BrickType::kSolid, kWhite}; }
-constexpr LegendEntry portal(char symbol) { return {symbol, BrickType::kPortal, kWhite}; }
+constexpr LegendEntry solid(char symbol) {
+  return {symbol, BrickType::kSolid, kWhite};
+}
+constexpr LegendEntry portal(char symbol) {
+  return {symbol, BrickType::kPortal, kWhite};
+}
 
 struct LevelLayout {
   std::string name;

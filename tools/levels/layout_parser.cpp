@@ -5,7 +5,9 @@
 namespace bf::levels {
 namespace {
 
-bool isEmptyCell(char c) { return c == '.' || c == ' '; }
+bool isEmptyCell(char c) {
+  return c == '.' || c == ' ';
+}
 
 const LegendEntry* findSymbol(const std::vector<LegendEntry>& legend, char symbol) {
   auto it = std::find_if(legend.begin(), legend.end(),

@@ -13,9 +13,18 @@ constexpr int kIndigo = makeColour(96, 84, 196);
 constexpr int kSky = makeColour(150, 200, 246);
 
 std::vector<LegendEntry> legend() {
-  return {single('a', kAqua),  twoHit('A', kAqua),   single('b', kBlue), twoHit('B', kBlue),
-          single('l', kLilac), twoHit('L', kLilac),  single('m', kMint), twoHit('M', kMint),
-          single('n', kIndigo), twoHit('N', kIndigo), single('s', kSky),  twoHit('S', kSky),
+  return {single('a', kAqua),
+          twoHit('A', kAqua),
+          single('b', kBlue),
+          twoHit('B', kBlue),
+          single('l', kLilac),
+          twoHit('L', kLilac),
+          single('m', kMint),
+          twoHit('M', kMint),
+          single('n', kIndigo),
+          twoHit('N', kIndigo),
+          single('s', kSky),
+          twoHit('S', kSky),
           solid('#')};
 }
 
@@ -144,7 +153,7 @@ World world2() {
                    "bb####........####bb",
                    "bb................bb",
                    "....................",
-                   "####..########..####",
+                   "####....####....####",
                    "....................",
                    "..ss..ss....ss..ss..",
                }},

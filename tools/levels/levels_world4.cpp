@@ -10,7 +10,7 @@ constexpr int kMidnight = makeColour(56, 66, 152);
 constexpr int kViolet = makeColour(134, 94, 208);
 constexpr int kMoon = makeColour(250, 232, 132);
 constexpr int kPumpkin = makeColour(240, 132, 40);
-constexpr int kGhost = makeColour(204, 214, 240);
+constexpr int kGhost = makeColour(178, 194, 244);
 constexpr int kStem = makeColour(96, 176, 80);
 constexpr int kStar = makeColour(255, 210, 80);
 
@@ -164,27 +164,13 @@ World world4() {
               {"Witching Hour",
                0,
                {
-                   ".......YYYYYY.......",
-                   "......YYYYYYYY......",
-                   ".....YYYYYYYYYY.....",
-                   "....YYYYYYYYYYYY....",
-                   "...YY%%YYYYYY%%YY...",
-                   "...YY%%%%%%%%%%YY...",
-                   "...YYYY%%%%%%YYYY...",
-                   "...YYYYYY%%YYYYYY...",
-                   "...YYYYYYYYYYYYYY...",
-                   "...YYYYYYYYYYYYYY...",
-                   "....YYYYYYYYYYYY....",
-                   ".....YYYYYYYYYY.....",
-                   "......YYYYYYYY......",
-                   ".......YYYYYY.......",
-                   "....................",
-                   "##..????....????..##",
-                   "##................##",
-                   "####..vvvvvvvv..####",
-                   "....................",
-                   "**....**....**....**",
-                   "....................",
+                   ".......YYYYYY.......", "......YYYYYYYY......", ".....YYYYYYYYYY.....",
+                   "....YYYYYYYYYYYY....", "...YY%%YYYYYY%%YY...", "...YY%%%%%%%%%%YY...",
+                   "...YYYY%%%%%%YYYY...", "...YYYYYY%%YYYYYY...", "...YYYYYYYYYYYYYY...",
+                   "...YYYYYYYYYYYYYY...", "....YYYYYYYYYYYY....", ".....YYYYYYYYYY.....",
+                   "......YYYYYYYY......", ".......YYYYYY.......", "....................",
+                   "##..????....????..##", "##................##", "####..vvvvvvvv..####",
+                   "....................", "**....**....**....**", "....................",
                    "GGGGGGGGGGGGGGGGGGGG",
                }},
           }};

@@ -13,10 +13,20 @@ constexpr int kOrange = makeColour(255, 150, 60);
 constexpr int kBlue = makeColour(80, 120, 240);
 
 std::vector<LegendEntry> legend() {
-  return {single('m', kMagenta), twoHit('M', kMagenta), single('c', kCyan),   twoHit('C', kCyan),
-          single('v', kViolet),  twoHit('V', kViolet),  single('l', kLime),   twoHit('L', kLime),
-          single('o', kOrange),  twoHit('O', kOrange),  single('b', kBlue),   twoHit('B', kBlue),
-          solid('#'),            portal('@')};
+  return {single('m', kMagenta),
+          twoHit('M', kMagenta),
+          single('c', kCyan),
+          twoHit('C', kCyan),
+          single('v', kViolet),
+          twoHit('V', kViolet),
+          single('l', kLime),
+          twoHit('L', kLime),
+          single('o', kOrange),
+          twoHit('O', kOrange),
+          single('b', kBlue),
+          twoHit('B', kBlue),
+          solid('#'),
+          portal('@')};
 }
 
 }  // namespace

@@ -31,8 +31,12 @@ constexpr Rgb kPortalRing{150, 60, 200};
 // Maps game pixels into one panel of the sheet.
 struct Panel {
   int left, top;
-  int x(int gameX) const { return left + static_cast<int>(std::lround((gameX - kViewLeft) * kScale)); }
-  int y(int gameY) const { return top + static_cast<int>(std::lround((gameY - kViewTop) * kScale)); }
+  int x(int gameX) const {
+    return left + static_cast<int>(std::lround((gameX - kViewLeft) * kScale));
+  }
+  int y(int gameY) const {
+    return top + static_cast<int>(std::lround((gameY - kViewTop) * kScale));
+  }
 };
 
 struct Screen {
@@ -76,7 +80,8 @@ void drawPortal(Raster& r, const Screen& s) {
   r.fillRect(s.left, s.top, s.right, s.bottom, rgbOf(kWhite));
   int cx = (s.left + s.right) / 2, cy = (s.top + s.bottom) / 2;
   int h = (s.bottom - s.top) / 2;
-  for (int ring = 1; ring <= 3; ++ring) r.ellipse(cx, cy, ring * h / 2 + ring, ring * h / 3, kPortalRing);
+  for (int ring = 1; ring <= 3; ++ring)
+    r.ellipse(cx, cy, ring * h / 2 + ring, ring * h / 3, kPortalRing);
   r.fillRect(cx - 1, cy - 1, cx + 2, cy + 2, kPortalRing);
 }
 

@@ -5,7 +5,9 @@
 namespace bf::levels {
 namespace {
 
-std::string levelName(std::size_t index) { return "level " + std::to_string(index + 1); }
+std::string levelName(std::size_t index) {
+  return "level " + std::to_string(index + 1);
+}
 
 std::string scoreText(double score) {
   char text[32];

@@ -1,0 +1,47 @@
+#include "editor/base_label.hpp"
+
+#include "engine/canvas.hpp"
+#include "engine/fields.hpp"
+#include "ui/text_outline.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr double kLabelRise = 4;
+constexpr double kLabelOutline = 2;
+
+}  // namespace
+
+void BaseLabel::onCreate() {
+  sprite = spriteNamed("spr_button");
+  mask = Rect{0, 0, kWidth, kHeight};
+}
+
+void BaseLabel::onUpdate() {
+  if (!rt().input().held) spent_ = false;
+}
+
+bool BaseLabel::firstFrameOfHold() {
+  if (spent_) return false;
+  spent_ = true;
+  return true;
+}
+
+void BaseLabel::drawShadow(Canvas& canvas) {
+  drawSelf(canvas);
+  const Rect b = box();
+  DrawState& state = canvas.state();
+  state.font = FontId::font18pt;
+  state.halign = HAlign::Center;
+  state.valign = VAlign::Middle;
+  state.colour = kWhite;
+  draw_text_outline(canvas, (b.left + b.right) / 2, (b.top + b.bottom) / 2 - kLabelRise,
+                    kLabelOutline, label);
+}
+
+void BaseLabel::describe(Fields& out) const {
+  out.text("label", label);
+}
+
+}  // namespace bf

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "shell/game_entity.hpp"
+
+namespace bf {
+
+// A button with a word on it: the button's image, and over it its label in
+// white with a thin outline, centred 4 pixels above the image's middle.
+class BaseLabel : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_base_label", &GameEntity::kKind};
+  static constexpr double kWidth = 160, kHeight = 64;
+  const Kind& kind() const override { return kKind; }
+
+  std::string label = "Change Me";
+
+  void onCreate() override;
+  void onUpdate() override;
+  void drawShadow(Canvas& canvas) override;
+  void describe(Fields& out) const override;
+
+ protected:
+  // True in the first frame of a hold on the button only, so that a button
+  // acts once per press however long it is held.
+  bool firstFrameOfHold();
+
+ private:
+  bool spent_ = false;
+};
+
+}  // namespace bf

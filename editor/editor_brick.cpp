@@ -1,0 +1,94 @@
+#include "editor/editor_brick.hpp"
+
+#include "editor/editor_control.hpp"
+#include "editor/palette_tools.hpp"
+#include "engine/canvas.hpp"
+#include "engine/fields.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr double kIndestructible = 2;
+
+// The mark over a brick with an effect: its frame of spr_brick_frames.
+int effectMark(const std::string& effect) {
+  if (effect == "LR") return 5;
+  if (effect == "UD") return 6;
+  if (effect == "HIDE") return 7;
+  return -1;
+}
+
+}  // namespace
+
+void EditorBrick::onCreate() {
+  sprite = spriteNamed("spr_editor_brick");
+  const EditorControl* control = screen().first<EditorControl>();
+  const double w = control ? control->bWidth : EditorControl::kDefaultBrickWidth;
+  const double h = control ? control->bHeight : EditorControl::kDefaultBrickHeight;
+  mask = Rect{0, 0, w, h};
+}
+
+void EditorBrick::onPointerPressedOn() {
+  EditorControl* control = screen().first<EditorControl>();
+  if (control == nullptr) return;
+  const int tool = static_cast<int>(gs().brickIndex);
+  if (paintsBricks(tool)) {
+    if (gs().dragging == 1) return;  // one brick at a time, even where loaded bricks overlap
+    dragging = 1;
+    gs().dragging = 1;
+  } else {
+    applyTool(tool, col, effect);
+  }
+  control->takeColour(static_cast<int>(col));
+  control->rescore();
+}
+
+void EditorBrick::onPointerReleased() {
+  if (dragging == 1) drop();
+}
+
+void EditorBrick::onUpdate() {
+  frame = static_cast<int>(index);
+  if (dragging == 1) follow();
+}
+
+void EditorBrick::follow() {
+  EditorControl* control = screen().first<EditorControl>();
+  if (control == nullptr) return;
+  const InputState& in = rt().input();
+  if (control->inPaintArea(in.x, in.y)) {
+    const double nx = control->snapX(in.x), ny = control->snapY(in.y);
+    if (!screen().collides(*this, nx, ny, kKind)) {
+      x = nx;
+      y = ny;
+    }
+  }
+  control->rescore();
+}
+
+void EditorBrick::drop() {
+  dragging = 0;
+  gs().dragging = 0;
+  EditorControl* control = screen().first<EditorControl>();
+  if (control == nullptr) return;
+  const InputState& in = rt().input();
+  if (control->outsideForDrop(in.x, in.y)) remove();
+  control->rescore();
+}
+
+void EditorBrick::drawShadow(Canvas& canvas) {
+  const int shade = index == kIndestructible ? kWhite : static_cast<int>(col);
+  canvas.image({sprite, static_cast<int>(index), x, y, 1, 1, 0, shade, 1});
+  const int mark = effectMark(effect);
+  if (mark >= 0) canvas.image({spriteNamed("spr_brick_frames"), mark, x, y, 1, 1, 0, kWhite, 1});
+}
+
+void EditorBrick::describe(Fields& out) const {
+  out.number("index", index);
+  out.number("col", col);
+  out.text("effect", effect);
+  out.number("dragging", dragging);
+}
+
+}  // namespace bf

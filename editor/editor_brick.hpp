@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "shell/game_entity.hpp"
+
+namespace bf {
+
+// A brick on the editor's grid. Pressed with a paint tool it follows the
+// pointer on the grid until the pointer is released; pressed with any other
+// tool it takes that tool's change of colour or effect.
+class EditorBrick : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_editor_brick", &GameEntity::kKind};
+  const Kind& kind() const override { return kKind; }
+
+  double index = 0;  // brick type 0..3, also the frame shown
+  double col = kWhite;
+  std::string effect;
+  double dragging = 0;
+
+  void onCreate() override;
+  void onPointerPressedOn() override;
+  void onPointerReleased() override;
+  void onUpdate() override;
+  void drawShadow(Canvas& canvas) override;
+  void describe(Fields& out) const override;
+
+ private:
+  void follow();
+  void drop();
+};
+
+}  // namespace bf

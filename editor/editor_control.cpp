@@ -1,0 +1,242 @@
+#include "editor/editor_control.hpp"
+
+#include <cmath>
+
+#include "editor/editor_brick.hpp"
+#include "editor/editor_select.hpp"
+#include "editor/palette_tools.hpp"
+#include "editor/slider.hpp"
+#include "engine/canvas.hpp"
+#include "engine/fields.hpp"
+#include "play/scoring.hpp"
+#include "ui/text_outline.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr double kFieldLeft = 80;
+constexpr double kSliderX = 224;
+constexpr double kSliderYs[] = {1476, 1516, 1556};
+constexpr double kGridLineWidth = 2;
+constexpr double kTextOutline = 2;
+constexpr double kScoreX = 30, kLevelX = 630, kTextY = 30;
+constexpr double kNoticeY = 1296;  // in the gap between the field and the palette
+constexpr double kNoticeMs = 3000;
+
+// A brick's weight in the difficulty score, before its height counts.
+double typeWeight(double index) {
+  switch (static_cast<int>(index)) {
+    case 0:
+      return 1;
+    case 1:
+      return 2;
+    case 2:
+      return 10;
+    default:
+      return 30;
+  }
+}
+
+}  // namespace
+
+void EditorControl::onCreate() {
+  levelDiffScore = 0;
+  gs().dragging = 0;
+  gs().brickIndex = 0;
+  gs().levelNum = 1;
+  measureField();
+  makePalette();
+  makeSliders();
+}
+
+// The field follows the brick image; a width left over by whole bricks is
+// split evenly on both sides.
+void EditorControl::measureField() {
+  if (const Sprite* brick = services().sprites.find("spr_brick1")) {
+    bWidth = brick->width;
+    bHeight = brick->height;
+  }
+  brickStartX = kFieldLeft + std::fmod(fullWidth, bWidth) / 2;
+  xLimit = std::floor(fullWidth / bWidth) * bWidth;
+  yLimit = std::floor(fullHeight / bHeight) * bHeight;
+}
+
+void EditorControl::makePalette() {
+  for (int i = 0; i < kToolCount; ++i) {
+    EditorSelect& cell =
+        screen().spawn<EditorSelect>(EditorSelect::cellX(i), EditorSelect::cellY(i));
+    cell.index = i;
+    cell.frame = i;
+    cell.selected = i == 0 ? 1 : 0;
+  }
+}
+
+void EditorControl::makeSliders() {
+  const char* labels[] = {"Red", "Green", "Blue"};
+  Slider* made[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    Slider& slider = screen().spawn<Slider>(kSliderX, kSliderYs[i]);
+    slider.label = labels[i];
+    slider.value = 255;
+    slider.placeKnob();
+    made[i] = &slider;
+  }
+  brick_red = made[0];
+  brick_green = made[1];
+  brick_blue = made[2];
+}
+
+bool EditorControl::inPaintArea(double px, double py) const {
+  return px >= brickStartX && px < brickStartX + xLimit - bWidth / 2 && py >= brickStartY &&
+         py < brickStartY + yLimit - bHeight / 2;
+}
+
+double EditorControl::snapX(double px) const {
+  const double step = bWidth / 2;
+  return brickStartX + std::floor((px - brickStartX) / step) * step;
+}
+
+double EditorControl::snapY(double py) const {
+  const double step = bHeight / 2;
+  return brickStartY + std::floor((py - brickStartY) / step) * step;
+}
+
+bool EditorControl::outsideForDrop(double px, double py) const {
+  return px < brickStartX || px > brickStartX + xLimit - bWidth / 2 || py < brickStartY ||
+         py > brickStartY + yLimit - bHeight / 2;
+}
+
+int EditorControl::sliderColour() const {
+  if (!brick_red || !brick_green || !brick_blue) return kWhite;
+  return makeColour(static_cast<int>(brick_red->value), static_cast<int>(brick_green->value),
+                    static_cast<int>(brick_blue->value));
+}
+
+void EditorControl::takeColour(int colour) {
+  const int channels[] = {colourRed(colour), colourGreen(colour), colourBlue(colour)};
+  Slider* sliders[] = {brick_red, brick_green, brick_blue};
+  for (int i = 0; i < 3; ++i) {
+    if (sliders[i] == nullptr) continue;
+    sliders[i]->value = channels[i];
+    sliders[i]->placeKnob();
+  }
+}
+
+// Bricks lower on the screen weigh more; moving and hidden bricks more than
+// still ones. The products are summed before the division by 20 so that a
+// layout of whole numbers keeps as exact a score as it can.
+double EditorControl::scoreLevel() const {
+  double sum = 0;
+  for (const EditorBrick* brick : screen().all<EditorBrick>()) {
+    double b = typeWeight(brick->index);
+    if (brick->effect == "HIDE") b += 15;
+    if (brick->effect == "LR" || brick->effect == "UD") b *= 2;
+    sum += b * brick->y;
+  }
+  return sum / 20;
+}
+
+std::vector<BrickRecord> EditorControl::records() const {
+  std::vector<BrickRecord> out;
+  for (const EditorBrick* b : screen().all<EditorBrick>())
+    out.push_back({b->x, b->y, static_cast<int>(b->index), b->col, b->effect});
+  return out;
+}
+
+EditorBrick& EditorControl::addBrick(const BrickRecord& record) {
+  EditorBrick& brick = screen().spawn<EditorBrick>(record.x, record.y);
+  brick.index = record.type;
+  brick.frame = record.type;
+  brick.col = record.colour;
+  brick.effect = record.effect;
+  return brick;
+}
+
+void EditorControl::clearBricks() {
+  for (EditorBrick* brick : screen().all<EditorBrick>()) brick->remove();
+  gs().dragging = 0;
+}
+
+void EditorControl::showNotice(std::string text) {
+  notice_ = std::move(text);
+  noticeUntil_ = ms() + kNoticeMs;
+}
+
+std::string EditorControl::notice() const {
+  return ms() < noticeUntil_ ? notice_ : std::string();
+}
+
+// Painting: while the pointer is held, with a paint tool and no brick being
+// dragged, a brick goes on the grid spot under the pointer if it is free.
+void EditorControl::onPointerHeld() {
+  if (gs().dragging != 0 || !paintsBricks(static_cast<int>(gs().brickIndex))) return;
+  const InputState& in = rt().input();
+  if (!inPaintArea(in.x, in.y)) return;
+  paint(snapX(in.x), snapY(in.y));
+  rescore();
+}
+
+void EditorControl::paint(double bx, double by) {
+  if (!spotFree(bx, by)) return;
+  addBrick({bx, by, static_cast<int>(gs().brickIndex), static_cast<double>(sliderColour()), ""});
+}
+
+bool EditorControl::spotFree(double bx, double by) const {
+  const Rect spot{bx, by, bx + bWidth, by + bHeight};
+  for (const EditorBrick* brick : screen().all<EditorBrick>())
+    if (spot.overlaps(brick->box())) return false;
+  return true;
+}
+
+void EditorControl::drawOverlay(Canvas& canvas) {
+  drawGrid(canvas);
+  drawTexts(canvas);
+}
+
+void EditorControl::drawGrid(Canvas& canvas) const {
+  const int columns = 2 * static_cast<int>(std::floor(fullWidth / bWidth));
+  const int rows = 2 * static_cast<int>(std::floor(fullHeight / bHeight));
+  for (int k = 0; k <= columns; ++k) {
+    const double gx = brickStartX + k * bWidth / 2;
+    canvas.line(gx, brickStartY, gx, brickStartY + yLimit, kGridLineWidth, kDarkGrey, 1);
+  }
+  for (int k = 0; k <= rows; ++k) {
+    const double gy = brickStartY + k * bHeight / 2;
+    canvas.line(brickStartX, gy, brickStartX + xLimit, gy, kGridLineWidth, kDarkGrey, 1);
+  }
+}
+
+void EditorControl::drawTexts(Canvas& canvas) const {
+  DrawState& state = canvas.state();
+  state.font = FontId::font48;
+  state.halign = HAlign::Left;
+  state.valign = VAlign::Top;
+  state.colour = kWhite;
+  draw_text_outline(canvas, kScoreX, kTextY, kTextOutline, numberText(levelDiffScore));
+  draw_text_outline(canvas, kLevelX, kTextY, kTextOutline, "Lvl " + numberText(gs().levelNum));
+  const std::string message = notice();
+  if (message.empty()) return;
+  state.font = FontId::font36;
+  state.halign = HAlign::Center;
+  state.valign = VAlign::Middle;
+  draw_text_outline(canvas, Canvas::kWidth / 2, kNoticeY, kTextOutline, message);
+}
+
+void EditorControl::describe(Fields& out) const {
+  out.number("levelDiffScore", levelDiffScore);
+  out.number("bWidth", bWidth);
+  out.number("bHeight", bHeight);
+  out.number("fullWidth", fullWidth);
+  out.number("fullHeight", fullHeight);
+  out.number("brickStartX", brickStartX);
+  out.number("brickStartY", brickStartY);
+  out.number("xLimit", xLimit);
+  out.number("yLimit", yLimit);
+  out.entity("brick_red", brick_red);
+  out.entity("brick_green", brick_green);
+  out.entity("brick_blue", brick_blue);
+  out.text("notice", notice());
+}
+
+}  // namespace bf

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "play/level.hpp"
+#include "shell/game_entity.hpp"
+
+namespace bf {
+
+class EditorBrick;
+class Slider;
+
+// The level editor's controller: owns the editor record, lays out the
+// palette and the sliders, paints bricks on the half-brick grid, keeps the
+// difficulty score, and draws the grid and the texts over the bricks.
+class EditorControl : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_editor_control", &GameEntity::kKind};
+  static constexpr double kDefaultBrickWidth = 80, kDefaultBrickHeight = 40;
+  const Kind& kind() const override { return kKind; }
+
+  // The editor record.
+  double levelDiffScore = 0;
+  double bWidth = kDefaultBrickWidth, bHeight = kDefaultBrickHeight;
+  double fullWidth = 800, fullHeight = 1000;
+  double brickStartX = 80, brickStartY = 246;
+  double xLimit = 800, yLimit = 1000;
+  Slider* brick_red = nullptr;
+  Slider* brick_green = nullptr;
+  Slider* brick_blue = nullptr;
+
+  // The field. A point is paintable where a brick snapped to it lies wholly
+  // inside; a dragged brick dropped outside the bounds is deleted.
+  bool inPaintArea(double px, double py) const;
+  double snapX(double px) const;
+  double snapY(double py) const;
+  bool outsideForDrop(double px, double py) const;
+
+  // The sliders' colour, and setting them to a colour.
+  int sliderColour() const;
+  void takeColour(int colour);
+
+  // The difficulty score of every editor brick, and keeping it up to date.
+  double scoreLevel() const;
+  void rescore() { levelDiffScore = scoreLevel(); }
+
+  // The bricks on the grid, in the order they were made.
+  std::vector<BrickRecord> records() const;
+  EditorBrick& addBrick(const BrickRecord& record);
+  void clearBricks();
+
+  // A short message over the editor for a few seconds.
+  void showNotice(std::string text);
+  std::string notice() const;
+
+  void onCreate() override;
+  void onPointerHeld() override;
+  void drawOverlay(Canvas& canvas) override;
+  void describe(Fields& out) const override;
+
+ private:
+  void measureField();
+  void makePalette();
+  void makeSliders();
+  void paint(double px, double py);
+  bool spotFree(double bx, double by) const;
+  void drawGrid(Canvas& canvas) const;
+  void drawTexts(Canvas& canvas) const;
+
+  std::string notice_;
+  double noticeUntil_ = 0;
+};
+
+}  // namespace bf

@@ -1,0 +1,56 @@
+#include "editor/editor_select.hpp"
+
+#include "editor/editor_control.hpp"
+#include "engine/canvas.hpp"
+#include "engine/fields.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr int kFirstRowCells = 8;
+constexpr double kLeft = 90, kPitch = 100;
+constexpr double kFirstRowY = 1346, kSecondRowY = 1396;
+constexpr double kFrameMargin = 4;
+
+}  // namespace
+
+double EditorSelect::cellX(int index) {
+  const int place = index < kFirstRowCells ? index : index - kFirstRowCells;
+  return kLeft + kPitch * place;
+}
+
+double EditorSelect::cellY(int index) {
+  return index < kFirstRowCells ? kFirstRowY : kSecondRowY;
+}
+
+void EditorSelect::onCreate() {
+  sprite = spriteNamed("spr_editor_select");
+  mask = Rect{0, 0, kWidth, kHeight};
+}
+
+void EditorSelect::onPointerHeldOn() {
+  screen().forEach<EditorSelect>([](EditorSelect& cell) { cell.selected = 0; });
+  selected = 1;
+  gs().brickIndex = index;
+}
+
+void EditorSelect::onUpdate() {
+  frame = static_cast<int>(index);
+  if (const EditorControl* control = screen().first<EditorControl>()) col = control->sliderColour();
+}
+
+void EditorSelect::drawShadow(Canvas& canvas) {
+  if (selected == 1)
+    canvas.rect(x - kFrameMargin, y - kFrameMargin, x + kWidth + kFrameMargin,
+                y + kHeight + kFrameMargin, true, kRed, 1);
+  canvas.image({sprite, static_cast<int>(index), x, y, 1, 1, 0, static_cast<int>(col), 1});
+}
+
+void EditorSelect::describe(Fields& out) const {
+  out.number("index", index);
+  out.number("col", col);
+  out.number("selected", selected);
+}
+
+}  // namespace bf

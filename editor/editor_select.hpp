@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/game_entity.hpp"
+
+namespace bf {
+
+// One cell of the palette: holding the pointer on it chooses its tool. It
+// shows the sliders' colour, and the chosen cell has a red frame.
+class EditorSelect : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_editor_select", &GameEntity::kKind};
+  static constexpr double kWidth = 80, kHeight = 40;
+  const Kind& kind() const override { return kKind; }
+
+  double index = 0;  // the tool, also the frame shown
+  double col = kWhite;
+  double selected = 0;
+
+  // Where cell `index` stands: two rows, 0..7 and 8..12.
+  static double cellX(int index);
+  static double cellY(int index);
+
+  void onCreate() override;
+  void onPointerHeldOn() override;
+  void onUpdate() override;
+  void drawShadow(Canvas& canvas) override;
+  void describe(Fields& out) const override;
+};
+
+}  // namespace bf

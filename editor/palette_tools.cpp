@@ -1,0 +1,58 @@
+#include "editor/palette_tools.hpp"
+
+#include <algorithm>
+
+#include "engine/colour.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr int kStep = 25;
+
+struct ColourShift {
+  int tool, red, green, blue;
+};
+
+constexpr ColourShift kColourShifts[] = {
+    {kToolDarken, -kStep, -kStep, -kStep}, {kToolLighten, kStep, kStep, kStep},
+    {kToolRedToGreen, -kStep, kStep, 0},   {kToolGreenToRed, kStep, -kStep, 0},
+    {kToolGreenToBlue, 0, -kStep, kStep},  {kToolBlueToGreen, 0, kStep, -kStep},
+};
+
+const char* effectOf(int tool) {
+  switch (tool) {
+    case kToolSideways:
+      return "LR";
+    case kToolUpDown:
+      return "UD";
+    case kToolHidden:
+      return "HIDE";
+    default:
+      return nullptr;
+  }
+}
+
+int channel(int value) {
+  return std::clamp(value, 0, 255);
+}
+
+}  // namespace
+
+void applyTool(int tool, double& col, std::string& effect) {
+  if (const char* mark = effectOf(tool)) {
+    // One tool for each effect: it sets the effect on a plain brick and
+    // takes any effect off a brick that has one.
+    effect = effect.empty() ? mark : "";
+    return;
+  }
+  for (const ColourShift& s : kColourShifts) {
+    if (s.tool != tool) continue;
+    const int c = static_cast<int>(col);
+    col = makeColour(channel(colourRed(c) + s.red), channel(colourGreen(c) + s.green),
+                     channel(colourBlue(c) + s.blue));
+    return;
+  }
+}
+
+}  // namespace bf

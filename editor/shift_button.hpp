@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/game_entity.hpp"
+
+namespace bf {
+
+// An arrow button that moves every brick on the grid 40 pixels its way when
+// the pointer is released on it. Bricks may leave the field this way and
+// keep such places in a saved file; the score waits for the next change.
+class ShiftButton : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_editor_shift", &GameEntity::kKind};
+  static constexpr double kSize = 64;
+  static constexpr double kStep = 40;
+  const Kind& kind() const override { return kKind; }
+
+  void onCreate() override;
+  void onPointerReleasedOn() override;
+
+ protected:
+  // `arrow` is the frame of spr_editor_shift: right, left, up, down.
+  ShiftButton(int arrow, double dx, double dy) : arrow_(arrow), dx_(dx), dy_(dy) {}
+
+ private:
+  int arrow_;
+  double dx_, dy_;
+};
+
+}  // namespace bf

@@ -1,0 +1,85 @@
+#include "editor/slider.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/canvas.hpp"
+#include "engine/fields.hpp"
+#include "play/scoring.hpp"
+#include "ui/text_outline.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr double kKnobWidth = 32, kKnobHeight = 48;
+// A drag ends once the pointer strays further than this above or below.
+constexpr double kGrip = 50;
+constexpr double kLabelX = 100;
+constexpr double kLabelOutline = 3;
+
+bool anySliderDragging(const Screen& screen) {
+  for (const Slider* s : screen.all<Slider>())
+    if (s->dragging == 1) return true;
+  return false;
+}
+
+}  // namespace
+
+void Slider::onCreate() {
+  sprite = spriteNamed("spr_slider_knob");
+  mask = Rect{-kKnobWidth / 2, -kKnobHeight / 2, kKnobWidth / 2, kKnobHeight / 2};
+  placeKnob();
+}
+
+void Slider::placeKnob() {
+  x = value / (_max - _min) * kTrackLength + kTrackLeft;
+}
+
+void Slider::onPointerHeldOn() {
+  if (anySliderDragging(screen())) return;
+  dragging = 1;
+  offsetx = rt().input().x - x;
+}
+
+void Slider::onPointerReleased() {
+  dragging = 0;
+}
+
+void Slider::onUpdate() {
+  if (dragging == 1) followPointer();
+  placeKnob();
+}
+
+void Slider::followPointer() {
+  const InputState& in = rt().input();
+  if (std::fabs(in.y - y) > kGrip) {
+    dragging = 0;
+    return;
+  }
+  const double raw = (in.x - offsetx - kTrackLeft) / kTrackLength * (_max - _min) + _min;
+  value = std::floor(std::clamp(raw, _min, _max));
+  services().log.info(numberText(value));
+}
+
+void Slider::drawOverlay(Canvas& canvas) {
+  canvas.image({spriteNamed("spr_sliderbar"), 1, kTrackLeft, y, 1, 1, 0, kWhite, 1});
+  canvas.image({sprite, 0, x, y, 1, 1, 0, kWhite, 1});
+  DrawState& state = canvas.state();
+  state.font = FontId::font18pt;
+  state.halign = HAlign::Left;
+  state.valign = VAlign::Middle;
+  state.colour = kWhite;
+  draw_text_outline(canvas, kLabelX, y, kLabelOutline, label);
+}
+
+void Slider::describe(Fields& out) const {
+  out.text("label", label);
+  out.number("value", value);
+  out.number("_min", _min);
+  out.number("_max", _max);
+  out.number("offsetx", offsetx);
+  out.number("dragging", dragging);
+}
+
+}  // namespace bf

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "shell/game_entity.hpp"
+
+namespace bf {
+
+// A colour slider: the entity is the knob, which slides along a 512-pixel
+// track from x 224 and sets `value` from 0 to 255.
+class Slider : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_slider", &GameEntity::kKind};
+  static constexpr double kTrackLeft = 224, kTrackLength = 512;
+  const Kind& kind() const override { return kKind; }
+
+  std::string label;
+  double value = 255;
+  double _min = 0, _max = 255;
+  double offsetx = 0;
+  double dragging = 0;
+
+  // Puts the knob where `value` says.
+  void placeKnob();
+
+  void onCreate() override;
+  void onPointerHeldOn() override;
+  void onPointerReleased() override;
+  void onUpdate() override;
+  void drawShadow(Canvas&) override {}
+  void drawOverlay(Canvas& canvas) override;
+  void describe(Fields& out) const override;
+
+ private:
+  void followPointer();
+};
+
+}  // namespace bf

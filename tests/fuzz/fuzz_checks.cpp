@@ -1,0 +1,153 @@
+#include "tests/fuzz/fuzz_checks.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "app/game_hooks.hpp"
+#include "engine/ini_store.hpp"
+#include "engine/services.hpp"
+#include "platform/headless/script.hpp"
+#include "play/brick.hpp"
+#include "play/level.hpp"
+#include "shell/game_state.hpp"
+#include "shell/screens.hpp"
+#include "shell/stars_document.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace bf::fuzz {
+
+namespace {
+
+[[noreturn]] void violated(const char* what) {
+  std::fprintf(stderr, "fuzz check failed: %s\n", what);
+  std::abort();
+}
+
+void require(bool ok, const char* what) {
+  if (!ok) violated(what);
+}
+
+std::string_view text(const std::uint8_t* data, std::size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+// One headless game on the play screen, kept for the whole fuzzing run, in
+// which levels are built from the fuzzed files.
+struct PlayBench {
+  test::TempDir dir;
+  std::unique_ptr<HeadlessGame> game;
+  PlayBench() {
+    HeadlessOptions options;
+    options.dataDir = dir.path();
+    options.assetsDir = BRICKFALL_TEST_ASSETS;
+    options.level = 1;
+    game = std::make_unique<HeadlessGame>(options, makeGameHooks());
+    while (game->runtime().screen().name() != kRoomMainGame) game->step();
+  }
+};
+
+// Files in memory, for readers that go through Storage.
+struct MemoryStorage : Storage {
+  std::map<std::string, std::string> files;
+  bool exists(const std::string& name) const override { return files.count(name) > 0; }
+  std::optional<std::string> readAll(const std::string& name) const override {
+    auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+  bool writeAll(const std::string& name, std::string_view t) override {
+    files[name] = std::string(t);
+    return true;
+  }
+  bool rename(const std::string&, const std::string&) override { return false; }
+  std::string lastError() const override { return {}; }
+  std::string describe() const override { return "memory"; }
+};
+
+}  // namespace
+
+void checkLevelReader(const std::uint8_t* data, std::size_t size) {
+  const LevelFile file = parseLevel(text(data, size));
+  if (file.error) {
+    require(file.records.empty(), "a failed read still gave records");
+    return;
+  }
+  int countable = 0;
+  for (const BrickRecord& r : file.records) {
+    require(r.type >= 0 && r.type <= 3, "a record's type is out of range");
+    require(r.effect.empty() || r.effect == "LR" || r.effect == "UD" || r.effect == "HIDE",
+            "a record's effect is unknown");
+    require(std::isfinite(r.x) && std::isfinite(r.y), "a record's position is not finite");
+    countable += (r.type <= 1 && r.effect != "HIDE");
+  }
+  // A level that reads without error always builds, with its bricks and stars.
+  static PlayBench bench;
+  bench.dir.write("1.dat", std::string(text(data, size)));
+  Screen& screen = bench.game->runtime().screen();
+  require(!createLevel(screen).has_value(), "a readable level did not build");
+  const auto bricks = screen.all<Brick>();
+  require(bricks.size() == file.records.size(), "the level built a different number of bricks");
+  int stars = 0;
+  for (const Brick* b : bricks) {
+    if (b->powerup == 1) {
+      ++stars;
+      require(b->type == 0 || b->type == 1, "an unbreakable brick holds a star");
+    }
+  }
+  require(stars <= 3, "more than three star bricks");
+  const auto& state = static_cast<const GameState&>(bench.game->runtime().app());
+  require(state.brickCount <= countable, "brickCount above the countable bricks");
+  bench.game->step();  // one frame of play with these bricks
+}
+
+void checkStarsReader(const std::uint8_t* data, std::size_t size) {
+  const auto doc = StarsDocument::decode(text(data, size));
+  if (!doc) return;
+  require(doc->stars.size() == 200 && doc->scores.size() == 200, "arrays are not 200 long");
+  for (std::size_t i = 0; i < 200; ++i) {
+    const double s = doc->stars[i], p = doc->scores[i];
+    require(s >= 0 && s <= 3 && s == std::floor(s), "a star entry is not 0..3 whole");
+    require(p >= 0 && p == std::floor(p) && std::isfinite(p), "a score is not a whole number >= 0");
+  }
+  // What is written reads back as the same document, unrepaired.
+  bool repaired = true;
+  const auto again = StarsDocument::decode(doc->encode(), &repaired);
+  require(again && !repaired, "an encoded document does not read back cleanly");
+  require(again->stars == doc->stars && again->scores == doc->scores, "the round trip changed it");
+}
+
+void checkSettingsReader(const std::uint8_t* data, std::size_t size) {
+  MemoryStorage storage;
+  storage.files["data002"] = std::string(text(data, size));
+  const char* keys[] = {"level", "starcount", "ratecount", "audiostate", "musicState"};
+  double values[5];
+  IniStore ini(storage, "data002");
+  ini.open();
+  for (int i = 0; i < 5; ++i) {
+    values[i] = ini.read("gamesave", keys[i], 1);
+    require(std::isfinite(values[i]), "a setting read back as a non-finite number");
+    ini.write("gamesave", keys[i], values[i]);
+  }
+  require(ini.close(), "the settings could not be written");
+  // Every value survives a save exactly.
+  IniStore again(storage, "data002");
+  again.open();
+  for (int i = 0; i < 5; ++i)
+    require(again.read("gamesave", keys[i], -12345) == values[i], "a setting changed in a save");
+}
+
+void checkScriptReader(const std::uint8_t* data, std::size_t size) {
+  const ParsedScript script = parseScript(text(data, size));
+  for (const ScriptCommand& c : script.commands) {
+    require(c.line >= 1, "a command has no line number");
+    require(std::isfinite(c.x) && std::isfinite(c.y), "a command has a non-finite point");
+    require(c.count >= 0, "a wait is negative");
+  }
+  if (script.error) require(script.error->line >= 1, "an error has no line number");
+}
+
+}  // namespace bf::fuzz

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace bf::fuzz {
+
+// Each check feeds one input to a reader of outside data and verifies what
+// must hold for it, aborting on a violation (libFuzzer and the replay test
+// both see that as a failure).
+void checkLevelReader(const std::uint8_t* data, std::size_t size);
+void checkStarsReader(const std::uint8_t* data, std::size_t size);
+void checkSettingsReader(const std::uint8_t* data, std::size_t size);
+void checkScriptReader(const std::uint8_t* data, std::size_t size);
+
+}  // namespace bf::fuzz

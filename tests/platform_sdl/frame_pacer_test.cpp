@@ -1,0 +1,46 @@
+// The fixed step: frames run at 60 a second of real time whatever the
+// display's refresh, and a stall is not caught up with a burst.
+#include "platform/sdl/frame_pacer.hpp"
+
+#include <gtest/gtest.h>
+
+namespace bf {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+TEST(FramePacer, OneFrameEachRefreshOfAJitteryDisplay) {
+  FramePacer pacer(kFrame);
+  const double jitter[] = {0.0012, -0.0011, 0.0009, -0.0014, 0.0, 0.0013, -0.0009};
+  for (int i = 0; i < 700; ++i) EXPECT_EQ(pacer.tick(kFrame + jitter[i % 7]), 1) << "tick " << i;
+}
+
+TEST(FramePacer, KeepsSixtyASecondOnOtherDisplays) {
+  for (double hz : {30.0, 50.0, 75.0, 120.0, 144.0}) {
+    FramePacer pacer(kFrame);
+    long frames = 0;
+    const int ticks = static_cast<int>(hz * 10);  // ten seconds
+    for (int i = 0; i < ticks; ++i) frames += pacer.tick(1 / hz);
+    EXPECT_NEAR(frames, 600, 1) << hz << " Hz";
+  }
+}
+
+TEST(FramePacer, AStallRunsAFewFramesAndDropsTheRest) {
+  FramePacer pacer(kFrame, 4);
+  EXPECT_EQ(pacer.tick(0.2), 4);
+  EXPECT_EQ(pacer.tick(kFrame), 1);  // nothing of the stall is still owed
+  EXPECT_EQ(pacer.tick(5.0), 4);
+  EXPECT_EQ(pacer.tick(kFrame), 1);
+}
+
+TEST(FramePacer, ResetForgetsTheTimeOwed) {
+  FramePacer pacer(kFrame);
+  EXPECT_EQ(pacer.tick(kFrame * 0.5), 0);
+  EXPECT_GT(pacer.untilNextFrame(), 0);
+  pacer.reset();
+  EXPECT_EQ(pacer.tick(kFrame * 0.5), 0);
+  EXPECT_EQ(pacer.tick(kFrame * 0.5), 1);
+}
+
+}  // namespace
+}  // namespace bf

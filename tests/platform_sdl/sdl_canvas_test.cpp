@@ -1,0 +1,206 @@
+// The SDL canvas on SDL's software renderer: what reaches the pixels through
+// the letterbox, and how few render submissions a frame takes.
+#include "platform/sdl/sdl_canvas.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "engine/font.hpp"
+#include "engine/sprite.hpp"
+#include "platform/common/stream_log.hpp"
+
+namespace bf {
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+class SdlCanvasTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static StreamLog quietLog;
+    quietLog.quiet = true;
+    fonts_ = new FontBank;
+    fonts_->load(std::string(BRICKFALL_TEST_ASSETS) + "/fonts/game.ttf", quietLog);
+  }
+  static void TearDownTestSuite() {
+    delete fonts_;
+    fonts_ = nullptr;
+  }
+
+  void SetUp() override {
+    log_.quiet = true;
+    for (const char* name : {"one", "two"}) {
+      Sprite s;
+      s.name = name;
+      s.width = s.height = 100;
+      s.originX = s.originY = 50;
+      s.density = 2;
+      sprites_.add(s);  // no file: drawn as a magenta block
+    }
+  }
+  void TearDown() override { close(); }
+
+  void open(int width, int height) {
+    close();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface_, nullptr) << SDL_GetError();
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, *fonts_, log_);
+  }
+
+  void close() {
+    canvas_.reset();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+  }
+
+  SdlCanvas& frame(const std::function<void(SdlCanvas&)>& draw) {
+    canvas_->beginFrame();
+    draw(*canvas_);
+    canvas_->endFrame();
+    return *canvas_;
+  }
+
+  Rgb pixel(int x, int y) const {
+    const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+
+  const Sprite& sprite(const char* name) const { return sprites_.get(name); }
+
+  static FontBank* fonts_;
+
+ private:
+  StreamLog log_;
+  SpriteBank sprites_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;
+};
+
+FontBank* SdlCanvasTest::fonts_ = nullptr;
+
+void expectColour(Rgb got, Rgb want, int tolerance, const char* what) {
+  EXPECT_NEAR(got.r, want.r, tolerance) << what;
+  EXPECT_NEAR(got.g, want.g, tolerance) << what;
+  EXPECT_NEAR(got.b, want.b, tolerance) << what;
+}
+
+TEST_F(SdlCanvasTest, SubmissionsFollowTexturesAndBlendsNotDrawCalls) {
+  ASSERT_TRUE(fonts_->loaded());
+  open(480, 800);
+  const ImageDraw one{&sprite("one"), 0, 300, 300, 1, 1, 0, kWhite, 1};
+  const ImageDraw two{&sprite("two"), 0, 600, 600, 1, 1, 0, kWhite, 1};
+  auto text = [](Canvas& c, FontId font, const char* s) {
+    c.text({font, s, 100, 100, HAlign::Left, VAlign::Top, 0, 1, {kWhite, kWhite, kWhite, kWhite},
+            1});
+  };
+  struct Case {
+    const char* what;
+    std::function<void(SdlCanvas&)> draw;
+    int submissions;
+  };
+  const Case cases[] = {
+      {"a text of twenty letters", [&](SdlCanvas& c) { text(c, FontId::font36, "Twenty letters here!"); }, 1},
+      {"two texts in one font", [&](SdlCanvas& c) { text(c, FontId::font24, "Score");
+                                                      text(c, FontId::font24, "Lives"); }, 1},
+      {"two fonts", [&](SdlCanvas& c) { text(c, FontId::font24, "Score");
+                                          text(c, FontId::font48, "Lives"); }, 2},
+      {"flat shapes", [](SdlCanvas& c) { c.rect(0, 0, 10, 10, false, kRed, 1);
+                                          c.line(0, 0, 50, 50, 4, kBlue, 1);
+                                          c.rect(5, 5, 20, 20, true, kLime, 1); }, 1},
+      {"one image many times", [&](SdlCanvas& c) { for (int i = 0; i < 30; ++i) c.image(one); }, 1},
+      {"images with a rectangle between", [&](SdlCanvas& c) { c.image(one);
+                                                                c.rect(0, 0, 5, 5, false, kRed, 1);
+                                                                c.image(one); }, 3},
+      {"two images", [&](SdlCanvas& c) { c.image(one); c.image(two); }, 2},
+      {"an additive image between normal ones", [&](SdlCanvas& c) {
+         c.image(one);
+         c.setBlend(Blend::Additive);
+         c.image(one);
+         c.setBlend(Blend::Normal);
+         c.image(one); }, 3},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(frame(c.draw).submissionsLastFrame(), c.submissions) << c.what;
+}
+
+TEST_F(SdlCanvasTest, PlaySpaceFillsATallWindowExactly) {
+  open(480, 800);
+  frame([](SdlCanvas& c) { c.rect(0, 0, Canvas::kWidth, Canvas::kHeight, false, kRed, 1); });
+  expectColour(pixel(0, 0), {255, 0, 0}, 0, "top-left");
+  expectColour(pixel(479, 799), {255, 0, 0}, 0, "bottom-right");
+}
+
+TEST_F(SdlCanvasTest, WideWindowGetsBarsThatNothingDrawsOver) {
+  open(1280, 800);
+  frame([](SdlCanvas& c) { c.rect(-500, -500, 1500, 2000, false, kRed, 1); });
+  expectColour(pixel(200, 400), {0, 0, 0}, 0, "left bar");
+  expectColour(pixel(1100, 400), {0, 0, 0}, 0, "right bar");
+  expectColour(pixel(401, 400), {255, 0, 0}, 0, "inside, left edge");
+  expectColour(pixel(878, 400), {255, 0, 0}, 0, "inside, right edge");
+}
+
+TEST_F(SdlCanvasTest, RectanglesLandWhereTheLogicalSpaceSays) {
+  open(1280, 800);  // logical (0, 0) at pixel (400, 0), half a pixel a unit
+  frame([](SdlCanvas& c) { c.rect(200, 400, 400, 600, false, kLime, 1); });
+  expectColour(pixel(550, 250), {0, 255, 0}, 0, "inside");
+  expectColour(pixel(490, 250), {0, 0, 0}, 0, "left of it");
+  expectColour(pixel(550, 310), {0, 0, 0}, 0, "below it");
+}
+
+TEST_F(SdlCanvasTest, TintAlphaAndBlendMix) {
+  open(480, 800);
+  frame([&](SdlCanvas& c) {
+    // The magenta block tinted cyan leaves only blue.
+    c.image({&sprite("one"), 0, 200, 200, 1, 1, 0, kCyan, 1});
+    c.rect(400, 0, 600, 200, false, kRed, 0.5);
+    c.rect(700, 0, 900, 200, false, kRed, 0.5);
+    c.rect(700, 0, 900, 200, false, kRed, 0.5);
+    c.setBlend(Blend::Additive);
+    c.rect(400, 400, 600, 600, false, kRed, 0.5);
+    c.rect(400, 400, 600, 600, false, kRed, 0.5);
+    c.setBlend(Blend::Normal);
+  });
+  expectColour(pixel(100, 100), {0, 0, 255}, 1, "tinted image");
+  expectColour(pixel(250, 50), {128, 0, 0}, 2, "half alpha over black");
+  expectColour(pixel(400, 50), {191, 0, 0}, 3, "half alpha twice");
+  expectColour(pixel(250, 250), {255, 0, 0}, 3, "half alpha added twice");
+}
+
+TEST_F(SdlCanvasTest, OutlineDrawsOnlyTheEdges) {
+  open(960, 1600);  // one pixel a unit
+  frame([](SdlCanvas& c) { c.rect(100, 100, 300, 300, true, kWhite, 1); });
+  // A line one unit wide on the edge lights one of the two pixels beside it.
+  auto lit = [](Rgb a, Rgb b) { return std::max(a.r, b.r) > 128; };
+  EXPECT_TRUE(lit(pixel(200, 99), pixel(200, 100))) << "top edge";
+  EXPECT_TRUE(lit(pixel(299, 200), pixel(300, 200))) << "right edge";
+  expectColour(pixel(200, 200), {0, 0, 0}, 0, "inside");
+  expectColour(pixel(200, 103), {0, 0, 0}, 0, "just inside the top edge");
+}
+
+TEST_F(SdlCanvasTest, BackgroundTilesAcrossTheWidthFromItsOffset) {
+  open(960, 1600);
+  Sprite strip;
+  strip.name = "strip";
+  strip.width = 300;
+  strip.height = 100;
+  strip.density = 1;
+  SpriteBank bank;
+  bank.add(strip);
+  frame([&](SdlCanvas& c) { c.background(bank.get("strip"), 100); });
+  // Tiles start at 100 - 300 = -200 and repeat every 300 up to the right edge.
+  for (int x : {0, 250, 650, 959}) expectColour(pixel(x, 50), {255, 0, 255}, 0, "tiled");
+  expectColour(pixel(480, 150), {0, 0, 0}, 0, "below the layer");
+}
+
+}  // namespace
+}  // namespace bf

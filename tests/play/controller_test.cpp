@@ -1,0 +1,193 @@
+// The play controller: the start of a level attempt, the back key, level
+// stepping on the desktop, the ball speed's return to normal, the effect
+// systems it draws and discards, and its music.
+#include <gtest/gtest.h>
+
+#include "engine/sprite.hpp"
+#include "play/ball.hpp"
+#include "play/level_end.hpp"
+#include "shell/screens.hpp"
+#include "shell/stars_document.hpp"
+#include "tests/play/play_scene.hpp"
+
+namespace bf {
+namespace {
+
+using test::brickRecord;
+using test::PlayScene;
+
+std::string levelOf(int bricks, double y = 246) {
+  std::string text = "{\"bricks\":[";
+  for (int i = 0; i < bricks; ++i)
+    text += (i ? "," : "") + brickRecord(80 + 80 * (i % 10), y + 40 * (i / 10), 0, kRed);
+  return text + "]}";
+}
+
+std::vector<std::string> layerImages(Screen& screen) {
+  std::vector<std::string> names;
+  for (const BackgroundLayer& layer : screen.backgrounds())
+    names.push_back(layer.image != nullptr ? layer.image->name : "");
+  return names;
+}
+
+TEST(PlayStart, MusicBackgroundAndAFreshAttempt) {
+  struct Case {
+    double musicState;
+    double level;
+    std::vector<std::string> layers;
+  };
+  const Case cases[] = {
+      {1, 1, {"bg_1", "bg_2", "bg_3", "bg_4"}},
+      {0, 12, {"bg_7", "bg_8", "bg_9", "bg_10"}},
+      {1, 64, {"bg_5", "bg_2", "bg_13", "bg_14"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    test::GameFixture fixture;
+    fixture.dir().write(std::to_string(static_cast<int>(c.level)) + ".dat", levelOf(5));
+    fixture.dir().write("data002", "[gamesave]\nmusicState = " +
+                                       std::to_string(static_cast<int>(c.musicState)) + "\n");
+    StarsDocument stored;
+    stored.scores[static_cast<std::size_t>(c.level) - 1] = 4560;
+    fixture.dir().write("stars", stored.encode());
+    auto& game = fixture.startAt(kRoomMainGame, c.level);
+    const double startMs = game.clock().ms();
+    game.step();
+    GameState& state = fixture.state();
+    EXPECT_EQ(state.difficultyStartTime, startMs);
+    EXPECT_EQ(game.audio().count("music_1"), c.musicState == 1 ? 1 : 0);
+    EXPECT_EQ(layerImages(fixture.screen()), c.layers);
+    EXPECT_EQ(state.brickCount, 5);
+    EXPECT_EQ(state.batSize, 2);
+    EXPECT_EQ(state.ballSpeed, 2);
+    EXPECT_EQ(state.stickyCount, 0);
+    const ControllerGame& controller = *fixture.screen().first<ControllerGame>();
+    EXPECT_EQ(controller.highscore, 4560);
+    EXPECT_EQ(controller.gamescore, 0);
+    EXPECT_EQ(controller.levelStars, 0);
+    ASSERT_FALSE(controller.particles.empty());
+    EXPECT_EQ(controller.particles.front(), controller.barParts);
+
+    // Leaving stops the music, if it was started.
+    const SoundHandle music = state.music;
+    EXPECT_EQ(game.audio().exists(music), c.musicState == 1);
+    game.key("back");
+    game.step();
+    EXPECT_EQ(fixture.screen().name(), kRoomIntro);
+    EXPECT_FALSE(game.audio().exists(music));
+  }
+}
+
+// The back key leaves at once, even under the Level Complete panel, and
+// the level's win is then not kept.
+TEST(PlayBack, TheBackKeyLeavesWithNothingRecorded) {
+  PlayScene scene({brickRecord(80, 246, 0, kRed), brickRecord(160, 246, 0, kRed),
+                   brickRecord(240, 246, 0, kRed)});
+  scene.controller().levelStars = 3;
+  winLevel(scene.screen());
+  scene.game().run(10);
+  scene.game().key("back");
+  scene.game().step();
+  EXPECT_EQ(scene.screen().name(), kRoomIntro);
+  EXPECT_EQ(scene.state().levelReached, 1);
+  EXPECT_EQ(StarsDocument::decodeOrEmpty(scene.state().stars).stars[0], 0);
+  EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\""), 0);
+}
+
+// Stepping builds the next or previous level in place; the attempt starts
+// its record afresh with the new level's best score, and everything else
+// carries on.
+TEST(LevelStepping, ArrowsStepThroughTheLevelsOnTheDesktop) {
+  struct Case {
+    const char* name;
+    double from;
+    std::vector<const char*> keys;
+    double to;
+    int bricks;
+  };
+  const Case cases[] = {
+      {"down from 1", 1, {"left"}, 64, 64},
+      {"up from 64", 64, {"right"}, 1, 1},
+      {"up from 1", 1, {"right"}, 2, 2},
+      {"both at once", 1, {"left", "right"}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::GameFixture fixture;
+    for (int level : {1, 2, 64})
+      fixture.dir().write(std::to_string(level) + ".dat", levelOf(level));
+    StarsDocument stored;
+    stored.scores[0] = 100;
+    stored.scores[1] = 200;
+    stored.scores[63] = 6400;
+    fixture.dir().write("stars", stored.encode());
+    auto& game = fixture.startAt(kRoomMainGame, c.from);
+    game.step();
+    ControllerGame& controller = *fixture.screen().first<ControllerGame>();
+    const auto layersBefore = layerImages(fixture.screen());
+    controller.gamescore = controller.gamecurrscore = 500;
+    controller.levelStars = 2;
+    controller.starscale = 1;
+    controller.gamemultibar = 200;
+    fixture.state().batSize = 3;
+    for (const char* key : c.keys) game.key(key);
+    game.step();
+    EXPECT_EQ(fixture.state().levelNum, c.to);
+    EXPECT_EQ(static_cast<int>(fixture.screen().all<Brick>().size()), c.bricks);
+    EXPECT_EQ(fixture.state().brickCount, c.bricks);
+    EXPECT_EQ(controller.gamescore, 0);
+    EXPECT_EQ(controller.gamecurrscore, 0);
+    EXPECT_EQ(controller.levelStars, 0);
+    EXPECT_EQ(controller.starscale, 0);
+    EXPECT_EQ(controller.gamemultiplier, 1);
+    EXPECT_EQ(controller.highscore, stored.scores[static_cast<std::size_t>(c.to) - 1]);
+    EXPECT_EQ(layerImages(fixture.screen()), layersBefore);
+    EXPECT_EQ(fixture.state().batSize, 3);
+  }
+}
+
+TEST(LevelStepping, PhonesHaveNoArrowKeys) {
+  test::GameFixture fixture;
+  fixture.options.device = DeviceKind::Android;
+  fixture.dir().write("1.dat", levelOf(3));
+  auto& game = fixture.startAt(kRoomMainGame, 1);
+  game.key("right");
+  game.step();
+  EXPECT_EQ(fixture.state().levelNum, 1);
+}
+
+TEST(PlayController, TheBallSpeedReturnsToNormalWhenItsTimeIsUp) {
+  PlayScene scene({brickRecord(80, 246, 0, kRed), brickRecord(160, 246, 0, kRed),
+                   brickRecord(240, 246, 0, kRed)});
+  GameState& state = scene.state();
+  state.ballSpeed = 3;
+  state.ballTimer = scene.game().clock().ms() + 100;
+  scene.game().run(5);
+  EXPECT_EQ(state.ballSpeed, 3);
+  scene.game().run(2);
+  EXPECT_EQ(state.ballSpeed, 2);
+}
+
+// A spent effect system goes in the first frame it has no particles left;
+// the bar's sparkles stay for the whole screen.
+TEST(PlayController, SpentEffectSystemsAreDiscardedButTheBarsStay) {
+  PlayScene scene({brickRecord(80, 246, 0, kRed), brickRecord(160, 246, 0, kRed),
+                   brickRecord(240, 246, 0, kRed)});
+  ControllerGame& controller = scene.controller();
+  ParticleType shortLived;
+  shortLived.lifeMin = shortLived.lifeMax = 3;
+  ParticleSystem& burst = controller.newEffectSystem();
+  burst.emit(shortLived, 480, 800, 4);
+  const std::size_t systems = scene.screen().particleSystems().size();
+  scene.game().run(2);
+  ASSERT_EQ(controller.particles.size(), 2u);
+  scene.game().step();
+  EXPECT_EQ(controller.particles.size(), 1u);
+  EXPECT_EQ(controller.particles.front(), controller.barParts);
+  EXPECT_EQ(scene.screen().particleSystems().size(), systems - 1);
+  scene.game().run(10);
+  EXPECT_EQ(controller.particles.size(), 1u);
+}
+
+}  // namespace
+}  // namespace bf

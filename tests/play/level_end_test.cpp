@@ -1,0 +1,176 @@
+// The end of a level: the Level Complete panel's 421 frames to the recorded
+// results, the Game Over panel's 180 frames to the title, what each panel
+// says, and results that never lower what is stored.
+#include "play/level_end.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/sprite.hpp"
+#include "play/ball.hpp"
+#include "shell/screens.hpp"
+#include "shell/stars_document.hpp"
+#include "tests/play/play_scene.hpp"
+#include "ui/easing.hpp"
+
+namespace bf {
+namespace {
+
+using test::brickRecord;
+using test::PlayScene;
+
+PlayScene threeBricks() {
+  return PlayScene({brickRecord(80, 246, 0, kRed), brickRecord(160, 246, 0, kRed),
+                    brickRecord(240, 246, 0, kRed)});
+}
+
+StarsDocument storedStars(test::GameFixture& fixture) {
+  return *StarsDocument::decode(fixture.dir().read("stars"));
+}
+
+const DrawCall* imageAt(HeadlessGame& game, const char* image, double x) {
+  for (const DrawCall& call : game.canvas().calls())
+    if (call.type == DrawCall::Type::Image && call.sprite->name == image && call.x == x)
+      return &call;
+  return nullptr;
+}
+
+// Counting the frame of the win as frame 0.
+TEST(LevelComplete, FallsInRestsFallsAwayAndRecordsInFrame421) {
+  PlayScene scene = threeBricks();
+  scene.controller().levelStars = 2;
+  scene.controller().gamescore = 120;
+  winLevel(scene.screen());
+  const Ball& ball = *scene.screen().first<Ball>();
+  EXPECT_EQ(ball.dx, 0);
+  EXPECT_EQ(ball.dy, 0);
+  EXPECT_EQ(scene.state().levelReached, 2);
+  EXPECT_EQ(scene.analyticsLines("\"label\":\"time\""), 1);
+  const GameWon& panel = *scene.screen().first<GameWon>();
+  winLevel(scene.screen());  // again: one more event, no second panel
+  EXPECT_EQ(scene.screen().count<GameWon>(), 1);
+  EXPECT_EQ(scene.analyticsLines("\"label\":\"time\""), 2);
+
+  struct Moment {
+    int frame;
+    double t;
+  };
+  const Moment moments[] = {{1, 1},    {89, 89},   {90, 90},   {200, 90}, {330, 90},
+                            {331, 91}, {359, 119}, {419, 179}, {420, 180}};
+  int frame = 0;
+  for (const Moment& m : moments) {
+    scene.game().run(m.frame - frame);
+    frame = m.frame;
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(panel.animationTime(), m.t);
+    const DrawCall* drawn = imageAt(scene.game(), "spr_popup_big", 130);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NEAR(drawn->y, easeOutBounce(m.t, -745, 1173, 90), 1e-9);
+  }
+  EXPECT_EQ(scene.controller().frameTimer(1), 1);
+  EXPECT_FALSE(scene.fixture.dir().exists("stars"));
+  scene.game().step();  // frame 421
+  EXPECT_EQ(scene.screen().name(), kRoomIntro);
+  EXPECT_EQ(storedStars(scene.fixture).stars[0], 2);
+  EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\",\"value\":2"), 1);
+  EXPECT_EQ(scene.analyticsLines("\"label\":\"score\",\"value\":120"), 1);
+}
+
+TEST(LevelComplete, SaysHowManyStarsWereCaughtAndWhetherItIsTheBestScore) {
+  struct Case {
+    double levelStars, gamescore, highscore;
+    const char* headline;
+    const char* line;
+    const char* scoreLabel;
+  };
+  const Case cases[] = {
+      {0, 0, 0, "Not bad!", "Get more stars to unlock levels", "You Got The Highscore:"},
+      {1, 100, 500, "Not bad!", "Get more stars to unlock levels", "You Scored:"},
+      {2, 500, 500, "Almost!", "You nearly got all the stars!", "You Got The Highscore:"},
+      {3, 900, 500, "Perfect!", "You got all the stars!", "You Got The Highscore:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.headline + std::string(" ") + c.scoreLabel);
+    PlayScene scene = threeBricks();
+    ControllerGame& controller = scene.controller();
+    controller.levelStars = c.levelStars;
+    controller.gamescore = controller.gamecurrscore = c.gamescore;
+    controller.highscore = c.highscore;
+    winLevel(scene.screen());
+    scene.game().run(100);
+    RecordingCanvas& canvas = scene.game().canvas();
+    for (const char* text : {"Level Complete", c.headline, c.line, c.scoreLabel})
+      EXPECT_FALSE(canvas.textCalls(text).empty()) << text;
+    EXPECT_FALSE(canvas.textCalls(std::to_string(static_cast<int>(c.gamescore))).empty());
+    for (int i = 0; i < 3; ++i) {
+      const DrawCall* star = imageAt(scene.game(), "spr_star_med", 380 + 100 * i);
+      ASSERT_NE(star, nullptr);
+      EXPECT_NEAR(star->y, 428 + 370, 1e-9);
+      EXPECT_EQ(star->colours[0], i < c.levelStars ? kWhite : kBlack) << "star " << i;
+    }
+  }
+}
+
+TEST(GameOverPanel, DropsInAndTheTitleFollows180FramesAfterTheLoss) {
+  PlayScene scene = threeBricks();
+  Ball& ball = *scene.screen().first<Ball>();
+  loseLevel(ball);
+  EXPECT_FALSE(ball.alive());
+  EXPECT_EQ(scene.controller().frameTimer(8), 180);
+  scene.game().run(90);
+  const DrawCall* panel = imageAt(scene.game(), "spr_popup_small", 130);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_NEAR(panel->y, 680, 1e-9);
+  EXPECT_FALSE(scene.game().canvas().textCalls("Game#Over").empty());
+  scene.game().run(89);
+  EXPECT_EQ(scene.screen().name(), kRoomMainGame);
+  scene.game().step();
+  EXPECT_EQ(scene.screen().name(), kRoomIntro);
+  EXPECT_EQ(storedStars(scene.fixture).stars[0], 0);
+  EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\""), 0);
+}
+
+// The stored stars and best score of the level only ever rise; other levels
+// keep theirs.
+TEST(RecordResults, MergesStarsAndBestScoreWithoutLoweringThem) {
+  struct Case {
+    double storedStars, storedScore;
+    double levelStars, highscore;
+    double stars, score;
+  };
+  const Case cases[] = {
+      {0, 0, 2, 700, 2, 700},   {3, 5000, 1, 5000, 3, 5000}, {1, 200, 3, 900, 3, 900},
+      {2, 800, 2, 800, 2, 800}, {2, 800, 4, 300, 3, 800},  // never more than 3, never a lower score
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.storedStars << " " << c.storedScore << " <- "
+                                    << c.levelStars << " " << c.highscore);
+    test::GameFixture fixture;
+    StarsDocument before;
+    before.stars[0] = c.storedStars;
+    before.scores[0] = c.storedScore;
+    before.stars[1] = 2;
+    before.scores[1] = 1234;
+    fixture.dir().write("stars", before.encode());
+    fixture.dir().write("1.dat",
+                        "{\"bricks\":[80,246,0,255,\"\",160,246,0,255,\"\",240,246,0,255,\"\"]}");
+    auto& game = fixture.startAt(kRoomMainGame, 1);
+    game.step();
+    ControllerGame& controller = *fixture.screen().first<ControllerGame>();
+    EXPECT_EQ(controller.highscore, c.storedScore);
+    controller.levelStars = c.levelStars;
+    controller.highscore = c.highscore;
+    winLevel(fixture.screen());
+    recordResults(controller);
+    game.step();
+    ASSERT_EQ(fixture.screen().name(), kRoomIntro);
+    const StarsDocument after = storedStars(fixture);
+    EXPECT_EQ(after.stars[0], c.stars);
+    EXPECT_EQ(after.scores[0], c.score);
+    EXPECT_EQ(after.stars[1], 2);
+    EXPECT_EQ(after.scores[1], 1234);
+    EXPECT_NE(fixture.dir().read("data002").find("level = 2"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "artwork.hpp"
+#include "canvas.hpp"
+#include "paint.hpp"
+#include "shape.hpp"
+
+// Helpers shared by the backgrounds: every far layer is 960 units wide and
+// must tile sideways, so everything here repeats every kSceneW units.
+namespace art {
+
+constexpr float kSceneW = 960, kSceneH = 1600;
+
+Artwork backdrop(int index);
+
+struct Wave {
+  int cycles;  // whole cycles across the width, so the line tiles
+  float amplitude;
+  float phase;
+};
+
+// A height line y(x) made of waves and fine noise, repeating every kSceneW.
+struct Ridge {
+  float base;
+  std::vector<Wave> waves;
+  float roughness = 0;  // units of noise
+  int grain = 32;       // noise cells across the width
+  std::uint32_t seed = 1;
+
+  float operator()(float x) const;
+};
+
+// Everything below the line down to the bottom of the scene.
+Shape groundBelow(std::function<float(float)> height);
+// Everything above the line, up to `top`.
+Shape skyAbove(std::function<float(float)> height, float top);
+// x folded into 0..kSceneW.
+float wrapX(float x);
+// The shortest sideways distance between two x on the repeating strip.
+float wrapDistance(float a, float b);
+
+// A pine tree standing at `foot`; `lit` keeps only its left (sunny) half.
+Shape pineTree(Vec2 foot, float height, float width, bool litHalf = false);
+// A round-topped broadleaf tree or bush made of overlapping discs.
+Shape bushCrown(Vec2 centre, float radius, std::uint32_t seed, int lobes = 7);
+// Fills a shape in two tones: its body, and a lighter cut on its left side
+// (light comes from the top left), split at a slanted line through `axisX`.
+void fillTwoTone(Canvas& c, const Shape& shape, float axisX, Rgba body, Rgba lit);
+
+// Tiny lights scattered over a region, all inside the shape.
+struct Sprinkle {
+  Box area;
+  int count;
+  float minRadius, maxRadius;
+  std::vector<Rgba> colours;
+  std::uint32_t seed;
+};
+void sprinkle(Canvas& c, const Sprinkle& s);
+
+}  // namespace art

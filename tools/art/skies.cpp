@@ -1,0 +1,179 @@
+#include "backgrounds.hpp"
+#include "noise.hpp"
+#include "raster.hpp"
+#include "scenery.hpp"
+#include "shape.hpp"
+
+namespace art {
+
+namespace {
+
+// A flat-bottomed cartoon cloud.
+Shape cloudShape(Vec2 centre, float width, float height, std::uint32_t seed) {
+  Rng rng(seed);
+  std::vector<Shape> puffs;
+  const int count = 5;
+  for (int i = 0; i < count; ++i) {
+    const float t = (static_cast<float>(i) + 0.5f) / count;
+    const float x = centre.x + (t - 0.5f) * width * 0.8f;
+    const float bump = std::sin(t * kPi);
+    const float r = height * (0.35f + 0.45f * bump) * rng.range(0.85f, 1.1f);
+    puffs.push_back(circle({x, centre.y + height * 0.5f - r}, r));
+  }
+  puffs.push_back(roundedRect({centre.x - width * 0.5f, centre.y + height * 0.05f,
+                               centre.x + width * 0.5f, centre.y + height * 0.5f},
+                              height * 0.22f));
+  return unite(std::move(puffs));
+}
+
+void drawCloud(Canvas& c, Vec2 centre, float width, float height, std::uint32_t seed, Rgba body,
+               Rgba lit, Rgba shade) {
+  const Shape cloud = cloudShape(centre, width, height, seed);
+  fill(c, cloud, body);
+  fill(c, subtract(cloud, translated(cloud, {4, height * 0.12f})), lit);
+  fill(c, intersect(cloud, halfPlaneBelow(centre.y + height * 0.3f, cloud.bounds)), shade);
+}
+
+// Stepped rings of light round a sun or moon.
+void drawHalo(Canvas& c, Vec2 centre, float radius, Rgba colour, int rings) {
+  for (int i = rings; i >= 1; --i)
+    fill(c, circle(centre, radius * (1.0f + 0.55f * static_cast<float>(i))), colour);
+}
+
+void drawStarField(Canvas& c, Box area, int count, std::uint32_t seed) {
+  Rng rng(seed);
+  for (int i = 0; i < count; ++i) {
+    const Vec2 at{rng.range(area.left, area.right), rng.range(area.top, area.bottom)};
+    const float r = rng.uniform() < 0.85f ? rng.range(0.6f, 1.2f) : rng.range(1.3f, 1.9f);
+    const float tint = rng.uniform();
+    const Rgba colour = tint < 0.2f ? hex(0xffe8b0) : tint < 0.45f ? hex(0xb8d4ff) : kWhite;
+    fill(c, circle(at, r), withAlpha(colour, rng.range(0.35f, 0.95f)));
+  }
+  for (int i = 0; i < count / 18; ++i) {
+    const Vec2 at{rng.range(area.left, area.right), rng.range(area.top, area.bottom)};
+    const float size = rng.range(4, 7);
+    fill(c, star(at, size, size * 0.22f, 4), withAlpha(kWhite, 0.85f));
+    fill(c, circle(at, size * 0.9f), withAlpha(hex(0xb8d4ff), 0.12f));
+  }
+}
+
+}  // namespace
+
+void drawDaySky(ArtWriter& out) {
+  Artwork art = backdrop(1);
+  Canvas& c = art.frame(0);
+  flood(c, vertical(0, kSceneH, {{0, hex(0x173a78)}, {0.45f, hex(0x2d66aa)}, {0.75f, hex(0x5b9bd2)},
+                                 {1, hex(0xa6d2ec)}}));
+  const Vec2 sun{150, 200};
+  drawHalo(c, sun, 70, hex(0xfff2c0, 0.07f), 4);
+  fill(c, circle(sun, 70), hex(0xfff0b0));
+  fill(c, circle(sun, 56), hex(0xfffbe6));
+  const Rgba body = hex(0xe3eefa, 0.9f), lit = hex(0xffffff, 0.95f), shade = hex(0xb6cbe6, 0.9f);
+  drawCloud(c, {720, 300}, 300, 90, 11, withAlpha(body, 0.45f), withAlpha(lit, 0.5f),
+            withAlpha(shade, 0.4f));
+  drawCloud(c, {230, 620}, 240, 70, 12, withAlpha(body, 0.35f), withAlpha(lit, 0.4f),
+            withAlpha(shade, 0.3f));
+  drawCloud(c, {760, 940}, 360, 110, 13, withAlpha(body, 0.55f), withAlpha(lit, 0.6f),
+            withAlpha(shade, 0.5f));
+  drawCloud(c, {180, 1180}, 420, 130, 14, body, lit, shade);
+  drawCloud(c, {820, 1330}, 380, 120, 15, body, lit, shade);
+  out.write(art);
+}
+
+void drawSunsetSky(ArtWriter& out) {
+  Artwork art = backdrop(5);
+  Canvas& c = art.frame(0);
+  flood(c, vertical(0, kSceneH, {{0, hex(0x1a1442)}, {0.3f, hex(0x40215f)}, {0.55f, hex(0x93306a)},
+                                 {0.72f, hex(0xe0604a)}, {0.85f, hex(0xffa85a)},
+                                 {1, hex(0xffd890)}}));
+  const Vec2 sun{600, 1150};
+  drawHalo(c, sun, 120, hex(0xffe0a0, 0.08f), 4);
+  fill(c, circle(sun, 120), hex(0xffd27a));
+  fill(c, circle(sun, 104), hex(0xffeab0));
+  // Long streaks of cloud lit from below by the low sun.
+  Rng rng(55);
+  for (int i = 0; i < 9; ++i) {
+    const float y = 560 + 75.0f * static_cast<float>(i) + rng.range(-20, 20);
+    const float x = rng.range(-100, 900);
+    const float w = rng.range(260, 560), h = rng.range(14, 26);
+    const Shape streak = roundedRect({x, y, x + w, y + h}, h * 0.5f);
+    const float t = static_cast<float>(i) / 8.0f;
+    fill(c, streak, withAlpha(mix(hex(0x3a1a56), hex(0x8a2e5e), t), 0.75f));
+    fill(c, intersect(streak, halfPlaneBelow(y + h * 0.62f, streak.bounds)),
+         withAlpha(mix(hex(0xd0507a), hex(0xffb070), t), 0.8f));
+  }
+  drawStarField(c, {0, 0, kSceneW, 420}, 70, 77);
+  out.write(art);
+}
+
+void drawNightSky(ArtWriter& out) {
+  Artwork art = backdrop(7);
+  Canvas& c = art.frame(0);
+  flood(c, vertical(0, kSceneH, {{0, hex(0x040714)}, {0.5f, hex(0x0c1736)}, {0.85f, hex(0x1b2d5a)},
+                                 {1, hex(0x2a4170)}}));
+  // A faint band of the galaxy across the sky.
+  Rng rng(91);
+  for (int i = 0; i < 14; ++i) {
+    const float t = static_cast<float>(i) / 13.0f;
+    const Vec2 at{mixf(-80, 1040, t) + rng.range(-30, 30), mixf(980, 160, t) + rng.range(-40, 40)};
+    fill(c, rotatedAbout(ellipse(at, rng.range(110, 190), rng.range(40, 70)), at, -0.62f),
+         hex(0x8fa8ff, 0.035f));
+  }
+  drawStarField(c, {0, 0, kSceneW, 1300}, 260, 7);
+  const Vec2 moon{760, 290};
+  drawHalo(c, moon, 62, hex(0xdfe8ff, 0.05f), 3);
+  const Shape disc = circle(moon, 62);
+  fill(c, disc, hex(0xf4f1de));
+  for (auto [dx, dy, r] : {std::tuple{-18.0f, -10.0f, 12.0f}, std::tuple{16.0f, 18.0f, 9.0f},
+                           std::tuple{8.0f, -26.0f, 6.0f}})
+    fill(c, circle(moon + Vec2{dx, dy}, r), hex(0xdcd6bc));
+  fill(c, subtract(disc, circle(moon + Vec2{-22, -14}, 62)), hex(0x0c1736, 0.45f));
+  out.write(art);
+}
+
+void drawNebulaSky(ArtWriter& out) {
+  Artwork art = backdrop(11);
+  Canvas& c = art.frame(0);
+  flood(c, vertical(0, kSceneH, {{0, hex(0x0b0520)}, {0.4f, hex(0x240c44)}, {0.75f, hex(0x44175f)},
+                                 {1, hex(0x6a2a78)}}));
+  // Nebula clouds in stacked translucent layers, densest in the middle.
+  struct Cloud {
+    Vec2 centre;
+    float size;
+    Rgba colour;
+    std::uint32_t seed;
+  };
+  for (const Cloud& cl : {Cloud{{700, 520}, 300, hex(0xff4fd8), 3}, Cloud{{250, 900}, 340, hex(0x39d0ff), 4},
+                          Cloud{{820, 1200}, 260, hex(0x9a5cff), 5}}) {
+    Rng rng(cl.seed);
+    for (int layer = 0; layer < 3; ++layer) {
+      const float scale = 1.0f - 0.28f * static_cast<float>(layer);
+      std::vector<Shape> blobs;
+      for (int i = 0; i < 9; ++i) {
+        const Vec2 at = cl.centre + Vec2{rng.range(-1, 1) * cl.size * 0.6f * scale,
+                                         rng.range(-1, 1) * cl.size * 0.3f * scale};
+        blobs.push_back(circle(at, cl.size * scale * rng.range(0.18f, 0.32f)));
+      }
+      fill(c, unite(std::move(blobs)), withAlpha(cl.colour, 0.07f + 0.03f * static_cast<float>(layer)));
+    }
+  }
+  drawStarField(c, {0, 0, kSceneW, 1350}, 180, 19);
+  // A ringed planet and its small moon.
+  const Vec2 planet{230, 360};
+  const Shape ring = rotatedAbout(outlineOf(ellipse(planet, 150, 34), 10), planet, -0.3f);
+  const Shape backHalf = intersect(ring, rotatedAbout(roundedRect({0, 0, 960, planet.y}, 0), planet, -0.3f));
+  fill(c, backHalf, hex(0xe8a8ff, 0.55f));
+  const Shape body = circle(planet, 82);
+  fill(c, body, vertical(planet.y - 82, planet.y + 82, {{0, hex(0xffb0d8)}, {1, hex(0x8a3aa0)}}));
+  for (float y : {-40.0f, -8.0f, 30.0f})
+    fill(c, intersect(body, roundedRect({0, planet.y + y, 960, planet.y + y + 12}, 0)),
+         hex(0xffffff, 0.12f));
+  fill(c, subtract(body, circle(planet + Vec2{-26, -22}, 82)), hex(0x1a0830, 0.5f));
+  fill(c, subtract(ring, backHalf), hex(0xf0c0ff, 0.8f));
+  const Vec2 moon{760, 190};
+  fill(c, circle(moon, 26), vertical(164, 216, {{0, hex(0xc0f4ff)}, {1, hex(0x4a8ab8)}}));
+  fill(c, subtract(circle(moon, 26), circle(moon + Vec2{-8, -7}, 26)), hex(0x1a0830, 0.5f));
+  out.write(art);
+}
+
+}  // namespace art
