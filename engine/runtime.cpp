@@ -44,20 +44,26 @@ void Runtime::step(const InputState& input) {
   if (pending_) switchScreen();
 }
 
+// Every armed timer counts down first; then the handlers of those that
+// reached 0 run. A timer armed by a handler starts counting in the next
+// frame, whichever entity or timer index it belongs to.
 void Runtime::runTimers() {
   const auto& list = screen_->entities();
   const std::size_t n = list.size();  // entities made during this phase wait a frame
+  dueTimers_.clear();
   for (std::size_t i = 0; i < n; ++i) {
     Entity& e = *list[i];
-    for (int t = 0; t < Entity::kTimers && e.alive(); ++t) {
+    if (!e.alive()) continue;
+    for (int t = 0; t < Entity::kTimers; ++t) {
       int& left = e.timers_[t];
-      if (left <= 0) continue;
-      if (--left == 0) {
+      if (left > 0 && --left == 0) {
         left = -1;
-        e.onTimer(t);
+        dueTimers_.push_back({&e, t});
       }
     }
   }
+  for (const auto& [entity, index] : dueTimers_)
+    if (entity->alive()) entity->onTimer(index);
 }
 
 void Runtime::runPointer() {

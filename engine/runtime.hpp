@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input.hpp"
@@ -100,6 +101,7 @@ class Runtime {
   long frames_ = 0;
   std::uint64_t nextSerial_ = 1;
   std::vector<Entity*> drawOrder_;
+  std::vector<std::pair<Entity*, int>> dueTimers_;
 
   friend class Screen;
 };

@@ -28,7 +28,6 @@ constexpr double kOutline = 2;
 
 void ControllerIntro::onCreate() {
   depth = 50;  // under the tabs and buttons, over the frame
-  armedAt_.fill(-1);
   GameState& state = gs();
   loadProgress(services(), state);
   if (state.rateMeCount >= kRatePromptAt)
@@ -76,7 +75,6 @@ void ControllerIntro::resetLevelTabs() {
 }
 
 void ControllerIntro::onUpdate() {
-  keepStepWaits();
   driftBackground();
 }
 

@@ -61,17 +61,10 @@ class ControllerIntro : public GameEntity {
   void unlockStep();
   void unlockFinish();
   void returnStep();
-  void armStep(int timer, int frames);
-  bool firedEarly(int timer);
-  void keepStepWaits();
 
   void drawOpenPage(Canvas& canvas);
   void drawLockedPage(Canvas& canvas);
   void drawStarTotal(Canvas& canvas);
-
-  // When and for how long each step's timer was last armed (see armStep).
-  std::array<long, kTimers> armedAt_{};
-  std::array<int, kTimers> armedFor_{};
 };
 
 }  // namespace bf

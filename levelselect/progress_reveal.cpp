@@ -80,11 +80,10 @@ void ControllerIntro::checkStars() {
       break;
     }
   }
-  armStep(kStarStep, 1);
+  setFrameTimer(kStarStep, 1);
 }
 
 void ControllerIntro::onTimer(int index) {
-  if (firedEarly(index)) return;
   switch (index) {
     case kStarStep:
       starStep();
@@ -112,7 +111,7 @@ void ControllerIntro::onTimer(int index) {
 void ControllerIntro::starStep() {
   if (levelCurrStars >= levelTargetStars) {
     gs().lastStars = gs().stars;
-    armStep(kNewLevelStep, kBeforeNewLevel);
+    setFrameTimer(kNewLevelStep, kBeforeNewLevel);
     return;
   }
   playSound("star_sfx");
@@ -124,13 +123,13 @@ void ControllerIntro::starStep() {
   tab.stars = levelCurrStars + 1;
   tab.scales[star] = kPopScale;
   levelCurrStars += 1;
-  armStep(kStarStep, kBetweenStars);
+  setFrameTimer(kStarStep, kBetweenStars);
 }
 
 void ControllerIntro::newLevelStep() {
   GameState& state = gs();
   if (state.lastLevelReached.value_or(0) == state.levelReached) {
-    armStep(kUnlockStep, kBeforeUnlock);
+    setFrameTimer(kUnlockStep, kBeforeUnlock);
     return;
   }
   levelOffset = std::floor((state.levelReached - 1) / kLevelsPerWorld);
@@ -141,7 +140,7 @@ void ControllerIntro::newLevelStep() {
     tab.scale = kPopScale;
   }
   state.lastLevelReached = state.levelReached;
-  armStep(kNewLevelStep, kAfterNewLevel);
+  setFrameTimer(kNewLevelStep, kAfterNewLevel);
 }
 
 void ControllerIntro::unlockStep() {
@@ -151,46 +150,23 @@ void ControllerIntro::unlockStep() {
     if (last < threshold(i) && threshold(i) <= now) {
       levelOffset = i;
       resetLevelTabs();  // still locked, with no stars left to find
-      armStep(kUnlockFinish, kLockedShown);
+      setFrameTimer(kUnlockFinish, kLockedShown);
       return;
     }
   }
-  armStep(kSaveStep, 1);
+  setFrameTimer(kSaveStep, 1);
 }
 
 void ControllerIntro::unlockFinish() {
   gs().lastStarsCount = gs().starsCount;
   resetLevelTabs();
   for (LevelTab* tab : tabs) tab->scale = kPopScale;
-  armStep(kReturnStep, kOpenedShown);
+  setFrameTimer(kReturnStep, kOpenedShown);
 }
 
 void ControllerIntro::returnStep() {
   gotoNextHighestLevel();
-  armStep(kSaveStep, 1);
-}
-
-// The runtime walks an entity's timers in index order within the timer
-// phase, so a later timer armed from an earlier one's handler would count
-// down once more in that same frame (and, armed for 1 frame, fire at once).
-// armStep, firedEarly and keepStepWaits keep every wait at what the step
-// says: armed for n frames, it fires n frames later.
-void ControllerIntro::armStep(int timer, int frames) {
-  setFrameTimer(timer, frames);
-  armedAt_[timer] = screen().frame();
-  armedFor_[timer] = frames;
-}
-
-bool ControllerIntro::firedEarly(int timer) {
-  if (armedAt_[timer] != screen().frame()) return false;
-  setFrameTimer(timer, 1);
-  return true;
-}
-
-void ControllerIntro::keepStepWaits() {
-  for (int t = 0; t < kTimers; ++t)
-    if (armedAt_[t] == screen().frame() && frameTimer(t) == armedFor_[t] - 1)
-      setFrameTimer(t, armedFor_[t]);
+  setFrameTimer(kSaveStep, 1);
 }
 
 }  // namespace bf

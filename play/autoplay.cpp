@@ -1,6 +1,7 @@
 #include "play/autoplay.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,6 +11,7 @@
 
 #include "engine/input.hpp"
 #include "engine/runtime.hpp"
+#include "play/autoplay_aim.hpp"
 #include "play/ball.hpp"
 #include "play/bat.hpp"
 #include "play/brick.hpp"
@@ -22,9 +24,10 @@ namespace {
 
 // The bot keeps no state of its own between frames: what it does follows
 // from the screen and the frame number, so a run is repeatable.
-constexpr long kServeEvery = 30;  // frames between serves of a held ball
-constexpr long kServeHold = 5;    // frames the pointer stays down for a serve
-constexpr long kAimWindow = 600;  // frames for which one target brick is aimed at
+constexpr long kServeEvery = 30;   // frames between serves of a held ball
+constexpr long kServeHold = 5;     // frames the pointer stays down for a serve
+constexpr long kAimWindow = 600;   // frames for which one target brick is aimed at
+constexpr double kPlanFrames = 6;  // the shot is chosen this close to the bat
 constexpr double kBallHalf = 14;
 constexpr double kLeftEdge = 80 + kBallHalf, kRightEdge = 880 - kBallHalf;
 constexpr double kTopEdge = 200 + kBallHalf;
@@ -56,6 +59,7 @@ bool moving(const Ball& ball) {
 }
 
 struct Landing {
+  const Ball* ball = nullptr;
   double x = 480;
   double frames = kNever;
 };
@@ -67,7 +71,8 @@ std::optional<Landing> nextLanding(const Screen& screen) {
     if (!moving(*ball) || ball->dy <= 0 || ball->y > kLandingY || ball->spd <= 0) continue;
     const double frames = (kLandingY - ball->y) / (ball->dy * ball->spd);
     if (best && best->frames <= frames) continue;
-    best = Landing{reflectIntoField(ball->x + ball->dx * (kLandingY - ball->y) / ball->dy), frames};
+    best = Landing{ball, reflectIntoField(ball->x + ball->dx * (kLandingY - ball->y) / ball->dy),
+                   frames};
   }
   return best;
 }
@@ -135,7 +140,16 @@ double pointerTarget(const Screen& screen, const Bat& bat, long frame) {
     if (ballFrames > fallFrames + travel + 10) return p->x;
   }
   if (!landing) return bat.x;
-  return landing->x + aimOffset(screen, *landing, bat.width() / 2, frame);
+  const double half = bat.width() / 2;
+  if (landing->frames > kPlanFrames) return landing->x;
+  // Close to the bat: pick the shot. The ball's direction, which changes at
+  // every bounce, and the time make each approach's choice its own.
+  const std::uint64_t variety = std::bit_cast<std::uint64_t>(landing->ball->dx) ^
+                                static_cast<std::uint64_t>(frame / kAimWindow);
+  double offset = 0;
+  if (!AimPlanner(screen).bestOffset(landing->x, half, variety, offset))
+    offset = aimOffset(screen, *landing, half, frame);
+  return landing->x + offset;
 }
 
 }  // namespace

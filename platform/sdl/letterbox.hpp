@@ -9,9 +9,9 @@ struct LogicalPoint {
 // Where the 960x1600 logical space sits in the window's pixels: as large as
 // fits, centred, with black bars on the other sides.
 struct Letterbox {
-  double left = 0, top = 0;  // output pixels of the logical (0, 0)
-  double scale = 1;          // output pixels per logical unit
-  int width = 0, height = 0; // the logical space's size in output pixels
+  double left = 0, top = 0;   // output pixels of the logical (0, 0)
+  double scale = 1;           // output pixels per logical unit
+  int width = 0, height = 0;  // the logical space's size in output pixels
 
   static Letterbox fit(int outputWidth, int outputHeight);
 

@@ -38,7 +38,9 @@ Quad solidRect(double x1, double y1, double x2, double y2) {
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts, Log& log)
     : renderer_(renderer), fonts_(fonts), textures_(renderer, log) {}
 
-void SdlCanvas::beginFrame() { batch_.clear(); }
+void SdlCanvas::beginFrame() {
+  batch_.clear();
+}
 
 void SdlCanvas::endFrame() {
   int w = 1, h = 1;
@@ -47,8 +49,7 @@ void SdlCanvas::endFrame() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const SDL_Rect clip{static_cast<int>(box.left), static_cast<int>(box.top), box.width,
-                      box.height};
+  const SDL_Rect clip{static_cast<int>(box.left), static_cast<int>(box.top), box.width, box.height};
   SDL_RenderSetClipRect(renderer_, &clip);
   submissions_ = batch_.submit(renderer_, box);
   SDL_RenderPresent(renderer_);

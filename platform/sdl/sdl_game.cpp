@@ -77,8 +77,8 @@ SdlGame::SdlGame(const SdlOptions& options, const GameHooks& hooks, SDL_Window* 
   log_.info("Saving to " + storage_.describe());
   sprites_.load(options.assetsDir + "/images", log_);
   fonts_.load(options.assetsDir + "/fonts/game.ttf", log_);
-  services_.reset(new Services{canvas_, audio_, storage_, clock_, random_, log_, prompt_,
-                               browser_, device_, analytics_, ads_, sprites_, fonts_});
+  services_.reset(new Services{canvas_, audio_, storage_, clock_, random_, log_, prompt_, browser_,
+                               device_, analytics_, ads_, sprites_, fonts_});
   state_ = hooks_.makeState(options.assetsDir, log_, options.level);
   runtime_ = std::make_unique<Runtime>(*services_, *state_);
   hooks_.addScreens(*runtime_);

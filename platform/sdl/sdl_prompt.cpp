@@ -28,7 +28,9 @@ constexpr int kOkColour = makeColour(232, 128, 24);
 constexpr int kCancelColour = makeColour(88, 94, 120);
 constexpr int kArmedColour = makeColour(250, 200, 90);
 
-bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool continuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 void dropLastCharacter(std::string& s) {
   while (!s.empty() && continuationByte(s.back())) s.pop_back();
@@ -123,13 +125,28 @@ void SdlPrompt::draw(Canvas& canvas, long frame) const {
   for (std::string_view line : splitLines(caption_))
     captionWidth = std::max<double>(captionWidth, font.lineWidth(line));
   const double scale = captionWidth > 0 ? std::min(1.0, (kPanel.width() - 80) / captionWidth) : 1;
-  canvas.text({FontId::font36, caption_, (kPanel.left + kPanel.right) / 2, kPanel.top + 80,
-               HAlign::Center, VAlign::Middle, 0, scale, {kWhite, kWhite, kWhite, kWhite}, 1});
+  canvas.text({FontId::font36,
+               caption_,
+               (kPanel.left + kPanel.right) / 2,
+               kPanel.top + 80,
+               HAlign::Center,
+               VAlign::Middle,
+               0,
+               scale,
+               {kWhite, kWhite, kWhite, kWhite},
+               1});
   for (Button b : {Button::Ok, Button::Cancel}) {
     const Rect& r = b == Button::Ok ? kOk : kCancel;
-    canvas.text({FontId::font36, b == Button::Ok ? "OK" : "Cancel", (r.left + r.right) / 2,
-                 (r.top + r.bottom) / 2, HAlign::Center, VAlign::Middle, 0, 1,
-                 {kWhite, kWhite, kWhite, kWhite}, 1});
+    canvas.text({FontId::font36,
+                 b == Button::Ok ? "OK" : "Cancel",
+                 (r.left + r.right) / 2,
+                 (r.top + r.bottom) / 2,
+                 HAlign::Center,
+                 VAlign::Middle,
+                 0,
+                 1,
+                 {kWhite, kWhite, kWhite, kWhite},
+                 1});
   }
 }
 
@@ -149,8 +166,16 @@ void SdlPrompt::drawField(Canvas& canvas, long frame) const {
   const double middle = (kField.top + kField.bottom) / 2;
   if ((frame / kBlinkFrames) % 2 == 0)
     canvas.line(caretX, middle - 30, caretX, middle + 30, 3, kFieldText, 1);
-  canvas.text({FontId::font36, shown, left, middle, HAlign::Left, VAlign::Middle, 0, 1,
-               {kFieldText, kFieldText, kFieldText, kFieldText}, 1});
+  canvas.text({FontId::font36,
+               shown,
+               left,
+               middle,
+               HAlign::Left,
+               VAlign::Middle,
+               0,
+               1,
+               {kFieldText, kFieldText, kFieldText, kFieldText},
+               1});
 }
 
 }  // namespace bf

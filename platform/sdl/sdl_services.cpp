@@ -13,9 +13,15 @@ void logLine(SDL_LogPriority priority, std::string_view line) {
 
 }  // namespace
 
-void SdlLog::info(std::string_view line) { logLine(SDL_LOG_PRIORITY_INFO, line); }
-void SdlLog::warn(std::string_view line) { logLine(SDL_LOG_PRIORITY_WARN, line); }
-void SdlLog::error(std::string_view line) { logLine(SDL_LOG_PRIORITY_ERROR, line); }
+void SdlLog::info(std::string_view line) {
+  logLine(SDL_LOG_PRIORITY_INFO, line);
+}
+void SdlLog::warn(std::string_view line) {
+  logLine(SDL_LOG_PRIORITY_WARN, line);
+}
+void SdlLog::error(std::string_view line) {
+  logLine(SDL_LOG_PRIORITY_ERROR, line);
+}
 
 void SdlBrowser::open(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) log_.warn("Cannot open " + url + ": " + SDL_GetError());

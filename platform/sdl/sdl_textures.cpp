@@ -73,8 +73,8 @@ const TexturePiece* TextureCache::font(const Font& font) {
     TexturePiece piece{nullptr, 0, std::max(1, font.atlasWidth()), std::max(1, font.atlasHeight())};
     if (!font.atlas().empty()) {
       const auto rgba = whiteWithCoverage(font.atlas());
-      piece.texture = create(font.atlasWidth(), font.atlasHeight(), rgba.data(),
-                             font.atlasWidth() * 4);
+      piece.texture =
+          create(font.atlasWidth(), font.atlasHeight(), rgba.data(), font.atlasWidth() * 4);
       if (piece.texture == nullptr)
         log_.error(std::string("A font atlas cannot be made into a texture: ") + SDL_GetError());
     }

@@ -59,9 +59,9 @@ std::unique_ptr<VorbisStream> VorbisStream::open(const std::string& path, bool l
   stb_vorbis* file = stb_vorbis_open_filename(path.c_str(), &error, nullptr);
   if (file == nullptr) return nullptr;
   const stb_vorbis_info info = stb_vorbis_get_info(file);
-  SDL_AudioStream* convert = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(info.channels),
-                                                static_cast<int>(info.sample_rate), AUDIO_F32SYS,
-                                                2, rate);
+  SDL_AudioStream* convert =
+      SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(info.channels),
+                         static_cast<int>(info.sample_rate), AUDIO_F32SYS, 2, rate);
   if (convert == nullptr) {
     stb_vorbis_close(file);
     return nullptr;
@@ -84,8 +84,8 @@ VorbisStream::~VorbisStream() {
 void VorbisStream::decodeMore() {
   // Two empty reads in a row: the file has no audio at all.
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const int frames = stb_vorbis_get_samples_float_interleaved(
-        file_, channels_, buffer_.data(), static_cast<int>(buffer_.size()));
+    const int frames = stb_vorbis_get_samples_float_interleaved(file_, channels_, buffer_.data(),
+                                                                static_cast<int>(buffer_.size()));
     if (frames > 0) {
       SDL_AudioStreamPut(convert_, buffer_.data(),
                          frames * channels_ * static_cast<int>(sizeof(float)));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime.hpp"
@@ -129,6 +130,21 @@ TEST_F(RuntimeTest, HandlerMayRearmItsOwnTimer) {
   probe->setFrameTimer(0, 1);
   game->run(5);  // fires at frames 1, 3, 5
   EXPECT_EQ(std::count(events().begin(), events().end(), "p:timer0"), 3);
+}
+
+TEST_F(RuntimeTest, TimerArmedByAnotherTimersHandlerWaitsItsFullCount) {
+  Probe* probe = nullptr;
+  layoutA = [&](Screen& s) { probe = &s.spawn<Probe>(0, 0, "p"); };
+  start();
+  std::vector<long> fired;
+  probe->onTimerDo = [&](Probe& p) {
+    fired.push_back(p.screen().frame());
+    if (fired.size() == 1) p.setFrameTimer(1, 1);   // a higher index, armed for 1 frame
+    if (fired.size() == 2) p.setFrameTimer(0, 15);  // a lower index
+  };
+  probe->setFrameTimer(0, 1);
+  game->run(20);
+  EXPECT_EQ(fired, (std::vector<long>{1, 2, 17}));
 }
 
 TEST_F(RuntimeTest, RemovalTakesEffectAtOnceForLaterQueries) {

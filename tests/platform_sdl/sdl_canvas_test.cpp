@@ -100,8 +100,8 @@ TEST_F(SdlCanvasTest, SubmissionsFollowTexturesAndBlendsNotDrawCalls) {
   const ImageDraw one{&sprite("one"), 0, 300, 300, 1, 1, 0, kWhite, 1};
   const ImageDraw two{&sprite("two"), 0, 600, 600, 1, 1, 0, kWhite, 1};
   auto text = [](Canvas& c, FontId font, const char* s) {
-    c.text({font, s, 100, 100, HAlign::Left, VAlign::Top, 0, 1, {kWhite, kWhite, kWhite, kWhite},
-            1});
+    c.text(
+        {font, s, 100, 100, HAlign::Left, VAlign::Top, 0, 1, {kWhite, kWhite, kWhite, kWhite}, 1});
   };
   struct Case {
     const char* what;
@@ -109,25 +109,54 @@ TEST_F(SdlCanvasTest, SubmissionsFollowTexturesAndBlendsNotDrawCalls) {
     int submissions;
   };
   const Case cases[] = {
-      {"a text of twenty letters", [&](SdlCanvas& c) { text(c, FontId::font36, "Twenty letters here!"); }, 1},
-      {"two texts in one font", [&](SdlCanvas& c) { text(c, FontId::font24, "Score");
-                                                      text(c, FontId::font24, "Lives"); }, 1},
-      {"two fonts", [&](SdlCanvas& c) { text(c, FontId::font24, "Score");
-                                          text(c, FontId::font48, "Lives"); }, 2},
-      {"flat shapes", [](SdlCanvas& c) { c.rect(0, 0, 10, 10, false, kRed, 1);
-                                          c.line(0, 0, 50, 50, 4, kBlue, 1);
-                                          c.rect(5, 5, 20, 20, true, kLime, 1); }, 1},
-      {"one image many times", [&](SdlCanvas& c) { for (int i = 0; i < 30; ++i) c.image(one); }, 1},
-      {"images with a rectangle between", [&](SdlCanvas& c) { c.image(one);
-                                                                c.rect(0, 0, 5, 5, false, kRed, 1);
-                                                                c.image(one); }, 3},
-      {"two images", [&](SdlCanvas& c) { c.image(one); c.image(two); }, 2},
-      {"an additive image between normal ones", [&](SdlCanvas& c) {
+      {"a text of twenty letters",
+       [&](SdlCanvas& c) { text(c, FontId::font36, "Twenty letters here!"); }, 1},
+      {"two texts in one font",
+       [&](SdlCanvas& c) {
+         text(c, FontId::font24, "Score");
+         text(c, FontId::font24, "Lives");
+       },
+       1},
+      {"two fonts",
+       [&](SdlCanvas& c) {
+         text(c, FontId::font24, "Score");
+         text(c, FontId::font48, "Lives");
+       },
+       2},
+      {"flat shapes",
+       [](SdlCanvas& c) {
+         c.rect(0, 0, 10, 10, false, kRed, 1);
+         c.line(0, 0, 50, 50, 4, kBlue, 1);
+         c.rect(5, 5, 20, 20, true, kLime, 1);
+       },
+       1},
+      {"one image many times",
+       [&](SdlCanvas& c) {
+         for (int i = 0; i < 30; ++i) c.image(one);
+       },
+       1},
+      {"images with a rectangle between",
+       [&](SdlCanvas& c) {
+         c.image(one);
+         c.rect(0, 0, 5, 5, false, kRed, 1);
+         c.image(one);
+       },
+       3},
+      {"two images",
+       [&](SdlCanvas& c) {
+         c.image(one);
+         c.image(two);
+       },
+       2},
+      {"an additive image between normal ones",
+       [&](SdlCanvas& c) {
          c.image(one);
          c.setBlend(Blend::Additive);
          c.image(one);
          c.setBlend(Blend::Normal);
-         c.image(one); }, 3},
+         c.image(one);
+       },
+       3},
   };
   for (const Case& c : cases)
     EXPECT_EQ(frame(c.draw).submissionsLastFrame(), c.submissions) << c.what;

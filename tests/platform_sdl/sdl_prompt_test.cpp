@@ -32,9 +32,8 @@ class SdlPromptTest : public ::testing::Test {
   }
 
   void ask(const std::string& defaultAnswer) {
-    prompt.ask("Name of the level", defaultAnswer, [this](std::optional<std::string> a) {
-      answers.push_back(std::move(a));
-    });
+    prompt.ask("Name of the level", defaultAnswer,
+               [this](std::optional<std::string> a) { answers.push_back(std::move(a)); });
   }
 
   // One frame of input through the prompt; returns what the game is left with.

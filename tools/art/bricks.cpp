@@ -17,21 +17,18 @@ const Box kFace{1, 1, kBrickW - 1, kBrickH - 1};
 
 void drawSingleHit(Canvas& c) {
   const Shape body = brickShape();
-  fill(c, body,
-       bevelled(body, vertical(1, 39, {{0, grey(0.98f)}, {0.55f, grey(0.86f)}, {1, grey(0.7f)}}),
-                {5.5f, 1.6f, 0.9f, 0.55f}));
-  drawShine(c, body, 0.55f);
+  fillEmbossed(c, body, vertical(1, 39, {{0, grey(1.0f)}, {0.5f, grey(0.9f)}, {1, grey(0.72f)}}),
+               {6, 1.4f, 0.9f, 0.6f}, 2);
+  drawShine(c, body, 0.6f);
   fill(c, outlineOf(body, 1.0f), grey(0.42f, 0.9f));
 }
 
 void drawDoubleHit(Canvas& c) {
   const Shape body = brickShape();
-  fill(c, body,
-       bevelled(body, vertical(1, 39, {{0, grey(0.84f)}, {1, grey(0.6f)}}), {3.5f, 1.8f, 0.8f, 0.6f}));
+  fillEmbossed(c, body, vertical(1, 39, {{0, grey(0.86f)}, {1, grey(0.6f)}}), {4, 1.6f, 0.8f, 0.65f}, 1);
   const Shape plate = roundedRect({9, 8, 71, 32}, 4);
   softShadow(c, plate, {0.8f, 1.4f}, 1.5f, withAlpha(kBlack, 0.45f));
-  fill(c, plate,
-       bevelled(plate, vertical(8, 32, {{0, grey(1.0f)}, {1, grey(0.8f)}}), {3.5f, 1.6f, 0.8f, 0.5f}));
+  fillEmbossed(c, plate, vertical(8, 32, {{0, grey(1.0f)}, {1, grey(0.8f)}}), {4, 1.5f, 0.8f, 0.55f}, 1);
   drawShine(c, plate, 0.5f);
   fill(c, outlineOf(plate, 0.8f), grey(0.4f, 0.8f));
   for (Vec2 r : {Vec2{5, 4.8f}, Vec2{75, 4.8f}, Vec2{5, 35.2f}, Vec2{75, 35.2f}})
@@ -41,11 +38,9 @@ void drawDoubleHit(Canvas& c) {
 
 void drawSteel(Canvas& c) {
   const Shape body = brickShape();
-  fill(c, body,
-       bevelled(body,
-                linear({0, 0}, {30, 60},
-                       {{0, hex(0xc9d6e3)}, {0.45f, hex(0x8fa0b4)}, {1, hex(0x56657a)}}),
-                {4.0f, 2.0f, 0.85f, 0.6f}));
+  fillEmbossed(c, body,
+               linear({0, 0}, {30, 60}, {{0, hex(0xc9d6e3)}, {0.45f, hex(0x8fa0b4)}, {1, hex(0x56657a)}}),
+               {4.5f, 1.6f, 0.85f, 0.65f}, 1);
   // Brushed sheen: two pale diagonal bands.
   const Shape inner = grown(body, -2);
   for (auto [x, w, a] : {std::tuple{18.0f, 9.0f, 0.22f}, std::tuple{34.0f, 4.0f, 0.16f}}) {

@@ -17,19 +17,25 @@ double typeWeight(BrickType type) {
   return 0;
 }
 
-}  // namespace
-
-double brickDifficulty(const Brick& brick) {
+// The weight times the height; the division by 20 comes last, once for the
+// whole layout, as the editor does it.
+double weightedHeight(const Brick& brick) {
   double weight = typeWeight(brick.type);
   if (brick.effect == Effect::kHidden) weight += 15;
   if (isMoving(brick)) weight *= 2;
-  return weight * brick.y / 20.0;
+  return weight * brick.y;
+}
+
+}  // namespace
+
+double brickDifficulty(const Brick& brick) {
+  return weightedHeight(brick) / 20;
 }
 
 double difficultyScore(const std::vector<Brick>& bricks) {
   double sum = 0;
-  for (const Brick& b : bricks) sum += brickDifficulty(b);
-  return sum;
+  for (const Brick& b : bricks) sum += weightedHeight(b);
+  return sum / 20;
 }
 
 }  // namespace bf::levels

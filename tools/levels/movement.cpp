@@ -24,11 +24,11 @@ Travel sideways(const std::vector<Brick>& bricks, std::size_t index) {
   return t;
 }
 
-// Upward the bricks' area is the limit; downward its top edge stops at the
-// lowest grid row.
+// Upward the top wall is the limit; downward its top edge stops at the lowest
+// grid row.
 Travel upDown(const std::vector<Brick>& bricks, std::size_t index) {
   const Brick& self = bricks[index];
-  Travel t{kAreaTop, kMaxBrickY};
+  Travel t{kWallTop, kMaxBrickY};
   for (std::size_t i = 0; i < bricks.size(); ++i) {
     const Brick& other = bricks[i];
     if (i == index || !sharesColumns(self, other)) continue;

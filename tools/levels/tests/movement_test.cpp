@@ -33,17 +33,17 @@ TEST(Movement, SlidersRunBetweenTheWallsAndStopAtBricksInTheirRows) {
   }
 }
 
-TEST(Movement, LiftsRunFromTheAreaTopToTheLowestRowAndStopAtBricksInTheirColumns) {
+TEST(Movement, LiftsRunFromTheTopWallToTheLowestRowAndStopAtBricksInTheirColumns) {
   struct Case {
     std::string what;
     std::vector<Brick> others;
     int from, to;
   };
   const Case cases[] = {
-      {"alone", {}, 246, 1206},
+      {"alone", {}, 200, 1206},
       {"bricks above and below", {still(400, 406), still(400, 806)}, 446, 766},
-      {"a brick half a brick aside still blocks", {still(440, 806)}, 246, 766},
-      {"a brick a whole brick aside does not", {still(480, 806)}, 246, 1206},
+      {"a brick half a brick aside still blocks", {still(440, 806)}, 200, 766},
+      {"a brick a whole brick aside does not", {still(480, 806)}, 200, 1206},
   };
   for (const Case& c : cases) {
     std::vector<Brick> bricks = {moving(400, 606, Effect::kUpDown)};
@@ -64,7 +64,7 @@ TEST(Movement, TheSweptBoxCoversTheWholeTravel) {
   EXPECT_EQ(slide.bottom, 646);
 
   Box lift = sweptBox(bricks, 2);
-  EXPECT_EQ(lift.top, 246);
+  EXPECT_EQ(lift.top, 200);
   EXPECT_EQ(lift.bottom, 406);
 
   Box fixed = sweptBox(bricks, 4);
