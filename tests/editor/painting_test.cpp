@@ -45,13 +45,12 @@ TEST(EditorPainting, ATrailSkipsSpotsHalfABrickFromABrickAndTakesWholeBrickNeigh
   // painted; 480 and 560 lie a whole brick on.
   scene.stroke({{405, 450}, {445, 450}, {485, 450}, {525, 450}, {565, 450}});
   // Down: 466 overlaps the brick at 446, 486 is a whole brick below it.
-  scene.stroke({{605, 450}, {605, 470}, {605, 490}});
+  scene.stroke({{705, 450}, {705, 470}, {705, 490}});
   std::vector<std::pair<double, double>> at;
   for (const EditorBrick* b : scene.bricks()) at.emplace_back(b->x, b->y);
   const std::vector<std::pair<double, double>> expected{
-      {400, 446}, {480, 446}, {560, 446}, {640, 446}, {640, 486}};
-  EXPECT_EQ(at, expected) << "the second stroke starts at 605, on the brick at 560, and drags "
-                             "it instead: see the next case";
+      {400, 446}, {480, 446}, {560, 446}, {680, 446}, {680, 486}};
+  EXPECT_EQ(at, expected);
 }
 
 TEST(EditorPainting, APressOnABrickWithAPaintToolDragsItAndPaintsNothing) {

@@ -17,18 +17,21 @@ const Box kFace{1, 1, kBrickW - 1, kBrickH - 1};
 
 void drawSingleHit(Canvas& c) {
   const Shape body = brickShape();
-  fillEmbossed(c, body, vertical(1, 39, {{0, grey(1.0f)}, {0.5f, grey(0.9f)}, {1, grey(0.72f)}}),
-               {6, 1.4f, 0.9f, 0.6f}, 2);
-  drawShine(c, body, 0.6f);
+  fill(c, body,
+       bevelled(body, vertical(1, 39, {{0, grey(0.9f)}, {0.5f, grey(0.82f)}, {1, grey(0.7f)}}),
+                {5, 1.8f, 0.95f, 0.6f}));
+  drawShine(c, body, 0.7f);
   fill(c, outlineOf(body, 1.0f), grey(0.42f, 0.9f));
 }
 
 void drawDoubleHit(Canvas& c) {
   const Shape body = brickShape();
-  fillEmbossed(c, body, vertical(1, 39, {{0, grey(0.86f)}, {1, grey(0.6f)}}), {4, 1.6f, 0.8f, 0.65f}, 1);
+  fill(c, body,
+       bevelled(body, vertical(1, 39, {{0, grey(0.8f)}, {1, grey(0.58f)}}), {3.5f, 1.8f, 0.9f, 0.6f}));
   const Shape plate = roundedRect({9, 8, 71, 32}, 4);
   softShadow(c, plate, {0.8f, 1.4f}, 1.5f, withAlpha(kBlack, 0.45f));
-  fillEmbossed(c, plate, vertical(8, 32, {{0, grey(1.0f)}, {1, grey(0.8f)}}), {4, 1.5f, 0.8f, 0.55f}, 1);
+  fill(c, plate,
+       bevelled(plate, vertical(8, 32, {{0, grey(0.92f)}, {1, grey(0.76f)}}), {3.5f, 1.7f, 0.9f, 0.55f}));
   drawShine(c, plate, 0.5f);
   fill(c, outlineOf(plate, 0.8f), grey(0.4f, 0.8f));
   for (Vec2 r : {Vec2{5, 4.8f}, Vec2{75, 4.8f}, Vec2{5, 35.2f}, Vec2{75, 35.2f}})

@@ -19,12 +19,16 @@ void drawGlossy(Canvas& canvas, const Shape& shape, const Gloss& gloss) {
 void drawShine(Canvas& canvas, const Shape& shape, float strength) {
   const Box& b = shape.bounds;
   const float inset = std::min(b.width(), b.height()) * 0.08f;
+  const float soft = std::max(1.0f, inset * 0.6f);
   const Shape lens = intersect(
       grown(shape, -inset),
       ellipse({b.centre().x, b.top + b.height() * 0.02f}, b.width() * 0.72f, b.height() * 0.5f));
-  fill(canvas, lens,
-       vertical(b.top, b.top + b.height() * 0.52f,
-                {{0, withAlpha(kWhite, strength)}, {1, withAlpha(kWhite, strength * 0.08f)}}));
+  const Paint fade = vertical(b.top, b.top + b.height() * 0.52f,
+                              {{0, withAlpha(kWhite, strength)}, {1, withAlpha(kWhite, strength * 0.1f)}});
+  fill(canvas, lens, [&lens, &fade, soft](Vec2 p) {
+    const Rgba c = fade(p);
+    return faded(c, smoothstep(0, soft, -lens(p)));
+  });
 }
 
 void drawBevelOverlay(Canvas& canvas, const Shape& shape, const Bevel& bevel) {
