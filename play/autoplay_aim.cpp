@@ -19,6 +19,9 @@ constexpr int kCandidates = 8;   // each side of the centre
 constexpr double kMaxAim = 0.8;  // of the bat's half-width, to keep a margin
 constexpr int kHorizon = 2400;   // unit steps played forward
 constexpr int kMiss = 1 << 30;
+// A portal is a way on to where the bricks may be, but a brick is better.
+constexpr int kPortalDetour = 3000;
+enum Found { kNone = 0, kBrick = 1, kPortalEntry = 2 };
 
 std::uint64_t mix(std::uint64_t v) {
   v += 0x9e3779b97f4a7c15ULL;
@@ -36,32 +39,42 @@ AimPlanner::AimPlanner(const Screen& screen) {
       continue;
     }
     const Brick& brick = static_cast<const Brick&>(*solid);
-    if (brick.type == kPortal) continue;  // the ball goes through, somewhere
-    (brick.type == kIndestructible ? walls_ : targets_).push_back(brick.box());
+    if (brick.type == kPortal)  // sends the ball somewhere else: worth a try
+      portals_.push_back(brick.box());
+    else
+      (brick.type == kIndestructible ? walls_ : targets_).push_back(brick.box());
   }
 }
 
-bool AimPlanner::blocked(double x, double y, bool& target) const {
+bool AimPlanner::blocked(double x, double y, int& found) const {
   const Rect ball{x - kBallHalf, y - kBallHalf, x + kBallHalf, y + kBallHalf};
   for (const Rect& r : targets_)
-    if (ball.overlaps(r)) return target = true;
+    if (ball.overlaps(r)) {
+      found = kBrick;
+      return true;
+    }
+  for (const Rect& r : portals_)
+    if (ball.overlaps(r)) {
+      found = kPortalEntry;
+      return true;
+    }
   for (const Rect& r : walls_)
     if (ball.overlaps(r)) return true;
   return false;
 }
 
 int AimPlanner::stepsToTarget(double x, double y, double dx, double dy) const {
-  bool target = false;
+  int target = kNone;
   for (int step = 0; step < kHorizon; ++step) {
     x += dx;
     if (blocked(x, y, target)) {
-      if (target) return step;
+      if (target != kNone) return target == kBrick ? step : step + kPortalDetour;
       x -= 2 * dx;
       dx = -dx;
     }
     y += dy;
     if (blocked(x, y, target)) {
-      if (target) return step;
+      if (target != kNone) return target == kBrick ? step : step + kPortalDetour;
       y -= 2 * dy;
       dy = -dy;
     }

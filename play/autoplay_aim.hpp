@@ -22,12 +22,16 @@ class AimPlanner {
 
  private:
   // Unit steps until the ball, leaving (x, y) in direction (dx, dy), first
-  // meets a breakable brick; a large number if it comes back down first.
+  // meets a breakable brick (a portal counts, for more); a large number if
+  // it comes back down first.
   int stepsToTarget(double x, double y, double dx, double dy) const;
-  bool blocked(double x, double y, bool& target) const;
+  // Whether the ball at (x, y) meets a solid; `found` tells a brick to
+  // break or a portal from a wall.
+  bool blocked(double x, double y, int& found) const;
 
   std::vector<Rect> walls_;    // what the ball bounces off
   std::vector<Rect> targets_;  // bricks it can break
+  std::vector<Rect> portals_;
 };
 
 }  // namespace bf

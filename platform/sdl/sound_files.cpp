@@ -3,6 +3,7 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace bf {
@@ -66,7 +67,11 @@ std::unique_ptr<VorbisStream> VorbisStream::open(const std::string& path, bool l
     stb_vorbis_close(file);
     return nullptr;
   }
-  return std::unique_ptr<VorbisStream>(new VorbisStream(file, convert, info.channels, loop));
+  auto stream = std::unique_ptr<VorbisStream>(new VorbisStream(file, convert, info.channels, loop));
+  const double frames = static_cast<double>(stb_vorbis_stream_length_in_samples(file)) * rate /
+                        static_cast<double>(info.sample_rate);
+  stream->length_ = static_cast<std::size_t>(std::lround(frames));
+  return stream;
 }
 
 VorbisStream::VorbisStream(stb_vorbis* file, SDL_AudioStream* convert, int channels, bool loop)
@@ -101,10 +106,14 @@ void VorbisStream::decodeMore() {
 }
 
 std::size_t VorbisStream::read(float* out, std::size_t frames) {
+  // A piece played once ends at its own length, not with the padding.
+  if (!loop_ && length_ > 0) frames = std::min(frames, length_ - std::min(length_, played_));
   const int wanted = static_cast<int>(frames * 2 * sizeof(float));
   while (!finished_ && SDL_AudioStreamAvailable(convert_) < wanted) decodeMore();
   const int got = SDL_AudioStreamGet(convert_, out, wanted);
-  return got > 0 ? static_cast<std::size_t>(got) / (2 * sizeof(float)) : 0;
+  const std::size_t n = got > 0 ? static_cast<std::size_t>(got) / (2 * sizeof(float)) : 0;
+  played_ += n;
+  return n;
 }
 
 }  // namespace bf

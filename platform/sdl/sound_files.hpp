@@ -37,6 +37,8 @@ class VorbisStream : public SampleStream {
   int channels_;
   bool loop_;
   bool finished_ = false;
+  std::size_t length_ = 0;  // in output frames; 0 if the file does not say
+  std::size_t played_ = 0;
   std::vector<float> buffer_;
 };
 

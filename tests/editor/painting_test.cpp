@@ -17,9 +17,9 @@ TEST(EditorPainting, APressSnapsToTheHalfBrickGridInsideTheField) {
     double x, y;
   };
   const Case cases[] = {
-      {95, 250, true, 80, 246},     {80, 246, true, 80, 246},    {839, 1225, true, 800, 1206},
-      {519, 659, true, 480, 646},   {840, 500, false, 0, 0},     {500, 1226, false, 0, 0},
-      {79.5, 500, false, 0, 0},     {500, 245.5, false, 0, 0},   {950, 1500, false, 0, 0},
+      {95, 250, true, 80, 246},   {80, 246, true, 80, 246},  {839, 1225, true, 800, 1206},
+      {519, 659, true, 480, 646}, {840, 500, false, 0, 0},   {500, 1226, false, 0, 0},
+      {79.5, 500, false, 0, 0},   {500, 245.5, false, 0, 0}, {950, 1500, false, 0, 0},
   };
   EditorScene scene;
   for (const Case& c : cases) {
@@ -107,8 +107,8 @@ TEST(EditorPainting, ADropOutsideTheFieldDeletesTheBrickButNotOnTheBound) {
     bool kept;
   };
   const Case cases[] = {
-      {840, 600, true},  {840.5, 600, false}, {500, 1226, true}, {500, 1226.5, false},
-      {80, 246, true},   {79.5, 600, false},  {500, 245.5, false}, {500, 1400, false},
+      {840, 600, true}, {840.5, 600, false}, {500, 1226, true},   {500, 1226.5, false},
+      {80, 246, true},  {79.5, 600, false},  {500, 245.5, false}, {500, 1400, false},
   };
   EditorScene scene;
   for (const Case& c : cases) {

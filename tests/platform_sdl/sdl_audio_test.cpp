@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <vector>
 
 #include "platform/common/stream_log.hpp"
 #include "platform/sdl/sound_files.hpp"
@@ -101,6 +104,47 @@ TEST(SoundFiles, WavBecomesStereoFloatAtTheMixerRate) {
   EXPECT_NEAR(clip->samples[middle * 2], 0.5f, 0.01f);
   EXPECT_NEAR(clip->samples[middle * 2 + 1], 0.5f, 0.01f);
   EXPECT_EQ(loadWav(dir.file("none.wav"), 44100), nullptr);
+}
+
+// A 440 Hz tone at half scale, 0.3 s, mono at 22050 Hz: synthesised and
+// encoded with oggenc for this test.
+const std::string kTone =
+    std::string(BRICKFALL_TEST_SOURCE_DIR) + "/tests/platform_sdl/fixtures/tone_440hz_0.3s.ogg";
+
+std::vector<float> readAll(SampleStream& stream, std::size_t most) {
+  std::vector<float> out;
+  std::vector<float> block(1024 * 2);
+  while (out.size() < most * 2) {
+    const std::size_t n = stream.read(block.data(), 1024);
+    out.insert(out.end(), block.begin(), block.begin() + static_cast<long>(n * 2));
+    if (n < 1024) break;
+  }
+  return out;
+}
+
+TEST(SoundFiles, MusicPlayedOnceLastsItsOwnLength) {
+  auto music = VorbisStream::open(kTone, false, 44100);
+  ASSERT_NE(music, nullptr);
+  const auto samples = readAll(*music, 44100);
+  EXPECT_EQ(samples.size() / 2, 13230u);  // 0.3 s at 44100 Hz
+  float peak = 0;
+  for (float s : samples) peak = std::max(peak, std::fabs(s));
+  EXPECT_NEAR(peak, 0.5f, 0.05f);
+  EXPECT_EQ(VorbisStream::open(kTone + ".missing", false, 44100), nullptr);
+}
+
+TEST(SoundFiles, LoopedMusicGoesOnWithNoGapAtTheJoin) {
+  auto music = VorbisStream::open(kTone, true, 44100);
+  ASSERT_NE(music, nullptr);
+  const auto samples = readAll(*music, 44100 * 2);
+  ASSERT_GE(samples.size(), 2u * 44100 * 2) << "the loop ran dry";
+  // Every 5 ms of the two seconds holds the tone, including across joins.
+  const std::size_t window = 220;
+  for (std::size_t start = 0; start + window <= samples.size() / 2; start += window) {
+    float peak = 0;
+    for (std::size_t i = start; i < start + window; ++i) peak = std::max(peak, samples[i * 2]);
+    ASSERT_GT(peak, 0.3f) << "silent around " << start << " frames";
+  }
 }
 
 }  // namespace

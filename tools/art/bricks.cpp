@@ -18,21 +18,21 @@ const Box kFace{1, 1, kBrickW - 1, kBrickH - 1};
 void drawSingleHit(Canvas& c) {
   const Shape body = brickShape();
   fill(c, body,
-       bevelled(body, vertical(1, 39, {{0, grey(0.9f)}, {0.5f, grey(0.82f)}, {1, grey(0.7f)}}),
+       bevelled(body, vertical(1, 39, {{0, grey(0.84f)}, {0.5f, grey(0.74f)}, {1, grey(0.6f)}}),
                 {5, 1.8f, 0.95f, 0.6f}));
-  drawShine(c, body, 0.7f);
+  drawShine(c, body, 0.85f);
   fill(c, outlineOf(body, 1.0f), grey(0.42f, 0.9f));
 }
 
 void drawDoubleHit(Canvas& c) {
   const Shape body = brickShape();
   fill(c, body,
-       bevelled(body, vertical(1, 39, {{0, grey(0.8f)}, {1, grey(0.58f)}}), {3.5f, 1.8f, 0.9f, 0.6f}));
+       bevelled(body, vertical(1, 39, {{0, grey(0.74f)}, {1, grey(0.52f)}}), {3.5f, 1.8f, 0.9f, 0.6f}));
   const Shape plate = roundedRect({9, 8, 71, 32}, 4);
   softShadow(c, plate, {0.8f, 1.4f}, 1.5f, withAlpha(kBlack, 0.45f));
   fill(c, plate,
-       bevelled(plate, vertical(8, 32, {{0, grey(0.92f)}, {1, grey(0.76f)}}), {3.5f, 1.7f, 0.9f, 0.55f}));
-  drawShine(c, plate, 0.5f);
+       bevelled(plate, vertical(8, 32, {{0, grey(0.86f)}, {1, grey(0.68f)}}), {3.5f, 1.7f, 0.9f, 0.55f}));
+  drawShine(c, plate, 0.8f);
   fill(c, outlineOf(plate, 0.8f), grey(0.4f, 0.8f));
   for (Vec2 r : {Vec2{5, 4.8f}, Vec2{75, 4.8f}, Vec2{5, 35.2f}, Vec2{75, 35.2f}})
     drawRivet(c, r, 2.1f, grey(0.9f));
@@ -65,31 +65,38 @@ void drawPortal(Canvas& c) {
   fill(c, outlineOf(body, 1.4f), hex(0x1a0838));
 }
 
+// One crack wandering outwards from `from` until it leaves the brick.
+void drawCrack(Canvas& c, Rng& rng, Vec2 from, float heading, float width, int depth) {
+  const Rgba dark = hex(0x120e1a, 0.82f), lip = withAlpha(kWhite, 0.3f);
+  Vec2 at = from;
+  for (int step = 0; step < 12 && at.x > 2 && at.x < 78 && at.y > 2 && at.y < 38; ++step) {
+    const float turn = heading + rng.range(-0.45f, 0.45f);
+    const Vec2 next = at + polar(rng.range(4.0f, 7.0f), turn);
+    const Shape piece = segment(at, next, width);
+    fill(c, translated(piece, {0.5f, 0.7f}), lip);
+    fill(c, piece, dark);
+    if (depth > 0 && step % 3 == 1 && rng.uniform() < 0.7f)
+      drawCrack(c, rng, next, heading + (rng.uniform() < 0.5f ? -1.0f : 1.0f) * rng.range(0.5f, 0.9f),
+                width * 0.6f, depth - 1);
+    at = next;
+    width = std::max(0.6f, width * 0.86f);
+  }
+}
+
 void drawCracks(Canvas& c) {
   Rng rng(0xc0ffee);
-  const Shape inside = grown(brickShape(), -2.5f);
   Canvas cracks = blankLike(c);
-  const Vec2 impact{31, 18};
-  for (int ray = 0; ray < 6; ++ray) {
-    float angle = static_cast<float>(ray) * kTau / 6.0f + rng.range(-0.35f, 0.35f);
-    Vec2 at = impact;
-    float width = 2.2f;
-    for (int step = 0; step < 7; ++step) {
-      angle += rng.range(-0.5f, 0.5f);
-      const Vec2 next = at + polar(rng.range(4.5f, 8.0f), angle);
-      const Shape piece = segment(at, next, width);
-      fill(cracks, translated(piece, {0.6f, 0.8f}), withAlpha(kWhite, 0.35f));
-      fill(cracks, piece, hex(0x14101c, 0.8f));
-      if (step == 2 && ray % 2 == 0) {
-        const Vec2 twig = next + polar(rng.range(5, 9), angle + rng.range(0.6f, 1.0f));
-        fill(cracks, segment(next, twig, width * 0.6f), hex(0x14101c, 0.7f));
-      }
-      at = next;
-      width = std::max(0.7f, width * 0.8f);
-    }
+  const Vec2 impact{33, 19};
+  for (int ray = 0; ray < 5; ++ray)
+    drawCrack(cracks, rng, impact, static_cast<float>(ray) * kTau / 5.0f + rng.range(-0.3f, 0.3f), 1.9f, 1);
+  // A few chips knocked out round the point of impact.
+  for (int chip = 0; chip < 3; ++chip) {
+    const float a = rng.range(0, kTau);
+    const Vec2 p = impact + polar(rng.range(2, 4), a);
+    fill(cracks, polygon({p, p + polar(3.2f, a + 0.9f), p + polar(3.6f, a - 0.5f)}), hex(0x120e1a, 0.75f));
   }
-  fill(cracks, circle(impact, 2.6f), hex(0x14101c, 0.85f));
-  clipTo(cracks, inside);
+  fill(cracks, circle(impact, 2.2f), hex(0x120e1a, 0.9f));
+  clipTo(cracks, grown(brickShape(), -2));
   c.draw(cracks);
 }
 

@@ -86,7 +86,8 @@ void drawSlider(ArtWriter& out) {
       drawShine(c, track, 0.5f);
     } else {
       fill(c, track, vertical(5, 19, {{0, hex(0x0b0e22)}, {1, hex(0x2a3160)}}));
-      fill(c, intersect(track, halfPlaneBelow(16.5f, track.bounds)), withAlpha(kSteelLight, 0.35f));
+      innerShadow(c, track, {0, 2.5f}, 2, withAlpha(kBlack, 0.6f));
+      drawLowerLip(c, track, 1.2f, withAlpha(kSteelLight, 0.6f));
     }
   }
   out.write(bar);

@@ -78,9 +78,15 @@ void drawColourSwap(Canvas& c, Rgba from, Rgba to) {
   fill(c, arrow, kWhite);
 }
 
-void drawSign(Canvas& c, const Shape& sign) {
-  fill(c, grown(sign, 1.6f), kInk);
-  fill(c, sign, kWhite);
+// A round badge with a plus or minus, beside a small brick.
+void drawShadeTool(Canvas& c, bool lighter) {
+  drawEditorBrick(c, 0, {8, 11, 46, 29});
+  const Vec2 at{60, 20};
+  const Shape badge = circle(at, 10.5f);
+  fill(c, grown(badge, 1.4f), kInk);
+  fill(c, badge, lighter ? grey(0.98f) : grey(0.45f));
+  const Shape sign = lighter ? plusSign(at, 12, 3.6f) : minusSign(at, 12, 3.6f);
+  fill(c, sign, lighter ? grey(0.3f) : kWhite);
 }
 
 void drawPaletteCell(Canvas& c, int tool) {
@@ -89,17 +95,11 @@ void drawPaletteCell(Canvas& c, int tool) {
   const Rgba red = hex(0xf04a3a), green = hex(0x4ad04a), blue = hex(0x3a7af0);
   switch (tool) {
     case 0: case 1: case 2: case 3: drawEditorBrick(c, tool, kMiniBrick); break;
-    case 4:
-      drawEditorBrick(c, 0, kMiniBrick.shifted({-6, 0}));
-      drawSign(c, minusSign({64, 20}, 12, 4));
-      break;
+    case 4: drawShadeTool(c, false); break;
     case 5: drawSidewaysMark(c, mid, 0.8f); break;
     case 6: drawUpDownMark(c, mid, 0.85f); break;
     case 7: drawHiddenMark(c, mid, 0.75f); break;
-    case 8:
-      drawEditorBrick(c, 0, kMiniBrick.shifted({-6, 0}));
-      drawSign(c, plusSign({64, 20}, 12, 4));
-      break;
+    case 8: drawShadeTool(c, true); break;
     case 9: drawColourSwap(c, red, green); break;
     case 10: drawColourSwap(c, green, red); break;
     case 11: drawColourSwap(c, green, blue); break;

@@ -55,22 +55,26 @@ void drawNeonTrim(Canvas& c, const Shape& line) {
   fill(c, grown(line, -0.8f), withAlpha(kWhite, 0.8f));
 }
 
+// A bolted plate with a lamp, one every few hundred units up the pillar.
+void drawBracket(Canvas& c, float y) {
+  const Shape plate = roundedRect({14, y - 36, 62, y + 36}, 8);
+  softShadow(c, plate, {1.5f, 3}, 2.5f, withAlpha(kBlack, 0.45f));
+  fill(c, plate, bevelled(plate, linear({14, 0}, {62, 0}, beamRamp()), {4, 1.5f, 0.6f, 0.45f}));
+  fill(c, outlineOf(plate, 1.2f), withAlpha(kInk, 0.8f));
+  for (float dy : {-24.0f, 24.0f}) drawRivet(c, {38, y + dy}, 4, kSteelLight);
+  const Shape lamp = roundedRect({34, y - 11, 42, y + 11}, 4);
+  fill(c, grown(lamp, 1.5f), kInk);
+  fill(c, lamp, vertical(y - 11, y + 11, {{0, hex(0xc8f6ff)}, {1, kNeon}}));
+}
+
 void drawSidePillar(ArtWriter& out) {
   Artwork art({"spr_ui_frame_side", 1, 80, 1600});
   Canvas& c = art.frame(0);
   const Shape pillar = roundedRect({0, 0, 76, 1600}, 0);
   fill(c, pillar, linear({0, 0}, {76, 0}, beamRamp()));
   for (float y = 200; y < 1600; y += 200) {
-    const Shape seam = segment({4, y}, {70, y}, 2);
-    drawGroove(c, seam, withAlpha(kInk, 0.8f), withAlpha(kSteelLight, 0.6f));
-    const Shape plate = roundedRect({14, y - 36, 62, y + 36}, 8);
-    softShadow(c, plate, {1.5f, 3}, 2.5f, withAlpha(kBlack, 0.45f));
-    fill(c, plate, bevelled(plate, linear({14, 0}, {62, 0}, beamRamp()), {4, 1.5f, 0.6f, 0.45f}));
-    fill(c, outlineOf(plate, 1.2f), withAlpha(kInk, 0.8f));
-    for (float dy : {-24.0f, 24.0f}) drawRivet(c, {38, y + dy}, 4, kSteelLight);
-    const Shape lamp = roundedRect({34, y - 11, 42, y + 11}, 4);
-    fill(c, grown(lamp, 1.5f), kInk);
-    fill(c, lamp, vertical(y - 11, y + 11, {{0, hex(0xc8f6ff)}, {1, kNeon}}));
+    drawGroove(c, segment({4, y}, {70, y}, 2), withAlpha(kInk, 0.8f), withAlpha(kSteelLight, 0.6f));
+    if (static_cast<int>(y) % 400 == 0) drawBracket(c, y);
   }
   fill(c, roundedRect({72, 0, 76, 1600}, 0), withAlpha(kInk, 0.9f));
   drawNeonTrim(c, roundedRect({76, 0, 80, 1600}, 0));
@@ -88,8 +92,7 @@ void drawTopBand(ArtWriter& out) {
   const Shape slot = roundedRect({136, 77, 685, 122}, 22);
   fill(c, slot, withAlpha(hex(0x05060f), 0.85f));
   innerShadow(c, slot, {0, 3}, 3, withAlpha(kBlack, 0.6f));
-  fill(c, intersect(outlineOf(slot, 1.6f), halfPlaneBelow(100, slot.bounds)),
-       withAlpha(kSteelLight, 0.45f));
+  drawLowerLip(c, slot, 1.6f, withAlpha(kSteelLight, 0.55f));
   // The top wall of the play field.
   const Shape beam = roundedRect({0, 160, 960, 196}, 0);
   softShadow(c, roundedRect({0, 150, 960, 162}, 0), {0, -4}, 5, withAlpha(kBlack, 0.5f));

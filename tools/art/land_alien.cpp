@@ -79,10 +79,8 @@ void drawAlienGarden(ArtWriter& out) {
       fill(c, polyline({foot + Vec2{-capW * 0.03f, 0}, foot + Vec2{bend * 0.2f - capW * 0.03f, -h * 0.5f}, top},
                        capW * 0.04f),
            stemLit);
-      const Shape dome = intersect(ellipse(top, capW * 0.5f, capW * 0.32f), halfPlaneBelow(top.y + capW * 0.08f, {top.x - capW, top.y - capW, top.x + capW, top.y + capW}));
       const Shape capShape = subtract(ellipse(top, capW * 0.5f, capW * 0.3f),
                                       ellipse(top + Vec2{0, capW * 0.28f}, capW * 0.46f, capW * 0.2f));
-      (void)dome;
       fillTwoTone(c, capShape, top.x - capW * 0.1f, cap, capLit);
       for (int s = 0; s < 4; ++s) {
         const Vec2 spot = top + Vec2{(static_cast<float>(s) - 1.5f) * capW * 0.2f, -capW * 0.12f +

@@ -40,8 +40,7 @@ void drawOpenTab(ArtWriter& out) {
   for (int i = 0; i < 3; ++i) {
     const Shape socket = starSocket({41.0f + 36.0f * static_cast<float>(i), 140});
     fill(c, socket, withAlpha(hex(0x06103a), 0.6f));
-    fill(c, intersect(outlineOf(socket, 1.2f), halfPlaneBelow(141, socket.bounds)),
-         withAlpha(kBlueLight, 0.45f));
+    drawLowerLip(c, socket, 1.2f, withAlpha(kBlueLight, 0.6f));
   }
   out.write(art);
 }
@@ -64,8 +63,7 @@ void drawLockedTab(ArtWriter& out) {
   drawShine(c, body, 0.4f);
   const Shape keyhole = padlockKeyhole(centre, size);
   fill(c, keyhole, hex(0x3a1c00));
-  fill(c, intersect(outlineOf(keyhole, 1.2f), halfPlaneBelow(centre.y + 12, keyhole.bounds)),
-       withAlpha(kGoldLight, 0.6f));
+  drawLowerLip(c, keyhole, 1.2f, withAlpha(kGoldLight, 0.7f));
   out.write(art);
 }
 
@@ -101,8 +99,7 @@ void drawLevelFrame(ArtWriter& out) {
   fill(c, outlineOf(pane, 3), kInk);
   fill(c, pane, vertical(26, 830, {{0, hex(0x0b1030, 0.62f)}, {1, hex(0x05081c, 0.72f)}}));
   innerShadow(c, pane, {0, 6}, 6, withAlpha(kBlack, 0.5f));
-  fill(c, intersect(outlineOf(pane, 2), halfPlaneBelow(700, pane.bounds)),
-       withAlpha(kSteelLight, 0.35f));
+  drawLowerLip(c, pane, 2, withAlpha(kSteelLight, 0.4f));
   for (Vec2 corner : {Vec2{30, 30}, Vec2{490, 30}, Vec2{30, 826}, Vec2{490, 826}}) {
     const Shape stud = circle(corner, 13);
     softShadow(c, stud, {1, 3}, 2, withAlpha(kBlack, 0.5f));

@@ -62,8 +62,11 @@ void drawLetters(Canvas& c, const std::vector<Letter>& letters) {
   for (const Letter& l : letters) fill(c, grown(l.shape, 3), hex(0xffffff, 0.9f));
   for (const Letter& l : letters) {
     const Box& b = l.shape.bounds;
-    fillEmbossed(c, l.shape, vertical(b.top, b.bottom, l.warm ? warmRamp() : coolRamp()),
-                 {5, 1.2f, 0.6f, 0.4f}, 2);
+    fill(c, l.shape, vertical(b.top, b.bottom, l.warm ? warmRamp() : coolRamp()));
+    // A crisp bevel: a lit rim on the upper left, a shaded one on the lower right.
+    fill(c, subtract(l.shape, translated(l.shape, {-2.5f, -3.5f})),
+         withAlpha(l.warm ? hex(0x8a2a00) : hex(0x1a1a8a), 0.45f));
+    fill(c, subtract(l.shape, translated(l.shape, {1.8f, 2.5f})), withAlpha(kWhite, 0.55f));
     const Shape upper = intersect(grown(l.shape, -4), roundedRect({0, 0, kLogoW, l.centre.y - 6}, 0));
     fill(c, upper, vertical(b.top, l.centre.y, {{0, withAlpha(kWhite, 0.55f)},
                                                 {1, withAlpha(kWhite, 0.12f)}}));

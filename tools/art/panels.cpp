@@ -68,8 +68,7 @@ void drawTray(Canvas& c, Box box) {
   fill(c, tray, vertical(box.top, box.bottom, {{0, withAlpha(hex(0x0c0f33), 0.7f)},
                                                {1, withAlpha(hex(0x1a1f5a), 0.55f)}}));
   innerShadow(c, tray, {0, 5}, 4, withAlpha(kBlack, 0.55f));
-  fill(c, intersect(outlineOf(tray, 1.6f), halfPlaneBelow(box.centre().y, box)),
-       withAlpha(hex(0x8fa0ff), 0.35f));
+  drawLowerLip(c, tray, 1.6f, withAlpha(hex(0x8fa0ff), 0.45f));
 }
 
 void drawSeparator(Canvas& c, float y, float left, float right) {
@@ -80,7 +79,7 @@ void drawSeparator(Canvas& c, float y, float left, float right) {
 void drawLevelComplete(ArtWriter& out) {
   Artwork art({"spr_popup_big", 1, 700, 680});
   Canvas& c = art.frame(0);
-  drawPanel(c, {16, 16, 684, 662}, 46);
+  drawPanel(c, {16, 16, 684, 662}, 36);
   drawTray(c, {176, 318, 524, 424});
   drawSeparator(c, 238, 110, 590);
   drawSeparator(c, 458, 110, 590);
@@ -90,14 +89,14 @@ void drawLevelComplete(ArtWriter& out) {
 
 void drawGameOver(ArtWriter& out) {
   Artwork art({"spr_popup_small", 1, 700, 240});
-  drawPanel(art.frame(0), {16, 12, 684, 224}, 40);
+  drawPanel(art.frame(0), {16, 12, 684, 224}, 34);
   out.write(art);
 }
 
 void drawRateMe(ArtWriter& out) {
   Artwork art({"spr_rateme", 1, 700, 540});
   Canvas& c = art.frame(0);
-  drawPanel(c, {16, 16, 684, 524}, 46);
+  drawPanel(c, {16, 16, 684, 524}, 36);
   drawTray(c, {60, 342, 640, 464});
   drawTitleBand(c, 90, 610, 68);
   out.write(art);

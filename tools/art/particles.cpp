@@ -17,8 +17,8 @@ void drawFlare(ArtWriter& out) {
   drawAlpha(art.frame(0), [](Vec2 p) {
     const float r = length(p - Vec2{32, 32}) / 31.0f;
     if (r >= 1) return 0.0f;
-    const float halo = std::pow(1.0f - r, 2.2f) * 0.75f;
-    const float core = std::exp(-r * r * 40.0f);
+    const float halo = std::pow(1.0f - r, 1.8f) * 0.85f;
+    const float core = std::exp(-r * r * 18.0f);
     return halo + core;
   });
   out.write(art);

@@ -53,6 +53,13 @@ void drawGroove(Canvas& canvas, const Shape& line, Rgba dark, Rgba light) {
   fill(canvas, line, dark);
 }
 
+void drawLowerLip(Canvas& canvas, const Shape& recess, float width, Rgba colour) {
+  const Box& b = recess.bounds;
+  fill(canvas, outlineOf(recess, width),
+       vertical(b.top + b.height() * 0.35f, b.bottom,
+                {{0, withAlpha(colour, 0)}, {1, colour}}));
+}
+
 Paint supersampled(Paint paint, float pixelSize) {
   return [paint = std::move(paint), pixelSize](Vec2 p) {
     Rgba sum{};

@@ -29,6 +29,8 @@ void drawBevelOverlay(Canvas& canvas, const Shape& shape, const Bevel& bevel);
 void drawRivet(Canvas& canvas, Vec2 centre, float radius, Rgba colour);
 // An engraved line: a dark groove with a light lip below it.
 void drawGroove(Canvas& canvas, const Shape& line, Rgba dark, Rgba light);
+// A pale rim along the lower half of a recess, where the light catches it.
+void drawLowerLip(Canvas& canvas, const Shape& recess, float width, Rgba colour);
 // A paint evaluated on a 4x4 grid inside each pixel, for busy patterns.
 Paint supersampled(Paint paint, float pixelSize);
 

@@ -66,6 +66,7 @@ struct Adsr {
 double glide(double from, double to, double t, double duration);
 
 // Zavalishin's trapezoidal state-variable filter: stable while the cutoff moves.
+// The band output is the raw state, so it peaks at a gain of q at the cutoff.
 class Svf {
  public:
   struct Outputs {

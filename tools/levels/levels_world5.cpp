@@ -159,7 +159,6 @@ World world5() {
               {"Star Gate",
                0,
                {
-                   "LLLLLLLLLLLLLLLLLLLL",
                    "@@################@@",
                    "##cccccccccccccccc##",
                    "##ccCCCCCCCCCCCCcc##",
@@ -168,7 +167,7 @@ World world5() {
                    "##ccCCmmmmmmmmCCcc##",
                    "##ccCCCCCCCCCCCCcc##",
                    "##cccccccccccccccc##",
-                   "####################",
+                   "##......####......##",
                    "....................",
                    "..@@............@@..",
                    "....................",

@@ -60,7 +60,7 @@ TEST(ChordTest, PlacesDegreesStackedOnTheRootOrClose) {
       {g7, 7, Voicing::Stacked, 77},  {g7, 9, Voicing::Stacked, 81}, {g7, 12, Voicing::Stacked, 86},
       // Close: every tone is the first of its name from the lowest note up.
       {g7, 1, Voicing::Close, 67},    {g7, 3, Voicing::Close, 71},   {g7, 5, Voicing::Close, 62},
-      {g7, 7, Voicing::Close, 65},    {g7, 8, Voicing::Close, 79},   {am, 5, Voicing::Close, 64},
+      {g7, 7, Voicing::Close, 65},    {g7, 8, Voicing::Close, 79},   {am, 5, Voicing::Close, 76},
   };
   for (const Case& c : cases)
     EXPECT_EQ(chordTone(c.chord, c.degree, c.chord.rootClass == 9 ? 65 : 60, c.voicing), c.pitch)

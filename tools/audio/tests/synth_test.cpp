@@ -161,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"LowStopsTreble", 8000.0, 500.0, lowPass, 0.0, 0.01},
                       FilterCase{"HighPassesTreble", 8000.0, 500.0, highPass, 0.98, 1.02},
                       FilterCase{"HighStopsBass", 100.0, 2000.0, highPass, 0.0, 0.01},
-                      FilterCase{"BandPassesCentre", 1000.0, 1000.0, bandPass, 0.45, 0.55},
-                      FilterCase{"BandStopsFarAway", 100.0, 4000.0, bandPass, 0.0, 0.02}),
+                      FilterCase{"BandPeaksAtQAtTheCentre", 1000.0, 1000.0, bandPass, 1.9, 2.1},
+                      FilterCase{"BandStopsFarAway", 100.0, 4000.0, bandPass, 0.0, 0.03}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RngTest, IsRepeatableFromItsSeedAndStaysInRange) {

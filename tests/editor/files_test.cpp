@@ -1,0 +1,237 @@
+// Loading and saving level files: the prompt, the data directory before the
+// shipped levels, byte-exact round trips, and answers that are no level
+// number.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "editor/button_load.hpp"
+#include "editor/button_save.hpp"
+#include "editor/editor_l.hpp"
+#include "editor/editor_u.hpp"
+#include "editor/palette_tools.hpp"
+#include "tests/editor/editor_scene.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace bf {
+namespace {
+
+namespace fs = std::filesystem;
+using test::EditorScene;
+using test::TempDir;
+
+const char* const kLevelNumbersOnly = "Level numbers only: 1 to 9999";
+
+// The build's assets without the shipped levels.
+class AssetsWithoutLevels {
+ public:
+  AssetsWithoutLevels() {
+    for (const char* folder : {"images", "fonts", "config", "sounds", "music"}) {
+      const fs::path from = fs::path(BRICKFALL_TEST_ASSETS) / folder;
+      if (fs::exists(from)) fs::create_directory_symlink(from, fs::path(dir.path()) / folder);
+    }
+  }
+  const std::string& path() const { return dir.path(); }
+
+ private:
+  TempDir dir;
+};
+
+std::set<std::string> filesIn(const std::string& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+  return names;
+}
+
+std::string firstLineOf(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+TEST(EditorFiles, LoadingALevelWithNoFileEmptiesTheGridAndKeepsTheScore) {
+  AssetsWithoutLevels noLevels;
+  struct Case {
+    std::string assets, answer, shown;
+  };
+  const Case cases[] = {{noLevels.path(), "7", "Lvl 7"}, {"", "65", "Lvl 65"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    EditorScene scene(c.assets);
+    scene.tap(405, 250);
+    ASSERT_DOUBLE_EQ(scene.control().levelDiffScore, 12.3);
+    scene.load(c.answer);
+    EXPECT_TRUE(scene.bricks().empty());
+    EXPECT_EQ(scene.state().levelNum, std::stod(c.answer));
+    EXPECT_TRUE(scene.drew(c.shown));
+    EXPECT_DOUBLE_EQ(scene.control().levelDiffScore, 12.3);
+    EXPECT_TRUE(scene.drew("12.30"));
+    EXPECT_EQ(scene.game().prompt().captions(), std::vector<std::string>{"level"});
+  }
+}
+
+TEST(EditorFiles, ASavedLayoutLoadsBackAndSavesAgainByteForByte) {
+  EditorScene scene;
+  scene.tap(95, 250);
+  scene.chooseTool(1);
+  scene.tap(405, 650);
+  scene.chooseTool(kToolDarken);
+  scene.tap(405, 650);
+  scene.chooseTool(3);
+  scene.tap(805, 1225);
+  scene.chooseTool(kToolHidden);
+  scene.tap(805, 1225);
+  scene.chooseTool(kToolSideways);
+  scene.tap(95, 250);
+  scene.save("5");
+  const std::string saved = scene.fixture.dir().read("5.dat");
+  EXPECT_EQ(saved,
+            "{\"bricks\":[80,246,0,16777215,\"LR\",400,646,1,15132390,\"\","
+            "800,1206,3,15132390,\"HIDE\"]}");
+  EXPECT_EQ(scene.state().levelNum, 1) << "saving does not change the level shown";
+  const double score = scene.control().levelDiffScore;
+
+  scene.control().clearBricks();
+  scene.load("5");
+  ASSERT_EQ(scene.bricks().size(), 3u);
+  EXPECT_EQ(scene.bricks()[2]->effect, "HIDE");
+  EXPECT_EQ(scene.bricks()[2]->index, 3);
+  EXPECT_DOUBLE_EQ(scene.control().levelDiffScore, score);
+  EXPECT_TRUE(scene.drew("Lvl 5"));
+  scene.save("6");
+  EXPECT_EQ(scene.fixture.dir().read("6.dat"), saved);
+  EXPECT_EQ(scene.game().prompt().captions(),
+            (std::vector<std::string>{"level number", "level", "level number"}));
+}
+
+TEST(EditorFiles, BricksShiftedOutOfTheFieldKeepTheirPlacesInTheFile) {
+  EditorScene scene;
+  scene.tap(95, 250);
+  for (int i = 0; i < 3; ++i) scene.tapButton(EditorL::kKind);
+  scene.tapButton(EditorU::kKind);
+  scene.save("12");
+  const std::string saved = scene.fixture.dir().read("12.dat");
+  EXPECT_EQ(saved, "{\"bricks\":[-40,206,0,16777215,\"\"]}");
+  scene.load("12");
+  scene.save("13");
+  EXPECT_EQ(scene.fixture.dir().read("13.dat"), saved);
+}
+
+TEST(EditorFiles, AnEmptyGridSavesAnEmptyBricksList) {
+  EditorScene scene;
+  scene.save("9999");
+  EXPECT_EQ(scene.fixture.dir().read("9999.dat"), "{\"bricks\":[]}");
+  EXPECT_TRUE(scene.drew("Saved 9999.dat"));
+}
+
+TEST(EditorFiles, TheDataDirectorysLevelComesBeforeTheShippedOne) {
+  const std::string shipped = firstLineOf(std::string(BRICKFALL_TEST_ASSETS) + "/levels/3.dat");
+  ASSERT_FALSE(shipped.empty());
+  {
+    EditorScene scene;
+    scene.load("3");
+    EXPECT_FALSE(scene.bricks().empty());
+    scene.save("3");  // the player's own copy of level 3
+    EXPECT_EQ(nlohmann::json::parse(scene.fixture.dir().read("3.dat")),
+              nlohmann::json::parse(shipped));
+  }
+  EditorScene scene;
+  scene.fixture.dir().write("3.dat", "{\"bricks\":[120,266,2,255,\"UD\"]}\n");
+  scene.load("3");
+  ASSERT_EQ(scene.bricks().size(), 1u);
+  EXPECT_EQ(scene.bricks()[0]->x, 120);
+  EXPECT_EQ(scene.bricks()[0]->y, 266);
+  EXPECT_EQ(scene.bricks()[0]->index, 2);
+  EXPECT_EQ(scene.bricks()[0]->col, 255);
+  EXPECT_EQ(scene.bricks()[0]->effect, "UD");
+}
+
+TEST(EditorFiles, UnreadableRecordsAreLeftOutAndOtherFilesGiveNoBricks) {
+  struct Case {
+    const char* file;
+    std::vector<double> xs;  // the bricks loaded, by x
+  };
+  const Case cases[] = {
+      {"{\"bricks\":[80,246,0,255,\"\",160,246,\"one\",255,\"\",240,246,1,255,\"\"]}", {80, 240}},
+      {"{\"bricks\":[80,246,9,255,\"\",160,246,0,255,\"XY\",240,246,0.5,255,\"\"]}", {}},
+      {"{\"bricks\":[80,246,0,255,\"\",160,246,0]}", {80}},
+      {"{\"bricks\":[]}", {}},
+      {"{\"bricks\":\"none\"}", {}},
+      {"{\"stones\":[80,246,0,255,\"\"]}", {}},
+      {"[80,246,0,255,\"\"]", {}},
+      {"not a level", {}},
+      {"", {}},
+  };
+  EditorScene scene;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    scene.put(400, 646, 0, kWhite);
+    scene.fixture.dir().write("20.dat", c.file);
+    scene.load("20");
+    std::vector<double> xs;
+    for (const EditorBrick* b : scene.bricks()) xs.push_back(b->x);
+    EXPECT_EQ(xs, c.xs);
+  }
+}
+
+TEST(EditorFiles, AnswersThatAreNoLevelNumberLoadAndSaveNothing) {
+  const char* const answers[] = {"../x", "/tmp/x", "5a", "0", "10000", "", " 5", "-3", "5.0", "x"};
+  const bool tmpHadX = fs::exists("/tmp/x.dat") || fs::exists("/tmp/x");
+  for (const char* answer : answers) {
+    SCOPED_TRACE(testing::Message() << "\"" << answer << "\"");
+    EditorScene scene;
+    scene.tap(405, 450);
+    const std::set<std::string> before = filesIn(scene.fixture.dataDir());
+    scene.save(answer);
+    EXPECT_EQ(filesIn(scene.fixture.dataDir()), before);
+    EXPECT_FALSE(fs::exists(fs::path(scene.fixture.dataDir()).parent_path() / "x.dat"));
+    if (!tmpHadX) {
+      EXPECT_FALSE(fs::exists("/tmp/x.dat") || fs::exists("/tmp/x"));
+    }
+    EXPECT_TRUE(scene.drew(kLevelNumbersOnly));
+
+    scene.load(answer);
+    EXPECT_EQ(scene.bricks().size(), 1u);
+    EXPECT_EQ(scene.state().levelNum, 1);
+    EXPECT_TRUE(scene.drew(kLevelNumbersOnly));
+  }
+}
+
+TEST(EditorFiles, TheMessageGoesAfterAFewSeconds) {
+  EditorScene scene;
+  scene.save("../x");
+  EXPECT_TRUE(scene.drew(kLevelNumbersOnly));
+  scene.game().run(200);
+  EXPECT_FALSE(scene.drew(kLevelNumbersOnly));
+}
+
+TEST(EditorFiles, ACancelledPromptLeavesEverythingAsItWas) {
+  EditorScene scene;
+  scene.tap(405, 450);
+  const std::set<std::string> before = filesIn(scene.fixture.dataDir());
+  scene.tapButton(ButtonSave::kKind);  // no answer queued: the prompt is cancelled
+  scene.tapButton(ButtonLoad::kKind);
+  EXPECT_EQ(filesIn(scene.fixture.dataDir()), before);
+  EXPECT_EQ(scene.bricks().size(), 1u);
+  EXPECT_EQ(scene.state().levelNum, 1);
+  EXPECT_EQ(scene.game().prompt().captions(), (std::vector<std::string>{"level number", "level"}));
+}
+
+TEST(EditorFiles, AButtonHeldDownAsksOnce) {
+  EditorScene scene;
+  const Rect b = scene.screen().first<ButtonSave>()->box();
+  scene.game().press(b.left + 10, b.top + 10);
+  scene.game().run(30);
+  scene.game().release(b.left + 10, b.top + 10);
+  scene.game().step();
+  EXPECT_EQ(scene.game().prompt().captions().size(), 1u);
+  scene.tapButton(ButtonSave::kKind);
+  EXPECT_EQ(scene.game().prompt().captions().size(), 2u);
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,94 @@
+// The difficulty score: its weights, how it is shown, and when it is worked
+// out again.
+#include <gtest/gtest.h>
+
+#include "editor/editor_d.hpp"
+#include "editor/editor_l.hpp"
+#include "editor/editor_r.hpp"
+#include "editor/editor_u.hpp"
+#include "editor/palette_tools.hpp"
+#include "tests/editor/editor_scene.hpp"
+
+namespace bf {
+namespace {
+
+using test::EditorScene;
+
+TEST(EditorScore, BricksAreWeighedByTypeEffectAndHeight) {
+  struct Case {
+    int type;
+    int effectTool;  // -1: none
+    double py;       // where the brick is painted
+    double score;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0, -1, 250, 12.3, "12.30"},
+      {3, kToolHidden, 450, 1003.5, "1003.50"},
+      {1, kToolSideways, 250, 49.2, "49.20"},
+      {1, kToolUpDown, 250, 49.2, "49.20"},
+      {2, -1, 250, 123, "123"},
+      {2, kToolHidden, 250, 307.5, "307.50"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << ", tool " << c.effectTool);
+    EditorScene scene;
+    scene.chooseTool(c.type);
+    scene.tap(405, c.py);
+    if (c.effectTool >= 0) {
+      scene.chooseTool(c.effectTool);
+      scene.tap(405, c.py);
+    }
+    EXPECT_DOUBLE_EQ(scene.control().levelDiffScore, c.score);
+    EXPECT_TRUE(scene.drew(c.shown));
+  }
+}
+
+TEST(EditorScore, AnEmptyGridScoresZeroAndTheLevelIsShown) {
+  EditorScene scene;
+  EXPECT_EQ(scene.control().levelDiffScore, 0);
+  EXPECT_TRUE(scene.drew("0"));
+  EXPECT_TRUE(scene.drew("Lvl 1"));
+  for (const DrawCall& call : scene.game().canvas().textCalls("Lvl 1")) {
+    EXPECT_EQ(call.font, FontId::font48);
+    EXPECT_EQ(call.halign, HAlign::Left);
+    EXPECT_EQ(call.valign, VAlign::Top);
+  }
+}
+
+TEST(EditorScore, AShiftLeavesTheScoreAsItWasUntilTheNextChange) {
+  EditorScene scene;
+  scene.tap(405, 450);  // a single-hit brick at y 446: 22.3
+  ASSERT_DOUBLE_EQ(scene.control().levelDiffScore, 22.3);
+  scene.tapButton(EditorU::kKind);
+  EXPECT_EQ(scene.bricks()[0]->y, 406);
+  EXPECT_DOUBLE_EQ(scene.control().levelDiffScore, 22.3);
+  EXPECT_TRUE(scene.drew("22.30"));
+  scene.tap(105, 300);  // a second brick at y 286 brings it up to date
+  EXPECT_DOUBLE_EQ(scene.control().levelDiffScore, (406 + 286) / 20.0);
+}
+
+TEST(EditorScore, ShiftsMoveEveryBrick40PixelsWithoutBoundsOrOverlapTests) {
+  EditorScene scene;
+  EditorBrick& top = scene.put(80, 246, 0, kWhite);
+  EditorBrick& bottom = scene.put(800, 1206, 1, kRed);
+  struct Shift {
+    const Kind* button;
+    double topX, topY, bottomX, bottomY;
+  };
+  const Shift shifts[] = {{&EditorL::kKind, 40, 246, 760, 1206},
+                          {&EditorD::kKind, 40, 286, 760, 1246},
+                          {&EditorR::kKind, 80, 286, 800, 1246},
+                          {&EditorU::kKind, 80, 246, 800, 1206}};
+  for (const Shift& s : shifts) {
+    SCOPED_TRACE(s.button->name);
+    scene.tapButton(*s.button);
+    EXPECT_EQ(top.x, s.topX);
+    EXPECT_EQ(top.y, s.topY);
+    EXPECT_EQ(bottom.x, s.bottomX);
+    EXPECT_EQ(bottom.y, s.bottomY);
+  }
+}
+
+}  // namespace
+}  // namespace bf

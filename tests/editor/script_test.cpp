@@ -1,0 +1,88 @@
+// The editor driven by a headless script, and the saved level then played.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/game_hooks.hpp"
+#include "play/brick.hpp"
+#include "shell/screens.hpp"
+#include "tests/support/game_fixture.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace bf {
+namespace {
+
+using test::GameFixture;
+using test::TempDir;
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The script with its output folder filled in, written beside its output.
+std::string prepareScript(const TempDir& out) {
+  std::string script =
+      readFile(std::string(BRICKFALL_TEST_SOURCE_DIR) + "/tests/editor/paint_save_load.script");
+  for (std::size_t at; (at = script.find("@OUT@")) != std::string::npos;)
+    script.replace(at, 5, out.path());
+  out.write("paint_save_load.script", script);
+  return out.file("paint_save_load.script");
+}
+
+constexpr int kCyan = 16776960;      // red 0, green and blue 255
+constexpr int kDarkCyan = 15132160;  // (0, 230, 230)
+const char* const kSavedLevel =
+    "{\"bricks\":[80,246,0,16776960,\"\",240,246,0,16776960,\"\",400,246,0,16776960,\"\","
+    "400,646,1,15132160,\"UD\",800,1206,3,15132160,\"\"]}";
+
+TEST(EditorScript, APaintedLayoutSavedAsLevel5IsWhatLevel5Plays) {
+  TempDir data, out;
+  HeadlessOptions options;
+  options.dataDir = data.path();
+  options.assetsDir = BRICKFALL_TEST_ASSETS;
+  options.scriptPath = prepareScript(out);
+  ASSERT_EQ(runHeadless(options, makeGameHooks()), 0);
+
+  EXPECT_EQ(data.read("5.dat"), kSavedLevel);
+  const auto dump = nlohmann::json::parse(readFile(out.file("loaded.json")));
+  EXPECT_EQ(dump["screen"], kRoomEditor);
+  EXPECT_EQ(dump["state"]["levelNum"], 5);
+  nlohmann::json bricks = nlohmann::json::array();
+  for (const auto& e : dump["entities"]) {
+    if (e["kind"] == "obj_editor_control") {
+      EXPECT_DOUBLE_EQ(e["levelDiffScore"].get<double>(), 1975.1);
+    }
+    if (e["kind"] != "obj_editor_brick") continue;
+    for (const char* field : {"x", "y", "index", "col", "effect"}) bricks.push_back(e[field]);
+  }
+  EXPECT_EQ(bricks, nlohmann::json::parse(kSavedLevel)["bricks"]);
+  EXPECT_TRUE(data.exists("5.dat"));
+  EXPECT_FALSE(std::ifstream(out.file("painted.png")).fail());
+
+  // Played from the same data directory, level 5 is that layout.
+  GameFixture play(data.path());
+  play.start(5);
+  play.runUntilScreen(kRoomMainGame);
+  struct Seen {
+    double x, y, type, col;
+    std::string effect;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> seen;
+  for (const Brick* b : play.screen().all<Brick>())
+    seen.push_back({b->x, b->y, b->type, b->col, b->effect});
+  const std::vector<Seen> expected{{80, 246, 0, kCyan, ""},
+                                   {240, 246, 0, kCyan, ""},
+                                   {400, 246, 0, kCyan, ""},
+                                   {400, 646, 1, kDarkCyan, "UD"},
+                                   {800, 1206, 3, kWhite, ""}};
+  EXPECT_EQ(seen, expected);
+}
+
+}  // namespace
+}  // namespace bf
