@@ -12,6 +12,7 @@
 #include "shell/game_state.hpp"
 #include "shell/screens.hpp"
 #include "shell/startup.hpp"
+#include "ui/save_notice.hpp"
 
 namespace bf {
 
@@ -23,11 +24,18 @@ GameHooks makeGameHooks() {
     return std::unique_ptr<AppState>(std::move(state));
   };
   hooks.addScreens = [](Runtime& rt) {
-    rt.addScreen(kRoomInit, layoutInit);
-    rt.addScreen(kRoomStartup, layoutStartup);
-    rt.addScreen(kRoomIntro, layoutIntro);
-    rt.addScreen(kRoomMainGame, layoutMainGame);
-    rt.addScreen(kRoomEditor, layoutEditor);
+    // Every screen can tell the player that progress cannot be saved.
+    auto withSaveNotice = [](void (*layout)(Screen&)) {
+      return [layout](Screen& s) {
+        layout(s);
+        s.spawn<SaveNotice>(0, 0);
+      };
+    };
+    rt.addScreen(kRoomInit, withSaveNotice(layoutInit));
+    rt.addScreen(kRoomStartup, withSaveNotice(layoutStartup));
+    rt.addScreen(kRoomIntro, withSaveNotice(layoutIntro));
+    rt.addScreen(kRoomMainGame, withSaveNotice(layoutMainGame));
+    rt.addScreen(kRoomEditor, withSaveNotice(layoutEditor));
   };
   hooks.firstScreen = kRoomInit;
   hooks.autoplay = autoplay;

@@ -12,7 +12,6 @@ namespace {
 // on it as they stand in the file, without overlap or bounds tests. With no
 // file for that level the grid stays empty and the score as it was.
 void loadLevel(EditorControl& control, const std::string& answer) {
-  control.clearBricks();
   const std::optional<int> level = parseLevelNumber(answer);
   if (!level) {
     control.showNotice(kLevelNumbersOnly);

@@ -44,6 +44,12 @@ std::vector<Entity*> Screen::all(const Kind& kind) const {
   return out;
 }
 
+bool Screen::holds(std::uint64_t serial) const {
+  for (const auto& e : entities_)
+    if (e->serial() == serial) return e->alive();
+  return false;
+}
+
 bool Screen::collides(const Entity& self, double px, double py, const Kind& kind) const {
   const Rect box = self.boxAt(px, py);
   for (const auto& e : entities_)

@@ -81,6 +81,10 @@ class Screen {
     }
   }
 
+  // Whether a live entity with this creation serial is on the screen; for
+  // holders of an entity that may have been removed (and freed) since.
+  bool holds(std::uint64_t serial) const;
+
   // Whether `self`, placed at (px, py), would overlap a live entity of the
   // kind other than itself.
   bool collides(const Entity& self, double px, double py, const Kind& kind) const;

@@ -36,6 +36,10 @@ std::shared_ptr<const Clip> loadWav(const std::string& path, int rate) {
   Uint32 length = 0;
   if (SDL_LoadWAV(path.c_str(), &spec, &data, &length) == nullptr) return nullptr;
   const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  if (frameBytes <= 0 || spec.freq <= 0) {
+    SDL_FreeWAV(data);
+    return nullptr;
+  }
   const std::vector<Uint8> padding(static_cast<std::size_t>(kTailPadFrames) * frameBytes,
                                    spec.silence);
   SDL_AudioStream* convert =

@@ -21,19 +21,9 @@ struct Rgb {
 
 class SdlCanvasTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static StreamLog quietLog;
-    quietLog.quiet = true;
-    fonts_ = new FontBank;
-    fonts_->load(std::string(BRICKFALL_TEST_ASSETS) + "/fonts/game.ttf", quietLog);
-  }
-  static void TearDownTestSuite() {
-    delete fonts_;
-    fonts_ = nullptr;
-  }
-
   void SetUp() override {
     log_.quiet = true;
+    fonts_.load(std::string(BRICKFALL_TEST_ASSETS) + "/fonts/game.ttf", log_);
     for (const char* name : {"one", "two"}) {
       Sprite s;
       s.name = name;
@@ -51,7 +41,7 @@ class SdlCanvasTest : public ::testing::Test {
     ASSERT_NE(surface_, nullptr) << SDL_GetError();
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-    canvas_ = std::make_unique<SdlCanvas>(renderer_, *fonts_, log_);
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, fonts_, log_);
   }
 
   void close() {
@@ -76,17 +66,16 @@ class SdlCanvasTest : public ::testing::Test {
 
   const Sprite& sprite(const char* name) const { return sprites_.get(name); }
 
-  static FontBank* fonts_;
+  bool fontsLoaded() const { return fonts_.loaded(); }
 
  private:
   StreamLog log_;
+  FontBank fonts_;
   SpriteBank sprites_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlCanvas> canvas_;
 };
-
-FontBank* SdlCanvasTest::fonts_ = nullptr;
 
 void expectColour(Rgb got, Rgb want, int tolerance, const char* what) {
   EXPECT_NEAR(got.r, want.r, tolerance) << what;
@@ -95,7 +84,7 @@ void expectColour(Rgb got, Rgb want, int tolerance, const char* what) {
 }
 
 TEST_F(SdlCanvasTest, SubmissionsFollowTexturesAndBlendsNotDrawCalls) {
-  ASSERT_TRUE(fonts_->loaded());
+  ASSERT_TRUE(fontsLoaded());
   open(480, 800);
   const ImageDraw one{&sprite("one"), 0, 300, 300, 1, 1, 0, kWhite, 1};
   const ImageDraw two{&sprite("two"), 0, 600, 600, 1, 1, 0, kWhite, 1};

@@ -17,18 +17,15 @@ constexpr double kOkX = 300, kCancelX = 660, kButtonsY = 915;
 
 class SdlPromptTest : public ::testing::Test {
  protected:
-  // The fonts are loaded once for the suite, before any test is made.
-  SdlPromptTest() : prompt(*fonts_, [this](bool on) { textInput.push_back(on); }) {}
+  SdlPromptTest()
+      : fonts_(loadFonts()), prompt(fonts_, [this](bool on) { textInput.push_back(on); }) {}
 
-  static void SetUpTestSuite() {
-    static StreamLog quietLog;
-    quietLog.quiet = true;
-    fonts_ = new FontBank;
-    fonts_->load(std::string(BRICKFALL_TEST_ASSETS) + "/fonts/game.ttf", quietLog);
-  }
-  static void TearDownTestSuite() {
-    delete fonts_;
-    fonts_ = nullptr;
+  static FontBank loadFonts() {
+    StreamLog log;
+    log.quiet = true;
+    FontBank fonts;
+    fonts.load(std::string(BRICKFALL_TEST_ASSETS) + "/fonts/game.ttf", log);
+    return fonts;
   }
 
   void ask(const std::string& defaultAnswer) {
@@ -61,13 +58,11 @@ class SdlPromptTest : public ::testing::Test {
     return in;
   }
 
-  static FontBank* fonts_;
+  FontBank fonts_;
   std::vector<bool> textInput;
   std::vector<std::optional<std::string>> answers;
   SdlPrompt prompt;
 };
-
-FontBank* SdlPromptTest::fonts_ = nullptr;
 
 TEST_F(SdlPromptTest, TypingEditsTheDefaultAndEnterAnswers) {
   ask("Level");
@@ -166,7 +161,7 @@ TEST_F(SdlPromptTest, ALongAnswerShowsItsEnd) {
     if (c.type == DrawCall::Type::Text && c.text.size() > 3 &&
         c.text.compare(c.text.size() - 3, 3, "END") == 0) {
       shown = true;
-      EXPECT_LT(fonts_->get(FontId::font36).lineWidth(c.text), 700) << "wider than the field";
+      EXPECT_LT(fonts_.get(FontId::font36).lineWidth(c.text), 700) << "wider than the field";
     }
   EXPECT_TRUE(shown);
 }

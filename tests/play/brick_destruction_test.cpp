@@ -48,10 +48,11 @@ TEST(BrickDestruction, PointsLabelChargeAndSoundAtTheMultiplierInForce) {
     const double bx = brick.x, by = brick.y;
     const std::size_t systemsBefore = controller.particles.size();
     const int soundBefore = scene.game().audio().count(c.sound);
+    const auto id = brick.serial();
     PlayScene::deal(brick);
     scene.game().step();
 
-    EXPECT_FALSE(brick.alive());
+    EXPECT_FALSE(scene.screen().holds(id));
     EXPECT_EQ(controller.gamescore, c.points);
     // The charge is added before the controller's frame: it drains once,
     // and no more than 400 is kept.

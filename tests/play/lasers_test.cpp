@@ -53,13 +53,14 @@ TEST(LaserShot, TakesOneHitPointForEveryPixelOfItsLastMoveInsideTheBrick) {
     PlayScene scene(targetLevel(c.type, c.effect));
     Brick& brick = target(scene);
     const int soundsBefore = static_cast<int>(scene.game().audio().calls().size());
-    Bullet& shot = shotBelow(scene, c.gap);
+    const auto shot = shotBelow(scene, c.gap).serial();
+    const auto target = brick.serial();
     scene.game().step();
-    EXPECT_FALSE(shot.alive());
+    EXPECT_FALSE(scene.screen().holds(shot));
     EXPECT_EQ(brick.hp, c.hpAfter);
     EXPECT_EQ(brick.effect, c.effect);  // a shot never reveals a brick
     scene.game().step();                // the brick's timer decides
-    EXPECT_EQ(brick.alive(), !c.destroyed);
+    EXPECT_EQ(scene.screen().holds(target), !c.destroyed);
     if (!c.destroyed) continue;
     // Its burst makes the only sound: a shot has none of its own.
     const auto& calls = scene.game().audio().calls();
@@ -72,9 +73,9 @@ TEST(LaserShot, AShotThatMeetsOnlyTheTopWallSparksAndGoes) {
   PlayScene scene(targetLevel(kDoubleHit));
   const std::size_t systemsBefore = scene.controller().particles.size();
   const std::size_t soundsBefore = scene.game().audio().calls().size();
-  Bullet& shot = scene.screen().spawn<Bullet>(700, 250);
+  const auto shot = scene.screen().spawn<Bullet>(700, 250).serial();
   scene.game().step();
-  EXPECT_FALSE(shot.alive());
+  EXPECT_FALSE(scene.screen().holds(shot));
   for (Brick* b : scene.bricks()) EXPECT_LT(b->frameTimer(0), 0);
   ASSERT_EQ(scene.controller().particles.size(), systemsBefore + 1);
   EXPECT_EQ(scene.controller().particles.back()->liveCount(), 10);
@@ -91,8 +92,9 @@ TEST(LaserShot, ShotsInFlightRiseAndLeaveAboveTheScreen) {
   scene.game().run(39);  // at -200 it is still there
   EXPECT_TRUE(shot.alive());
   EXPECT_EQ(shot.y, -200);
+  const auto id = shot.serial();
   scene.game().step();
-  EXPECT_FALSE(shot.alive());
+  EXPECT_FALSE(scene.screen().holds(id));
 }
 
 TEST(Lasers, FirePairsFromTheBatsEndsEveryHalfSecondForEightSeconds) {

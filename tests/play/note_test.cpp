@@ -72,13 +72,13 @@ TEST(Note, PointsUseTheSmallFontAndNamesTheLargeOne) {
 
 TEST(Note, GoesInTheUpdateThatTakesItAboveMinus100AndIsNotDrawnThen) {
   PlayScene scene(threeBricks());
-  Note& note = makeNote(scene, "+777", 300, 800, 1);
+  const auto id = makeNote(scene, "+777", 300, 800, 1).serial();
   // 800 - 6n < -100 first holds for n = 151.
   int drawnFrames = 0;
   for (int frame = 1; frame <= 151; ++frame) {
     scene.game().step();
     if (!scene.game().canvas().textCalls("+777").empty()) ++drawnFrames;
-    ASSERT_EQ(note.alive(), frame < 151) << frame;
+    ASSERT_EQ(scene.screen().holds(id), frame < 151) << frame;
   }
   EXPECT_EQ(drawnFrames, 150);
 }

@@ -75,6 +75,18 @@ void innerShadow(Canvas& canvas, const Shape& shape, Vec2 offset, float radius, 
   canvas.draw(layer);
 }
 
+void posterise(Canvas& canvas, int levels) {
+  const auto steps = static_cast<float>(levels);
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x) {
+      Rgba& p = canvas.at(x, y);
+      if (p.a <= 0) continue;
+      const float a = std::round(p.a * steps) / steps;
+      const float k = a / p.a;
+      p = {p.r * k, p.g * k, p.b * k, a};
+    }
+}
+
 Canvas silhouette(const Canvas& canvas, Rgba colour) {
   Canvas out = blankLike(canvas);
   for (int y = 0; y < canvas.height(); ++y)

@@ -20,6 +20,9 @@ void glow(Canvas& canvas, const Shape& shape, float radius, Rgba colour);
 // A soft shade inside the shape's edges, as if it were sunk into the surface
 // with the light coming from `offset`'s opposite side.
 void innerShadow(Canvas& canvas, const Shape& shape, Vec2 offset, float radius, Rgba colour);
+// Rounds the canvas's alpha to `levels` steps: a blurred glow becomes flat
+// rings that look soft from afar and pack far smaller than a smooth ramp.
+void posterise(Canvas& canvas, int levels);
 // The canvas's coverage painted in one colour.
 Canvas silhouette(const Canvas& canvas, Rgba colour);
 // Multiplies the canvas's alpha by a shape's coverage (cuts away the outside).

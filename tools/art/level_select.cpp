@@ -95,7 +95,10 @@ void drawLevelFrame(ArtWriter& out) {
   const Shape band = subtract(frame, pane);
   softShadow(c, band, {0, 6}, 8, withAlpha(kBlack, 0.5f));
   fill(c, grown(band, 2.5f), kInk);
-  fillEmbossed(c, band, solid(kSteel), {16, 1.2f, 0.7f, 0.5f}, 2);
+  fill(c, band, kSteel);
+  drawCrispBevel(c, grown(frame, -0.5f), 6, withAlpha(kSteelLight, 0.8f), withAlpha(kSteelDark, 0.8f));
+  drawCrispBevel(c, outlineOf(roundedRect(outer.grown(-9), 33), 6), 2.5f, withAlpha(kSteelLight, 0.6f),
+                 withAlpha(kSteelDark, 0.6f));
   fill(c, outlineOf(pane, 3), kInk);
   fill(c, pane, vertical(26, 830, {{0, hex(0x0b1030, 0.62f)}, {1, hex(0x05081c, 0.72f)}}));
   innerShadow(c, pane, {0, 6}, 6, withAlpha(kBlack, 0.5f));

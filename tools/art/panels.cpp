@@ -19,7 +19,7 @@ void drawPanel(Canvas& c, Box box, float radius) {
   softShadow(c, outer, {0, 8}, 9, withAlpha(kBlack, 0.55f));
   fill(c, grown(outer, 2.5f), kInk);
   fillEmbossed(c, outer,
-               solid(kGold),
+               vertical(box.top, box.bottom, {{0, kGoldLight}, {0.5f, kGold}, {1, kGoldDark}}),
                {kBorder * 0.9f, 1.2f, 0.7f, 0.45f}, 3);
   const Shape body = roundedRect(box.grown(-kBorder), radius - kBorder * 0.6f);
   fill(c, grown(body, 2), withAlpha(kGoldDark, 0.9f));
@@ -49,10 +49,11 @@ void drawTitleBand(Canvas& c, float left, float right, float centreY) {
   const Shape band = roundedRect({left, centreY - h * 0.5f, right, centreY + h * 0.5f}, 22);
   softShadow(c, band, {0, 4}, 4, withAlpha(kBlack, 0.45f));
   fill(c, grown(band, 2.5f), kInk);
-  fill(c, band, bevelled(band, vertical(centreY - h * 0.5f, centreY + h * 0.5f,
-                                        {{0, kRibbonLight}, {0.5f, kRibbon}, {1, kRibbonDark}}),
-                         {7, 1.4f, 0.55f, 0.45f}));
-  drawShine(c, band, 0.4f);
+  fill(c, band, vertical(centreY - h * 0.5f, centreY + h * 0.5f,
+                        {{0, kRibbonLight}, {0.5f, kRibbon}, {1, kRibbonDark}}));
+  drawCrispBevel(c, band, 5, withAlpha(kWhite, 0.4f), withAlpha(kRibbonDark, 0.7f));
+  fill(c, intersect(grown(band, -8), roundedRect({left, centreY - h * 0.5f, right, centreY - 4}, 0)),
+       withAlpha(kWhite, 0.16f));
   for (float inset : {10.0f}) {
     const Shape stitch = outlineOf(roundedRect({left + inset, centreY - h * 0.5f + inset,
                                                 right - inset, centreY + h * 0.5f - inset},
@@ -67,7 +68,7 @@ void drawTray(Canvas& c, Box box) {
   const Shape tray = roundedRect(box, box.height() * 0.3f);
   fill(c, tray, vertical(box.top, box.bottom, {{0, withAlpha(hex(0x0c0f33), 0.7f)},
                                                {1, withAlpha(hex(0x1a1f5a), 0.55f)}}));
-  innerShadow(c, tray, {0, 5}, 4, withAlpha(kBlack, 0.55f));
+  fill(c, subtract(tray, translated(tray, {0, 6})), withAlpha(kBlack, 0.3f));
   drawLowerLip(c, tray, 1.6f, withAlpha(hex(0x8fa0ff), 0.45f));
 }
 

@@ -1,4 +1,5 @@
 #include "backgrounds.hpp"
+#include "effects.hpp"
 #include "noise.hpp"
 #include "raster.hpp"
 #include "scenery.hpp"
@@ -90,17 +91,21 @@ void drawSunsetSky(ArtWriter& out) {
   drawHalo(c, sun, 120, hex(0xffe0a0, 0.08f), 4);
   fill(c, circle(sun, 120), hex(0xffd27a));
   fill(c, circle(sun, 104), hex(0xffeab0));
-  // Long streaks of cloud lit from below by the low sun.
+  // Long banks of cloud lit from below by the low sun.
   Rng rng(55);
-  for (int i = 0; i < 9; ++i) {
-    const float y = 560 + 75.0f * static_cast<float>(i) + rng.range(-20, 20);
-    const float x = rng.range(-100, 900);
-    const float w = rng.range(260, 560), h = rng.range(14, 26);
-    const Shape streak = roundedRect({x, y, x + w, y + h}, h * 0.5f);
-    const float t = static_cast<float>(i) / 8.0f;
-    fill(c, streak, withAlpha(mix(hex(0x3a1a56), hex(0x8a2e5e), t), 0.75f));
-    fill(c, intersect(streak, halfPlaneBelow(y + h * 0.62f, streak.bounds)),
-         withAlpha(mix(hex(0xd0507a), hex(0xffb070), t), 0.8f));
+  for (int i = 0; i < 8; ++i) {
+    const float y = 560 + 80.0f * static_cast<float>(i) + rng.range(-20, 20);
+    const float x = rng.range(-150, 850);
+    const float w = rng.range(280, 560), h = rng.range(22, 38);
+    std::vector<Shape> puffs{roundedRect({x, y, x + w, y + h}, h * 0.5f)};
+    for (int k = 0; k < 4; ++k) {
+      const float px = x + w * rng.range(0.15f, 0.85f);
+      puffs.push_back(roundedRect({px - w * 0.16f, y - h * 0.45f, px + w * 0.16f, y + h}, h * 0.7f));
+    }
+    const Shape bank = unite(std::move(puffs));
+    const float t = static_cast<float>(i) / 7.0f;
+    fill(c, bank, withAlpha(mix(hex(0x3a1a56), hex(0x8a2e5e), t), 0.8f));
+    fill(c, subtract(bank, translated(bank, {0, -6})), withAlpha(mix(hex(0xd0507a), hex(0xffb070), t), 0.85f));
   }
   drawStarField(c, {0, 0, kSceneW, 420}, 70, 77);
   out.write(art);
@@ -113,12 +118,15 @@ void drawNightSky(ArtWriter& out) {
                                  {1, hex(0x2a4170)}}));
   // A faint band of the galaxy across the sky.
   Rng rng(91);
-  for (int i = 0; i < 14; ++i) {
-    const float t = static_cast<float>(i) / 13.0f;
-    const Vec2 at{mixf(-80, 1040, t) + rng.range(-30, 30), mixf(980, 160, t) + rng.range(-40, 40)};
-    fill(c, rotatedAbout(ellipse(at, rng.range(110, 190), rng.range(40, 70)), at, -0.62f),
-         hex(0x8fa8ff, 0.035f));
+  Canvas band = blankLike(c);
+  for (int i = 0; i < 24; ++i) {
+    const float t = static_cast<float>(i) / 23.0f;
+    const Vec2 at{mixf(-80, 1040, t) + rng.range(-30, 30), mixf(980, 160, t) + rng.range(-50, 50)};
+    fill(band, circle(at, rng.range(40, 90)), hex(0x8fa8ff, 0.05f));
   }
+  blur(band, 30);
+  posterise(band, 60);
+  c.draw(band);
   drawStarField(c, {0, 0, kSceneW, 1300}, 260, 7);
   const Vec2 moon{760, 290};
   drawHalo(c, moon, 62, hex(0xdfe8ff, 0.05f), 3);
@@ -136,26 +144,24 @@ void drawNebulaSky(ArtWriter& out) {
   Canvas& c = art.frame(0);
   flood(c, vertical(0, kSceneH, {{0, hex(0x0b0520)}, {0.4f, hex(0x240c44)}, {0.75f, hex(0x44175f)},
                                  {1, hex(0x6a2a78)}}));
-  // Nebula clouds in stacked translucent layers, densest in the middle.
+  // Nebula clouds: soft glows rounded into a few flat steps.
   struct Cloud {
     Vec2 centre;
     float size;
     Rgba colour;
     std::uint32_t seed;
   };
-  for (const Cloud& cl : {Cloud{{700, 520}, 300, hex(0xff4fd8), 3}, Cloud{{250, 900}, 340, hex(0x39d0ff), 4},
-                          Cloud{{820, 1200}, 260, hex(0x9a5cff), 5}}) {
+  for (const Cloud& cl : {Cloud{{700, 520}, 320, hex(0xff4fd8), 3}, Cloud{{230, 900}, 360, hex(0x39d0ff), 4},
+                          Cloud{{800, 1220}, 280, hex(0x9a5cff), 5}}) {
     Rng rng(cl.seed);
-    for (int layer = 0; layer < 3; ++layer) {
-      const float scale = 1.0f - 0.28f * static_cast<float>(layer);
-      std::vector<Shape> blobs;
-      for (int i = 0; i < 9; ++i) {
-        const Vec2 at = cl.centre + Vec2{rng.range(-1, 1) * cl.size * 0.6f * scale,
-                                         rng.range(-1, 1) * cl.size * 0.3f * scale};
-        blobs.push_back(circle(at, cl.size * scale * rng.range(0.18f, 0.32f)));
-      }
-      fill(c, unite(std::move(blobs)), withAlpha(cl.colour, 0.07f + 0.03f * static_cast<float>(layer)));
+    Canvas glowLayer = blankLike(c);
+    for (int i = 0; i < 14; ++i) {
+      const Vec2 at = cl.centre + Vec2{rng.range(-1, 1) * cl.size * 0.55f, rng.range(-1, 1) * cl.size * 0.28f};
+      fill(glowLayer, circle(at, cl.size * rng.range(0.12f, 0.26f)), withAlpha(cl.colour, 0.16f));
     }
+    blur(glowLayer, cl.size * 0.12f);
+    posterise(glowLayer, 40);
+    c.draw(glowLayer);
   }
   drawStarField(c, {0, 0, kSceneW, 1350}, 180, 19);
   // A ringed planet and its small moon.

@@ -31,6 +31,11 @@ void drawShine(Canvas& canvas, const Shape& shape, float strength) {
   });
 }
 
+void drawCrispBevel(Canvas& canvas, const Shape& shape, float width, Rgba light, Rgba dark) {
+  fill(canvas, subtract(shape, translated(shape, {-width * 0.6f, -width})), dark);
+  fill(canvas, subtract(shape, translated(shape, {width * 0.6f, width})), light);
+}
+
 void drawBevelOverlay(Canvas& canvas, const Shape& shape, const Bevel& bevel) {
   fill(canvas, shape, [&shape, &bevel](Vec2 p) {
     const float light = bevelLight(shape, p, bevel);

@@ -23,6 +23,9 @@ struct Gloss {
 void drawGlossy(Canvas& canvas, const Shape& shape, const Gloss& gloss);
 // Only the shine: a soft white lens over the shape's upper part.
 void drawShine(Canvas& canvas, const Shape& shape, float strength);
+// A flat-shaded bevel: a lit band along the upper-left edges and a shaded
+// band along the lower-right ones, each about `width` wide.
+void drawCrispBevel(Canvas& canvas, const Shape& shape, float width, Rgba light, Rgba dark);
 // The bevel's light and shade alone, laid over what is already drawn.
 void drawBevelOverlay(Canvas& canvas, const Shape& shape, const Bevel& bevel);
 // A domed rivet head.

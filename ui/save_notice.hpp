@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/game_entity.hpp"
+
+namespace bf {
+
+// The short notice that progress cannot be saved: a dark banner near the
+// bottom of every screen, over everything else, for as long as the game
+// state's notice lasts. It leaves the renderer's state as it found it.
+class SaveNotice : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_save_notice", &GameEntity::kKind};
+  static constexpr double kDepth = -200000;
+  const Kind& kind() const override { return kKind; }
+
+  bool showing() const;
+
+  void onCreate() override;
+  void drawShadow(Canvas&) override {}
+  void drawOverlayEnd(Canvas& canvas) override;
+};
+
+}  // namespace bf
