@@ -42,22 +42,15 @@ void GameWon::onCreate() {
   setFrameTimer(0, kFallIn);
 }
 
-// Each phase's end starts the next. The next timer is armed in this frame's
-// update, after the timers have counted, so that it first counts in the
-// next frame: the rest lasts its full 240 frames and the fall its 90.
+// Each phase's end starts the next; the last has the results recorded.
 void GameWon::onTimer(int index) {
-  if (index == 0 || index == 1) phaseEnded_ = index;
+  if (index == 0) setFrameTimer(1, kRest);
+  if (index == 1) setFrameTimer(2, kFallAway);
   if (index == 2) {
     fallenAway_ = true;
     if (ControllerGame* controller = screen().first<ControllerGame>())
       controller->setFrameTimer(1, 1);
   }
-}
-
-void GameWon::onUpdate() {
-  if (phaseEnded_ == 0) setFrameTimer(1, kRest);
-  if (phaseEnded_ == 1) setFrameTimer(2, kFallAway);
-  phaseEnded_ = -1;
 }
 
 double GameWon::animationTime() const {

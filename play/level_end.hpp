@@ -15,14 +15,12 @@ class GameWon : public GameEntity {
   const Kind& kind() const override { return kKind; }
   void onCreate() override;
   void onTimer(int index) override;
-  void onUpdate() override;
   void drawShadow(Canvas&) override {}
   void drawBody(Canvas& canvas) override;
   // The frame of its fall: 0..89 in, 90 at rest, 91..180 away.
   double animationTime() const;
 
  private:
-  int phaseEnded_ = -1;  // the phase whose timer ran out this frame
   bool fallenAway_ = false;
 };
 

@@ -82,9 +82,10 @@ TEST(EditorScreen, ButtonsPaletteAndSlidersStandApartInsideTheScreen) {
       EXPECT_GE(a.height(), 40);
       // Knobs of neighbouring sliders are 48 pixels tall, 40 apart: only
       // they may touch each other.
-      for (std::size_t j = i + 1; j < targets.size(); ++j)
-        if (i < knobsFrom || j < knobsFrom)
-          EXPECT_FALSE(a.overlaps(targets[j]->box())) << "and " << targets[j]->kind().name;
+      for (std::size_t j = i + 1; j < targets.size(); ++j) {
+        if (i >= knobsFrom && j >= knobsFrom) continue;
+        EXPECT_FALSE(a.overlaps(targets[j]->box())) << "and " << targets[j]->kind().name;
+      }
     }
   }
 }

@@ -92,7 +92,8 @@ Measurement measure(const Recording& recording) {
     last = std::max<double>(last, std::fabs(channel.back()));
     out.joinStep = std::max<double>(out.joinStep, std::fabs(channel.front() - channel.back()));
     out.nearbyStep = std::max(out.nearbyStep, largestStepNearJoin(channel, edge / 5));
-    const double edges = std::min(rmsOf(channel, 0, edge), rmsOf(channel, frames - std::min(frames, edge), edge));
+    const double edges =
+        std::min(rmsOf(channel, 0, edge), rmsOf(channel, frames - std::min(frames, edge), edge));
     quietest = std::min(quietest, rms > 0.0 ? edges / rms : 1.0);
   }
   out.peakDb = gainToDb(peak);
@@ -173,8 +174,8 @@ int checkFolder(const std::filesystem::path& folder, const char* extension,
       if (entry.path().extension() == extension) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (const auto& file : files)
-    failures += checkFile(file, folder.filename().string() + "/" + file.filename().string(), use,
-                          report);
+    failures +=
+        checkFile(file, folder.filename().string() + "/" + file.filename().string(), use, report);
   return failures;
 }
 

@@ -28,14 +28,15 @@ void Arrangement::append(Part& part, const std::vector<NoteEvent>& notes) {
 void Arrangement::melody(Part& part, int firstBar, std::span<const std::string_view> bars,
                          double stepBeats) {
   int bar = firstBar;
-  for (std::string_view written : bars) append(part, parseMelody(written, stepBeats, beatOf(bar++)));
+  for (std::string_view written : bars)
+    append(part, parseMelody(written, stepBeats, beatOf(bar++)));
 }
 
 void Arrangement::chordSteps(Part& part, int firstBar, int lastBar, std::string_view bar,
                              int lowest, Voicing voicing, double stepBeats) {
   for (int b = firstBar; b <= lastBar; ++b)
-    append(part, parseChordSteps(bar, chords_.at(static_cast<std::size_t>(b - 1)), lowest,
-                                 voicing, stepBeats, beatOf(b)));
+    append(part, parseChordSteps(bar, chords_.at(static_cast<std::size_t>(b - 1)), lowest, voicing,
+                                 stepBeats, beatOf(b)));
 }
 
 void Arrangement::hits(Part& part, int firstBar, int lastBar, std::string_view bar,

@@ -9,9 +9,15 @@ std::size_t samplesFor(double seconds) {
   return static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * kSampleRate));
 }
 
-double secondsAt(std::size_t sample) { return static_cast<double>(sample) / kSampleRate; }
-double dbToGain(double db) { return std::pow(10.0, db / 20.0); }
-double gainToDb(double gain) { return gain > 0.0 ? 20.0 * std::log10(gain) : -200.0; }
+double secondsAt(std::size_t sample) {
+  return static_cast<double>(sample) / kSampleRate;
+}
+double dbToGain(double db) {
+  return std::pow(10.0, db / 20.0);
+}
+double gainToDb(double gain) {
+  return gain > 0.0 ? 20.0 * std::log10(gain) : -200.0;
+}
 
 float peakOf(const Mono& samples) {
   float peak = 0.0f;

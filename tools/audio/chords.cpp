@@ -50,7 +50,8 @@ Chord parseChord(std::string_view symbol) {
   const auto [semitones, used] = readPitch(symbol);
   const std::string_view suffix = symbol.substr(used);
   for (const Quality& quality : kQualities)
-    if (quality.suffix == suffix) return {(semitones + 12) % 12, quality.intervals, quality.toneCount};
+    if (quality.suffix == suffix)
+      return {(semitones + 12) % 12, quality.intervals, quality.toneCount};
   throw std::invalid_argument("not a chord: " + std::string(symbol));
 }
 
@@ -59,19 +60,30 @@ namespace {
 int stackedTone(const Chord& chord, int degree, int root) {
   const int seventh = chord.toneCount == 4 ? chord.intervals[3] : 12;
   switch (degree) {
-    case 1: return root;
-    case 3: return root + chord.intervals[1];
-    case 5: return root + chord.intervals[2];
-    case 7: return root + seventh;
-    case 8: return root + 12;
-    case 9: return root + 14;
-    case 10: return root + 12 + chord.intervals[1];
-    case 12: return root + 12 + chord.intervals[2];
-    default: throw std::invalid_argument("not a chord degree: " + std::to_string(degree));
+    case 1:
+      return root;
+    case 3:
+      return root + chord.intervals[1];
+    case 5:
+      return root + chord.intervals[2];
+    case 7:
+      return root + seventh;
+    case 8:
+      return root + 12;
+    case 9:
+      return root + 14;
+    case 10:
+      return root + 12 + chord.intervals[1];
+    case 12:
+      return root + 12 + chord.intervals[2];
+    default:
+      throw std::invalid_argument("not a chord degree: " + std::to_string(degree));
   }
 }
 
-int atOrAbove(int pitch, int lowest) { return lowest + ((pitch - lowest) % 12 + 12) % 12; }
+int atOrAbove(int pitch, int lowest) {
+  return lowest + ((pitch - lowest) % 12 + 12) % 12;
+}
 
 }  // namespace
 

@@ -10,8 +10,8 @@ namespace audio {
 int parseNote(std::string_view name);
 
 struct Chord {
-  int rootClass = 0;                 // 0 = C ... 11 = B
-  std::array<int, 4> intervals{};    // semitones above the root: root, third, fifth, seventh
+  int rootClass = 0;               // 0 = C ... 11 = B
+  std::array<int, 4> intervals{};  // semitones above the root: root, third, fifth, seventh
   int toneCount = 3;
 };
 

@@ -32,8 +32,8 @@ Mono kick(const NoteToPlay& note) {
   return voiced(0.4, note.velocity, [&](double t) {
     const double hz = 48.0 + 120.0 * expDecay(t, 0.035);
     const double boom = softClip(1.6f * body.next(hz)) * strike(t, 0.001, 0.2);
-    return 0.8 * boom + 0.3 * click.low(static_cast<float>(rng.bipolar()), 3000.0) *
-                            strike(t, 0.0003, 0.003);
+    return 0.8 * boom +
+           0.3 * click.low(static_cast<float>(rng.bipolar()), 3000.0) * strike(t, 0.0003, 0.003);
   });
 }
 
@@ -52,7 +52,7 @@ Mono snare(const NoteToPlay& note) {
 Mono hat(const NoteToPlay& note, double decay, double seconds) {
   constexpr double kRatios[] = {205.3, 304.4, 369.6, 522.7, 540.0, 800.0};
   Rng rng(note.seed);
-  Oscillator metal[] = {Oscillator(Wave::Square), Oscillator(Wave::Square, 0.3),
+  Oscillator metal[] = {Oscillator(Wave::Square),      Oscillator(Wave::Square, 0.3),
                         Oscillator(Wave::Square, 0.6), Oscillator(Wave::Square, 0.1),
                         Oscillator(Wave::Square, 0.8), Oscillator(Wave::Square, 0.45)};
   Svf band;
@@ -215,21 +215,36 @@ Mono mallet(const NoteToPlay& note) {
 
 Mono playNote(Instrument instrument, const NoteToPlay& note) {
   switch (instrument) {
-    case Instrument::Kick: return kick(note);
-    case Instrument::Snare: return snare(note);
-    case Instrument::ClosedHat: return hat(note, 0.02, 0.08);
-    case Instrument::OpenHat: return hat(note, 0.12, 0.35);
-    case Instrument::Bass: return bass(note);
-    case Instrument::Lead: return lead(note);
-    case Instrument::Arp: return arp(note);
-    case Instrument::Pad: return pad(note);
-    case Instrument::SoftKick: return softKick(note);
-    case Instrument::Brush: return brush(note);
-    case Instrument::Shaker: return shaker(note);
-    case Instrument::SoftBass: return softBass(note);
-    case Instrument::Keys: return keys(note);
-    case Instrument::Flute: return flute(note);
-    case Instrument::Mallet: return mallet(note);
+    case Instrument::Kick:
+      return kick(note);
+    case Instrument::Snare:
+      return snare(note);
+    case Instrument::ClosedHat:
+      return hat(note, 0.02, 0.08);
+    case Instrument::OpenHat:
+      return hat(note, 0.12, 0.35);
+    case Instrument::Bass:
+      return bass(note);
+    case Instrument::Lead:
+      return lead(note);
+    case Instrument::Arp:
+      return arp(note);
+    case Instrument::Pad:
+      return pad(note);
+    case Instrument::SoftKick:
+      return softKick(note);
+    case Instrument::Brush:
+      return brush(note);
+    case Instrument::Shaker:
+      return shaker(note);
+    case Instrument::SoftBass:
+      return softBass(note);
+    case Instrument::Keys:
+      return keys(note);
+    case Instrument::Flute:
+      return flute(note);
+    case Instrument::Mallet:
+      return mallet(note);
   }
   return {};
 }

@@ -14,22 +14,19 @@ constexpr std::string_view kInPlayChords =
     "Am F C G  Am F C G  Am F C G  F G Em Am  F G E E  Am F C G  Am F C G  Am F C G";
 
 constexpr std::array<std::string_view, 8> kInPlayVerse = {
-    "E5 - E5 D5 E5 - A5 -",  "A5 - G5 F5 - - C5 -",  "E5 - E5 D5 E5 - G5 -",
-    "G5 - F5 D5 - - B4 -",   "E5 - E5 D5 E5 - A5 -", "A5 - B5 C6 - - A5 -",
-    "G5 - G5 E5 G5 - C6 -",  "B5 - A5 - G5 - - -",
+    "E5 - E5 D5 E5 - A5 -", "A5 - G5 F5 - - C5 -", "E5 - E5 D5 E5 - G5 -", "G5 - F5 D5 - - B4 -",
+    "E5 - E5 D5 E5 - A5 -", "A5 - B5 C6 - - A5 -", "G5 - G5 E5 G5 - C6 -", "B5 - A5 - G5 - - -",
 };
 
 // The lift: a 3-3-2 figure climbing through the chords.
 constexpr std::array<std::string_view, 8> kInPlayLift = {
-    "C6 - - A5 - - F5 -",  "D6 - - B5 - - G5 -",  "E6 - - B5 - - G5 -",
-    "C6 - B5 A5 - - E5 -", "C6 - - A5 - - F5 -",  "D6 - - B5 - - G5 -",
-    "E6 - - B5 - - G#5 -", "B5 - - - D6 - B5 -",
+    "C6 - - A5 - - F5 -", "D6 - - B5 - - G5 -", "E6 - - B5 - - G5 -",  "C6 - B5 A5 - - E5 -",
+    "C6 - - A5 - - F5 -", "D6 - - B5 - - G5 -", "E6 - - B5 - - G#5 -", "B5 - - - D6 - B5 -",
 };
 
 constexpr std::array<std::string_view, 8> kInPlayVerseLow = {
-    "E4 - E4 D4 E4 - A4 -",  "A4 - G4 F4 - - C4 -",  "E4 - E4 D4 E4 - G4 -",
-    "G4 - F4 D4 - - B3 -",   "E4 - E4 D4 E4 - A4 -", "A4 - B4 C5 - - A4 -",
-    "G4 - G4 E4 G4 - C5 -",  "B4 - A4 - G4 - - -",
+    "E4 - E4 D4 E4 - A4 -", "A4 - G4 F4 - - C4 -", "E4 - E4 D4 E4 - G4 -", "G4 - F4 D4 - - B3 -",
+    "E4 - E4 D4 E4 - A4 -", "A4 - B4 C5 - - A4 -", "G4 - G4 E4 G4 - C5 -", "B4 - A4 - G4 - - -",
 };
 
 void inPlayDrums(Arrangement& score) {
@@ -94,7 +91,7 @@ Song inPlayMusic() {
 
   Part& lead = score.part(Instrument::Lead, 0.36f, 0.12f);
   lead.gate = 0.92;
-  lead.delaySend = 0.22f;
+  lead.delaySend = 0.28f;
   lead.reverbSend = 0.15f;
   score.melody(lead, 4, {". . . . . . D5 -"});
   score.melody(lead, 5, kInPlayVerse);
@@ -116,12 +113,12 @@ constexpr std::string_view kTitleChords =
     "Fmaj7 Em7 Dm7 Cmaj7  Fmaj7 Em7 Dm7 G7  Cmaj7 Am7 Dm7 G7";
 
 constexpr std::array<std::string_view, 8> kTitleTune = {
-    "G4 - C5 - E5 - - D5", "C5 - - - . . A4 C5", "D5 - - F5 - - E5 D5", "D5 - - - - - . .",
+    "G4 - C5 - E5 - - D5", "C5 - - - . . A4 C5",  "D5 - - F5 - - E5 D5", "D5 - - - - - . .",
     "G4 - C5 - E5 - - G5", "A5 - - G5 - E5 - C5", "D5 - - E5 - F5 - A5", "G5 - - - - - . .",
 };
 
 constexpr std::array<std::string_view, 8> kTitleMiddle = {
-    "A5 - - G5 - - F5 E5", "G5 - - - . . E5 G5", "F5 - - E5 - - D5 C5", "E5 - - - - - . .",
+    "A5 - - G5 - - F5 E5", "G5 - - - . . E5 G5",  "F5 - - E5 - - D5 C5", "E5 - - - - - . .",
     "A5 - - G5 - - F5 E5", "G5 - - B5 - - C6 D6", "C6 - - A5 - - F5 A5", "G5 - - - - - . .",
 };
 
@@ -178,8 +175,8 @@ Song titleMusic() {
   flute.reverbSend = 0.3f;
   score.melody(flute, 5, kTitleTune);
   score.melody(flute, 13, kTitleMiddle);
-  score.melody(flute, 21, {"E5 - - - - - . .", ". . . . . . . .", "D5 - - C5 - - A4 -",
-                           "B4 - - - - - . ."});
+  score.melody(flute, 21,
+               {"E5 - - - - - . .", ". . . . . . . .", "D5 - - C5 - - A4 -", "B4 - - - - - . ."});
   return song;
 }
 

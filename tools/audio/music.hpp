@@ -11,7 +11,7 @@ namespace audio {
 struct MusicTrack {
   std::string_view name;  // the file is music/NAME.ogg
   Song (*compose)();
-  float oggQuality;       // libvorbis VBR quality, -0.1 .. 1
+  float oggQuality;  // libvorbis VBR quality, -0.1 .. 1
 };
 
 std::span<const MusicTrack> musicTracks();

@@ -96,11 +96,16 @@ std::vector<NoteEvent> parseHits(std::string_view bar, double stepBeats, double 
   for (char mark : bar) {
     if (mark == ' ') continue;
     float velocity = 0.0f;
-    if (mark == 'X') velocity = kAccent;
-    else if (mark == 'x') velocity = kNormal;
-    else if (mark == 'o') velocity = kSoft;
-    else if (mark >= '1' && mark <= '9') velocity = static_cast<float>(mark - '0') / 10.0f;
-    else if (mark != '.') throw std::invalid_argument(std::string("not a drum mark: ") + mark);
+    if (mark == 'X')
+      velocity = kAccent;
+    else if (mark == 'x')
+      velocity = kNormal;
+    else if (mark == 'o')
+      velocity = kSoft;
+    else if (mark >= '1' && mark <= '9')
+      velocity = static_cast<float>(mark - '0') / 10.0f;
+    else if (mark != '.')
+      throw std::invalid_argument(std::string("not a drum mark: ") + mark);
     if (velocity > 0.0f) hits.push_back({beat, stepBeats, 0, velocity});
     beat += stepBeats;
   }

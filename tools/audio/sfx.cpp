@@ -103,8 +103,8 @@ Mono crack() {
                              // Two snaps a few milliseconds apart make it sound brittle.
                              const double snap =
                                  strike(t, 0.0003, 0.004) + 0.5 * strike(t - 0.006, 0.0003, 0.003);
-                             const double noise = crackle.high(static_cast<float>(rng.bipolar()),
-                                                               2500.0);
+                             const double noise =
+                                 crackle.high(static_cast<float>(rng.bipolar()), 2500.0);
                              return clink + 0.9 * noise * snap;
                            }),
                   -2.0, 0.03);
@@ -116,9 +116,11 @@ Mono brickHit() {
   Svf body;
   Mono smash = generate(kLength, [&, thump = Oscillator(Wave::Sine)](double t) mutable {
     // Driven into soft clipping so the thump has overtones a phone speaker can play.
-    const double low = softClip(2.0f * thump.next(glide(160.0, 55.0, t, 0.08))) * strike(t, 0.001, 0.07);
-    const double crash = body.low(static_cast<float>(rng.bipolar()), glide(7000.0, 700.0, t, 0.25)) *
-                         strike(t, 0.001, 0.09);
+    const double low =
+        softClip(2.0f * thump.next(glide(160.0, 55.0, t, 0.08))) * strike(t, 0.001, 0.07);
+    const double crash =
+        body.low(static_cast<float>(rng.bipolar()), glide(7000.0, 700.0, t, 0.25)) *
+        strike(t, 0.001, 0.09);
     return 0.8 * low + 0.7 * crash;
   });
   mixInto(smash, debris(0xD0B215, 14, 0.25, kLength), 0, 0.5f);
@@ -136,9 +138,9 @@ Mono brickHit2() {
   Svf burst;
   Mono pop = generate(kLength, [&, tone = Oscillator(Wave::Sine)](double t) mutable {
     const double thud = tone.next(glide(520.0, 180.0, t, 0.05)) * strike(t, 0.0008, 0.03);
-    const double puff = burst.band(static_cast<float>(rng.bipolar()),
-                                   glide(3500.0, 1200.0, t, 0.12), 0.9) *
-                        strike(t, 0.0005, 0.035);
+    const double puff =
+        burst.band(static_cast<float>(rng.bipolar()), glide(3500.0, 1200.0, t, 0.12), 0.9) *
+        strike(t, 0.0005, 0.035);
     return 0.8 * thud + 0.9 * puff;
   });
   mixInto(pop, debris(0xD0B216, 6, 0.12, kLength), 0, 0.4f);
@@ -182,12 +184,11 @@ Mono jumpSfx() {
                              const double wobble =
                                  1.0 + 0.06 * std::sin(2.0 * kPi * 18.0 * t) * expDecay(t, 0.15);
                              const double hz = glide(220.0, 880.0, t, 0.28) * wobble;
-                             const double voice =
-                                 0.5 * tone.low(square.next(hz), 4.0 * hz) + 0.6 * triangle.next(hz);
-                             const double air =
-                                 whoosh.band(static_cast<float>(rng.bipolar()),
-                                             glide(600.0, 4000.0, t, 0.3), 1.5) *
-                                 std::sin(kPi * std::min(1.0, t / 0.35));
+                             const double voice = 0.5 * tone.low(square.next(hz), 4.0 * hz) +
+                                                  0.6 * triangle.next(hz);
+                             const double air = whoosh.band(static_cast<float>(rng.bipolar()),
+                                                            glide(600.0, 4000.0, t, 0.3), 1.5) *
+                                                std::sin(kPi * std::min(1.0, t / 0.35));
                              return voice * kShape.at(t, 0.24) + 0.25 * air;
                            }),
                   -3.0);
@@ -226,11 +227,11 @@ Mono menuClick() {
   Oscillator blip(Wave::Sine);
   return finished(generate(0.035,
                            [&](double t) {
-                             const double pop =
-                                 blip.next(glide(1500.0, 900.0, t, 0.012)) * strike(t, 0.0005, 0.006);
-                             const double snap = tick.band(static_cast<float>(rng.bipolar()), 4000.0,
-                                                           1.0) *
-                                                 strike(t, 0.0002, 0.0015);
+                             const double pop = blip.next(glide(1500.0, 900.0, t, 0.012)) *
+                                                strike(t, 0.0005, 0.006);
+                             const double snap =
+                                 tick.band(static_cast<float>(rng.bipolar()), 4000.0, 1.0) *
+                                 strike(t, 0.0002, 0.0015);
                              return pop + 0.3 * snap;
                            }),
                   -6.0);
@@ -243,9 +244,9 @@ Mono hitHeavy() {
   Oscillator thump(Wave::Sine);
   Oscillator sub(Wave::Triangle);
   Mono out = generate(kLength, [&](double t) {
-    const double drum = softClip(2.5f * thump.next(glide(110.0, 42.0, t, 0.12))) *
-                            strike(t, 0.002, 0.16) +
-                        0.25 * sub.next(glide(55.0, 40.0, t, 0.2)) * strike(t, 0.004, 0.2);
+    const double drum =
+        softClip(2.5f * thump.next(glide(110.0, 42.0, t, 0.12))) * strike(t, 0.002, 0.16) +
+        0.25 * sub.next(glide(55.0, 40.0, t, 0.2)) * strike(t, 0.004, 0.2);
     const double impact =
         rumble.low(static_cast<float>(rng.bipolar()), 400.0) * strike(t, 0.001, 0.03);
     return drum + 0.3 * impact;
@@ -259,7 +260,7 @@ Mono hitHeavy() {
     return sum * strike(t - 0.03, 0.06, 0.18);
   });
   mixInto(out, shimmer, 0, 0.1f);
-  return finished(std::move(out), -4.0, 0.2);
+  return finished(std::move(out), -5.0, 0.2);
 }
 
 std::span<const SoundEffect> soundEffects() {

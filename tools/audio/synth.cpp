@@ -14,8 +14,12 @@ std::uint64_t Rng::next() {
   return z ^ (z >> 31);
 }
 
-double Rng::uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
-double Rng::bipolar() { return 2.0 * uniform() - 1.0; }
+double Rng::uniform() {
+  return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
+double Rng::bipolar() {
+  return 2.0 * uniform() - 1.0;
+}
 
 namespace {
 
@@ -32,7 +36,9 @@ double polyBlep(double phase, double dt) {
   return 0.0;
 }
 
-double wrap(double phase) { return phase - std::floor(phase); }
+double wrap(double phase) {
+  return phase - std::floor(phase);
+}
 
 }  // namespace
 
@@ -113,8 +119,12 @@ float OnePole::low(float in, double cutoffHz) {
   return static_cast<float>(state_);
 }
 
-double midiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double midiToHz(double note) {
+  return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
-float softClip(float x) { return static_cast<float>(std::tanh(x)); }
+float softClip(float x) {
+  return static_cast<float>(std::tanh(x));
+}
 
 }  // namespace audio

@@ -18,13 +18,17 @@ void put32(Bytes& out, std::uint32_t value) {
   put16(out, value >> 16);
 }
 
-void putTag(Bytes& out, std::string_view tag) { out.insert(out.end(), tag.begin(), tag.end()); }
+void putTag(Bytes& out, std::string_view tag) {
+  out.insert(out.end(), tag.begin(), tag.end());
+}
 
 std::uint32_t get16(const Bytes& in, std::size_t at) {
   return static_cast<std::uint32_t>(in[at] | (in[at + 1] << 8));
 }
 
-std::uint32_t get32(const Bytes& in, std::size_t at) { return get16(in, at) | get16(in, at + 2) << 16; }
+std::uint32_t get32(const Bytes& in, std::size_t at) {
+  return get16(in, at) | get16(in, at + 2) << 16;
+}
 
 bool tagAt(const Bytes& in, std::size_t at, std::string_view tag) {
   return at + 4 <= in.size() && std::equal(tag.begin(), tag.end(), in.begin() + at);

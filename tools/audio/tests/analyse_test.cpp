@@ -34,7 +34,9 @@ Mono cleanBlip() {
 }
 
 // 60.48 s of 100 Hz sine: a whole number of periods, so it loops seamlessly.
-Mono cleanLoop() { return sine(100.0, 60.48, 0.3f); }
+Mono cleanLoop() {
+  return sine(100.0, 60.48, 0.3f);
+}
 
 bool mentions(const std::vector<std::string>& found, const std::string& word) {
   return std::any_of(found.begin(), found.end(),
@@ -63,53 +65,53 @@ TEST_P(ProblemsTest, FindsExactlyTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ProblemsTest,
-    ::testing::Values(
-        FaultCase{"CleanOneShot", Use::OneShot, cleanBlip, ""},
-        FaultCase{"Clipped", Use::OneShot,
-                  [] {
-                    Mono m = cleanBlip();
-                    normalisePeak(m, -0.5);
-                    return m;
-                  },
-                  "clips"},
-        FaultCase{"Offset", Use::OneShot,
-                  [] {
-                    Mono m = cleanBlip();
-                    for (std::size_t i = 100; i + 100 < m.size(); ++i) m[i] += 0.01f;
-                    return m;
-                  },
-                  "DC"},
-        FaultCase{"AbruptStart", Use::OneShot,
-                  [] {
-                    Mono m = sine(1000.0, 0.1, 0.5f);
-                    fadeEdges(m, 0.0, 0.01);
-                    m.insert(m.begin(), 0.2f);
-                    return m;
-                  },
-                  "starts"},
-        FaultCase{"CutOff", Use::OneShot,
-                  [] {
-                    Mono m = cleanBlip();
-                    m.push_back(0.1f);
-                    return m;
-                  },
-                  "ends"},
-        FaultCase{"SeamlessLoop", Use::Loop, cleanLoop, ""},
-        FaultCase{"LoopWithAStep", Use::Loop,
-                  [] {
-                    Mono m = cleanLoop();
-                    m.resize(m.size() - 100);  // ends part-way up a period
-                    return m;
-                  },
-                  "clicks"},
-        FaultCase{"LoopEndingInSilence", Use::Loop,
-                  [] {
-                    Mono m = cleanLoop();
-                    fadeEdges(m, 0.0, 0.5);
-                    return m;
-                  },
-                  "silent"},
-        FaultCase{"ShortLoop", Use::Loop, [] { return sine(100.0, 30.0, 0.3f); }, "soon"}),
+    ::testing::Values(FaultCase{"CleanOneShot", Use::OneShot, cleanBlip, ""},
+                      FaultCase{"Clipped", Use::OneShot,
+                                [] {
+                                  Mono m = cleanBlip();
+                                  normalisePeak(m, -0.5);
+                                  return m;
+                                },
+                                "clips"},
+                      FaultCase{"Offset", Use::OneShot,
+                                [] {
+                                  Mono m = cleanBlip();
+                                  for (std::size_t i = 100; i + 100 < m.size(); ++i) m[i] += 0.01f;
+                                  return m;
+                                },
+                                "DC"},
+                      FaultCase{"AbruptStart", Use::OneShot,
+                                [] {
+                                  Mono m = sine(1000.0, 0.1, 0.5f);
+                                  fadeEdges(m, 0.0, 0.01);
+                                  m.insert(m.begin(), 0.2f);
+                                  return m;
+                                },
+                                "starts"},
+                      FaultCase{"CutOff", Use::OneShot,
+                                [] {
+                                  Mono m = cleanBlip();
+                                  m.push_back(0.1f);
+                                  return m;
+                                },
+                                "ends"},
+                      FaultCase{"SeamlessLoop", Use::Loop, cleanLoop, ""},
+                      FaultCase{"LoopWithAStep", Use::Loop,
+                                [] {
+                                  Mono m = cleanLoop();
+                                  m.resize(m.size() - 100);  // ends part-way up a period
+                                  return m;
+                                },
+                                "clicks"},
+                      FaultCase{"LoopEndingInSilence", Use::Loop,
+                                [] {
+                                  Mono m = cleanLoop();
+                                  fadeEdges(m, 0.0, 0.5);
+                                  return m;
+                                },
+                                "silent"},
+                      FaultCase{"ShortLoop", Use::Loop, [] { return sine(100.0, 30.0, 0.3f); },
+                                "soon"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeasureTest, ReportsLevelsInDecibelsAndOffsetInPercent) {
@@ -126,9 +128,10 @@ TEST(MeasureTest, ReportsLevelsInDecibelsAndOffsetInPercent) {
 TEST(MeasureTest, FollowsTheStrongestPitchThroughASweep) {
   Oscillator osc(Wave::Sine);
   Mono sweep(samplesFor(1.0));
-  for (std::size_t i = 0; i < sweep.size(); ++i) sweep[i] = 0.5f * osc.next(glide(200.0, 3200.0, secondsAt(i), 1.0));
+  for (std::size_t i = 0; i < sweep.size(); ++i)
+    sweep[i] = 0.5f * osc.next(glide(200.0, 3200.0, secondsAt(i), 1.0));
   const Measurement m = measure(monoRecording(sweep));
-  EXPECT_NEAR(m.earlyPitchHz, 400.0, 20.0);   // a quarter of the way: two octaves in four
+  EXPECT_NEAR(m.earlyPitchHz, 400.0, 20.0);  // a quarter of the way: two octaves in four
   EXPECT_NEAR(m.latePitchHz, 1600.0, 60.0);
 }
 

@@ -35,7 +35,8 @@ TEST(BufferTest, RemoveDcTakesOutAnOffsetButKeepsTheTone) {
   Mono tone = sine(440.0, 1.0, 0.5f, 0.2f);
   removeDc(tone);
   EXPECT_NEAR(mean(tone), 0.0, 0.002);
-  EXPECT_NEAR(tone[samplesFor(0.5) + 25], 0.5f * std::sin(2.0 * kPi * 440.0 * secondsAt(samplesFor(0.5) + 25)), 0.02);
+  EXPECT_NEAR(tone[samplesFor(0.5) + 25],
+              0.5f * std::sin(2.0 * kPi * 440.0 * secondsAt(samplesFor(0.5) + 25)), 0.02);
 }
 
 TEST(BufferTest, NormaliseSetsThePeakInDecibels) {

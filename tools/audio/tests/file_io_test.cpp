@@ -12,9 +12,12 @@ namespace audio {
 namespace {
 
 std::uint32_t le32(const Bytes& bytes, std::size_t at) {
-  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+         static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
-std::uint32_t le16(const Bytes& bytes, std::size_t at) { return bytes[at] | bytes[at + 1] << 8; }
+std::uint32_t le16(const Bytes& bytes, std::size_t at) {
+  return bytes[at] | bytes[at + 1] << 8;
+}
 
 double strongestHz(const Mono& samples) {
   const auto spectrum = magnitudeSpectrum(samples, 0, 8192);
@@ -30,11 +33,11 @@ TEST(WavFileTest, HeaderDescribesMono16BitAt44100) {
   EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
   EXPECT_EQ(le32(wav, 4), wav.size() - 8);
   EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 16), "WAVEfmt ");
-  EXPECT_EQ(le16(wav, 20), 1u);       // PCM
-  EXPECT_EQ(le16(wav, 22), 1u);       // mono
+  EXPECT_EQ(le16(wav, 20), 1u);  // PCM
+  EXPECT_EQ(le16(wav, 22), 1u);  // mono
   EXPECT_EQ(le32(wav, 24), 44100u);
-  EXPECT_EQ(le32(wav, 28), 88200u);   // bytes per second
-  EXPECT_EQ(le16(wav, 32), 2u);       // bytes per frame
+  EXPECT_EQ(le32(wav, 28), 88200u);  // bytes per second
+  EXPECT_EQ(le16(wav, 32), 2u);      // bytes per frame
   EXPECT_EQ(le16(wav, 34), 16u);
   EXPECT_EQ(std::string(wav.begin() + 36, wav.begin() + 40), "data");
   EXPECT_EQ(le32(wav, 40), 200u);

@@ -35,7 +35,8 @@ class MusicTrackTest : public ::testing::TestWithParam<MusicTrack> {
       Song song = track.compose();
       Stereo mix = renderSong(song);
       Bytes ogg = encodeOgg(mix, track.oggQuality, track.name);
-      found = cache.emplace(track.name, Rendered{std::move(song), std::move(mix), std::move(ogg)}).first;
+      found = cache.emplace(track.name, Rendered{std::move(song), std::move(mix), std::move(ogg)})
+                  .first;
     }
     return found->second;
   }
@@ -97,7 +98,8 @@ Song lastBeatNote(float delaySend, float reverbSend) {
 double rmsOver(const Stereo& mix, double fromSeconds, double toSeconds) {
   double sum = 0.0;
   const std::size_t from = samplesFor(fromSeconds), to = samplesFor(toSeconds);
-  for (std::size_t i = from; i < to; ++i) sum += mix.left[i] * mix.left[i] + mix.right[i] * mix.right[i];
+  for (std::size_t i = from; i < to; ++i)
+    sum += mix.left[i] * mix.left[i] + mix.right[i] * mix.right[i];
   return std::sqrt(sum / static_cast<double>(2 * (to - from)));
 }
 

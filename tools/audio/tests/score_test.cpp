@@ -13,7 +13,8 @@ namespace {
 
 TEST(NoteNameTest, ReadsLettersAccidentalsAndOctaves) {
   const std::pair<const char*, int> cases[] = {
-      {"A4", 69}, {"C4", 60}, {"C#5", 73}, {"Bb3", 58}, {"Cb4", 59}, {"B#3", 60}, {"G#5", 80}, {"C0", 12},
+      {"A4", 69},  {"C4", 60},  {"C#5", 73}, {"Bb3", 58},
+      {"Cb4", 59}, {"B#3", 60}, {"G#5", 80}, {"C0", 12},
   };
   for (const auto& [name, midi] : cases) EXPECT_EQ(parseNote(name), midi) << name;
 }
@@ -55,12 +56,22 @@ TEST(ChordTest, PlacesDegreesStackedOnTheRootOrClose) {
     int pitch;
   };
   const Case cases[] = {
-      {am, 1, Voicing::Stacked, 69},  {am, 3, Voicing::Stacked, 72}, {am, 5, Voicing::Stacked, 76},
-      {am, 7, Voicing::Stacked, 81},  {am, 8, Voicing::Stacked, 81}, {am, 10, Voicing::Stacked, 84},
-      {g7, 7, Voicing::Stacked, 77},  {g7, 9, Voicing::Stacked, 81}, {g7, 12, Voicing::Stacked, 86},
+      {am, 1, Voicing::Stacked, 69},
+      {am, 3, Voicing::Stacked, 72},
+      {am, 5, Voicing::Stacked, 76},
+      {am, 7, Voicing::Stacked, 81},
+      {am, 8, Voicing::Stacked, 81},
+      {am, 10, Voicing::Stacked, 84},
+      {g7, 7, Voicing::Stacked, 77},
+      {g7, 9, Voicing::Stacked, 81},
+      {g7, 12, Voicing::Stacked, 86},
       // Close: every tone is the first of its name from the lowest note up.
-      {g7, 1, Voicing::Close, 67},    {g7, 3, Voicing::Close, 71},   {g7, 5, Voicing::Close, 62},
-      {g7, 7, Voicing::Close, 65},    {g7, 8, Voicing::Close, 79},   {am, 5, Voicing::Close, 76},
+      {g7, 1, Voicing::Close, 67},
+      {g7, 3, Voicing::Close, 71},
+      {g7, 5, Voicing::Close, 62},
+      {g7, 7, Voicing::Close, 65},
+      {g7, 8, Voicing::Close, 79},
+      {am, 5, Voicing::Close, 76},
   };
   for (const Case& c : cases)
     EXPECT_EQ(chordTone(c.chord, c.degree, c.chord.rootClass == 9 ? 65 : 60, c.voicing), c.pitch)

@@ -29,9 +29,12 @@ TEST_P(SoundEffectTest, IsACleanOneShotOnceWritten) {
   EXPECT_GT(m.rmsDb, -30.0) << "too quiet to hear over the music";
 }
 
-TEST_P(SoundEffectTest, IsTheSameEveryTime) { EXPECT_EQ(GetParam().render(), GetParam().render()); }
+TEST_P(SoundEffectTest, IsTheSameEveryTime) {
+  EXPECT_EQ(GetParam().render(), GetParam().render());
+}
 
-INSTANTIATE_TEST_SUITE_P(AllSounds, SoundEffectTest, ::testing::ValuesIn(soundEffects().begin(), soundEffects().end()),
+INSTANTIATE_TEST_SUITE_P(AllSounds, SoundEffectTest,
+                         ::testing::ValuesIn(soundEffects().begin(), soundEffects().end()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 Mono byName(std::string_view name) {
@@ -48,8 +51,10 @@ TEST(SoundEffectShapeTest, SweepsGoTheWayTheyMean) {
   };
   for (const Case& c : {Case{"jump_sfx", true}, Case{"fall_sfx", false}, Case{"laser", false}}) {
     const Measurement m = measure(asRecording(byName(c.name)));
-    if (c.rises) EXPECT_GT(m.latePitchHz, 1.2 * m.earlyPitchHz) << c.name;
-    else EXPECT_LT(m.latePitchHz, 0.85 * m.earlyPitchHz) << c.name;
+    if (c.rises)
+      EXPECT_GT(m.latePitchHz, 1.2 * m.earlyPitchHz) << c.name;
+    else
+      EXPECT_LT(m.latePitchHz, 0.85 * m.earlyPitchHz) << c.name;
   }
 }
 
@@ -80,7 +85,8 @@ std::vector<double> bandProfile(const Mono& samples) {
     const auto spectrum = magnitudeSpectrum(samples, start, kSize);
     for (std::size_t bin = 1; bin < spectrum.size(); ++bin) {
       const double band = 3.0 * std::log2(binHz(bin, kSize) / 40.0);
-      if (band >= 0.0 && band < 30.0) bands[static_cast<std::size_t>(band)] += spectrum[bin] * spectrum[bin];
+      if (band >= 0.0 && band < 30.0)
+        bands[static_cast<std::size_t>(band)] += spectrum[bin] * spectrum[bin];
     }
   }
   double total = 0.0;
@@ -100,7 +106,7 @@ TEST(SoundEffectShapeTest, EverySoundIsDistinctFromTheOthers) {
       const double durationRatio = static_cast<double>(soundEffects()[a].render().size()) /
                                    static_cast<double>(soundEffects()[b].render().size());
       // Alike in spectrum is fine if one is far longer than the other.
-      EXPECT_TRUE(std::sqrt(distance) > 1.5 || durationRatio > 2.0 || durationRatio < 0.5)
+      EXPECT_TRUE(std::sqrt(distance) > 2.0 || durationRatio > 2.0 || durationRatio < 0.5)
           << soundEffects()[a].name << " and " << soundEffects()[b].name << " sound alike ("
           << std::sqrt(distance) << ")";
     }

@@ -75,8 +75,10 @@ TEST(BandLimitTest, SawKeepsAliasesWellBelowTheTone) {
     const double hz = binHz(bin, 8192);
     const double harmonic = hz / 3000.0;
     const bool nearHarmonic = std::fabs(harmonic - std::round(harmonic)) * 3000.0 < 60.0;
-    if (std::fabs(hz - 3000.0) < 60.0) fundamental = std::max(fundamental, spectrum[bin]);
-    else if (!nearHarmonic && hz < 12000.0) worstAlias = std::max(worstAlias, spectrum[bin]);
+    if (std::fabs(hz - 3000.0) < 60.0)
+      fundamental = std::max(fundamental, spectrum[bin]);
+    else if (!nearHarmonic && hz < 12000.0)
+      worstAlias = std::max(worstAlias, spectrum[bin]);
   }
   EXPECT_LT(gainToDb(worstAlias / fundamental), -40.0);
 }
@@ -92,9 +94,11 @@ TEST(FmOperatorTest, ModulationSpreadsSidebandsAtTheRatio) {
   Mono tone(8192);
   for (float& s : tone) s = fm.next(1000.0, 2.0);
   const auto spectrum = magnitudeSpectrum(tone, 0, 8192);
-  auto at = [&](double hz) { return spectrum[static_cast<std::size_t>(hz / binHz(1, 8192) + 0.5)]; };
-  EXPECT_GT(at(3000.0), 0.1 * at(1000.0));  // the first upper sideband, carrier + modulator
-  EXPECT_LT(at(2500.0), 0.01 * at(1000.0)); // nothing between sidebands
+  auto at = [&](double hz) {
+    return spectrum[static_cast<std::size_t>(hz / binHz(1, 8192) + 0.5)];
+  };
+  EXPECT_GT(at(3000.0), 0.1 * at(1000.0));   // the first upper sideband, carrier + modulator
+  EXPECT_LT(at(2500.0), 0.01 * at(1000.0));  // nothing between sidebands
 }
 
 TEST(EnvelopeTest, AdsrRisesHoldsAndReleasesToExactlyZero) {
@@ -151,9 +155,15 @@ TEST_P(SvfTest, PassesAndStopsTheRightSide) {
   EXPECT_LE(gain, c.highestGain);
 }
 
-float lowPass(Svf& f, float x, double cutoff) { return f.low(x, cutoff); }
-float highPass(Svf& f, float x, double cutoff) { return f.high(x, cutoff); }
-float bandPass(Svf& f, float x, double cutoff) { return f.band(x, cutoff, 2.0); }
+float lowPass(Svf& f, float x, double cutoff) {
+  return f.low(x, cutoff);
+}
+float highPass(Svf& f, float x, double cutoff) {
+  return f.high(x, cutoff);
+}
+float bandPass(Svf& f, float x, double cutoff) {
+  return f.band(x, cutoff, 2.0);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Filters, SvfTest,
