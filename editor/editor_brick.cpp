@@ -40,7 +40,7 @@ void EditorBrick::onPointerPressedOn() {
   } else {
     applyTool(tool, col, effect);
   }
-  control->takeColour(static_cast<int>(col));
+  control->takeColour(colourOf(col));
   control->rescore();
 }
 
@@ -78,7 +78,7 @@ void EditorBrick::drop() {
 }
 
 void EditorBrick::drawShadow(Canvas& canvas) {
-  const int shade = index == kIndestructible ? kWhite : static_cast<int>(col);
+  const int shade = index == kIndestructible ? kWhite : colourOf(col);
   canvas.image({sprite, static_cast<int>(index), x, y, 1, 1, 0, shade, 1});
   const int mark = effectMark(effect);
   if (mark >= 0) canvas.image({spriteNamed("spr_brick_frames"), mark, x, y, 1, 1, 0, kWhite, 1});

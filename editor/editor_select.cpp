@@ -44,7 +44,7 @@ void EditorSelect::drawShadow(Canvas& canvas) {
   if (selected == 1)
     canvas.rect(x - kFrameMargin, y - kFrameMargin, x + kWidth + kFrameMargin,
                 y + kHeight + kFrameMargin, true, kRed, 1);
-  canvas.image({sprite, static_cast<int>(index), x, y, 1, 1, 0, static_cast<int>(col), 1});
+  canvas.image({sprite, static_cast<int>(index), x, y, 1, 1, 0, colourOf(col), 1});
 }
 
 void EditorSelect::describe(Fields& out) const {

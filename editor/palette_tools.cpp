@@ -48,7 +48,7 @@ void applyTool(int tool, double& col, std::string& effect) {
   }
   for (const ColourShift& s : kColourShifts) {
     if (s.tool != tool) continue;
-    const int c = static_cast<int>(col);
+    const int c = colourOf(col);
     col = makeColour(channel(colourRed(c) + s.red), channel(colourGreen(c) + s.green),
                      channel(colourBlue(c) + s.blue));
     return;

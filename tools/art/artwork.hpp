@@ -54,6 +54,8 @@ class ArtWriter {
   // Re-reads every PNG written, checks its size against the manifest entry and
   // writes sprites.json. False (and nothing written) when anything is wrong.
   bool finish();
+  // Records a fault found while drawing; finish() will then fail.
+  void reject(const std::string& why) { problem(why); }
 
  private:
   void problem(const std::string& text);

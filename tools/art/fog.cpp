@@ -29,7 +29,7 @@ void drawLockedFog(ArtWriter& out) {
       });
     }
   }
-  out.write(art);
+  writeTilingLayer(out, art);
 }
 
 }  // namespace art

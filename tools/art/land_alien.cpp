@@ -56,7 +56,7 @@ void drawCrystalSpires(ArtWriter& out) {
       }
     });
   fill(c, groundBelow(rocks), vertical(1150, 1600, {{0, hex(0x2a1a52)}, {1, hex(0x1a0f38)}}));
-  out.write(art);
+  writeTilingLayer(out, art);
 }
 
 void drawAlienGarden(ArtWriter& out) {
@@ -113,7 +113,7 @@ void drawAlienGarden(ArtWriter& out) {
   layered.draw(c);
   c = std::move(layered);
   fill(c, groundBelow(soil), vertical(1260, 1600, {{0, hex(0x10323a)}, {1, hex(0x081a22)}}));
-  out.write(art);
+  writeTilingLayer(out, art);
 }
 
 void drawGlowRocks(ArtWriter& out) {
@@ -173,7 +173,7 @@ void drawGlowRocks(ArtWriter& out) {
   layered.draw(halo);
   layered.draw(c);
   c = std::move(layered);
-  out.write(art);
+  writeTilingLayer(out, art);
 }
 
 }  // namespace art

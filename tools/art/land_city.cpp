@@ -89,7 +89,7 @@ void drawFarSkyline(ArtWriter& out) {
   }
   blur(halo, 4, Edges::kWrap);
   c.draw(halo);
-  out.write(art);
+  writeTilingLayer(out, art);
 }
 
 void drawTowerBlocks(ArtWriter& out) {
@@ -112,7 +112,7 @@ void drawTowerBlocks(ArtWriter& out) {
   }
   blur(halo, 4, Edges::kWrap);
   c.draw(halo);
-  out.write(art);
+  writeTilingLayer(out, art);
 }
 
 void drawRooftops(ArtWriter& out) {
@@ -161,7 +161,7 @@ void drawRooftops(ArtWriter& out) {
   front.draw(halo);
   front.draw(c);
   c = std::move(front);
-  out.write(art);
+  writeTilingLayer(out, art);
 }
 
 }  // namespace art

@@ -54,7 +54,7 @@ void drawMesas(ArtWriter& out) {
   fill(c, groundBelow(frontDune), vertical(1240, 1600, {{0, hex(0xa85e36)}, {1, hex(0x7a3e24)}}));
   fill(c, intersect(groundBelow(frontDune), skyAbove([&](float x) { return frontDune(x) + 14; }, 900)),
        hex(0xd08a52, 0.8f));
-  out.write(art);
+  writeTilingLayer(out, art);
 }
 
 namespace {
@@ -117,7 +117,7 @@ void drawCactusFlats(ArtWriter& out) {
                   at - w * 0.1f, hex(0x3a2018), hex(0x6a4030));
     });
   }
-  out.write(art);
+  writeTilingLayer(out, art);
 }
 
 }  // namespace art

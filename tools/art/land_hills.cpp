@@ -66,7 +66,7 @@ void drawFarMountains(ArtWriter& out) {
             {{0, hex(0x6a78ae)}, {1, hex(0x8d98c8)}}, hex(0x4e5b92, 0.8f), hex(0xdde4f6, 0.95f));
   drawRange(c, peaksOf(7, 930, 90, 170, 22), 1260, 32,
             {{0, hex(0x4b5890)}, {1, hex(0x6f7cb0)}}, hex(0x38447a, 0.8f), kClear);
-  out.write(art);
+  writeTilingLayer(out, art);
 }
 
 void drawPineForest(ArtWriter& out) {
@@ -104,7 +104,7 @@ void drawPineForest(ArtWriter& out) {
   fill(c, roundedRect({tx - 6, ty - 230, tx + 6, ty - 208}, 5), hex(0xffd27a, 0.9f));
   fill(c, segment({tx, ty - 330}, {tx, ty - 360}, 2.5f), hex(0x284b55));
   fill(c, polygon({{tx + 1, ty - 360}, {tx + 26, ty - 352}, {tx + 1, ty - 344}}), hex(0xe8503a));
-  out.write(art);
+  writeTilingLayer(out, art);
 }
 
 void drawMeadow(ArtWriter& out) {
@@ -152,7 +152,7 @@ void drawMeadow(ArtWriter& out) {
       fillTwoTone(c, rock, at - w * 0.05f, hex(0x2f3d3a), hex(0x55665f));
     });
   }
-  out.write(art);
+  writeTilingLayer(out, art);
 }
 
 void drawLakeShore(ArtWriter& out) {
@@ -195,7 +195,7 @@ void drawLakeShore(ArtWriter& out) {
   c.draw(halo);
   for (Vec2 at : flies)
     wrapped(c, at.x, 3, [&](float x) { fill(c, circle({x, at.y}, 1.8f), hex(0xfff6c0)); });
-  out.write(art);
+  writeTilingLayer(out, art);
 }
 
 }  // namespace art

@@ -11,6 +11,32 @@ Artwork backdrop(int index) {
   return Artwork(SpriteInfo("bg_" + std::to_string(index), 1, kSceneW, kSceneH, 0, 0, 1));
 }
 
+namespace {
+
+float difference(const Rgba& a, const Rgba& b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
+}
+
+}  // namespace
+
+float seamMismatch(const Canvas& c) {
+  double seam = 0, usual = 0;
+  for (int y = 0; y < c.height(); ++y) {
+    seam += difference(c.at(c.width() - 1, y), c.at(0, y));
+    for (int x = 1; x < c.width(); ++x) usual += difference(c.at(x - 1, y), c.at(x, y));
+  }
+  usual /= static_cast<double>(c.width() - 1);
+  return static_cast<float>((seam + 1e-3) / (usual + 1e-3));
+}
+
+void writeTilingLayer(ArtWriter& out, const Artwork& art) {
+  const float mismatch = seamMismatch(art.frame(0));
+  if (mismatch > 3.0f)
+    out.reject(art.info().name + " does not tile sideways (edge mismatch " + std::to_string(mismatch) +
+               ")");
+  out.write(art);
+}
+
 float Ridge::operator()(float x) const {
   float y = base;
   for (const Wave& w : waves)

@@ -16,6 +16,12 @@ namespace art {
 constexpr float kSceneW = 960, kSceneH = 1600;
 
 Artwork backdrop(int index);
+// How far the picture's right edge is from running on into its left edge,
+// relative to the usual step between neighbouring columns (about 1 or less
+// for a seamless tile).
+float seamMismatch(const Canvas& c);
+// Writes a sideways-tiling layer, refusing one whose edges do not meet.
+void writeTilingLayer(ArtWriter& out, const Artwork& art);
 
 struct Wave {
   int cycles;  // whole cycles across the width, so the line tiles

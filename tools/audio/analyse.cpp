@@ -130,17 +130,25 @@ std::vector<std::string> problems(const Measurement& m, Use use) {
 
 namespace {
 
+// Levels for the report; digital silence reads as -inf rather than a number.
+std::string db(double value) {
+  std::ostringstream text;
+  if (value <= -199.0)
+    text << "  -inf";
+  else
+    text << std::fixed << std::setprecision(1) << std::setw(6) << value;
+  return text.str();
+}
+
 void printLine(std::ostream& report, const std::string& name, const Measurement& m, Use use) {
   report << std::left << std::setw(22) << name << std::right << std::fixed << std::setprecision(3)
-         << std::setw(8) << m.seconds << " s" << std::setprecision(1) << "  peak " << std::setw(6)
-         << m.peakDb << "  rms " << std::setw(6) << m.rmsDb << "  dc " << std::setprecision(3)
-         << m.dcPercent << "%" << std::setprecision(1) << "  first " << std::setw(6) << m.firstDb
-         << "  last " << std::setw(6) << m.lastDb << "  centroid " << std::setw(5)
-         << std::lround(m.centroidHz) << " Hz  pitch " << std::lround(m.earlyPitchHz) << " -> "
-         << std::lround(m.latePitchHz) << " Hz";
+         << std::setw(7) << m.seconds << " s  peak" << db(m.peakDb) << "  rms" << db(m.rmsDb)
+         << "  dc " << m.dcPercent << "%  first" << db(m.firstDb) << "  last" << db(m.lastDb)
+         << "  centroid " << std::setw(5) << std::lround(m.centroidHz) << " Hz  pitch "
+         << std::lround(m.earlyPitchHz) << " -> " << std::lround(m.latePitchHz) << " Hz";
   if (use == Use::Loop)
     report << std::setprecision(4) << "  join " << m.joinStep << " (nearby " << m.nearbyStep
-           << ")  edges " << std::setprecision(1) << m.edgeQuietnessDb << " dB";
+           << ")  edges" << db(m.edgeQuietnessDb) << " dB";
   report << '\n';
 }
 

@@ -1,5 +1,6 @@
 #include "sfx.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -71,43 +72,38 @@ Mono chime(double hz, double ringSeconds) {
 
 Mono woodHit() {
   Rng rng(0xB0C5);
-  Svf strikeFilter;
+  Svf knockFilter;
   Svf soften;
-  return finished(generate(0.07,
-                           [&](double t) {
-                             // The struck block sags in pitch for a few milliseconds.
-                             const double hz = 620.0 * (1.0 + 0.04 * expDecay(t, 0.005));
-                             const double modes = dampedSine(t, hz, 0.012) +
-                                                  0.35 * dampedSine(t, 2.57 * hz, 0.008) +
-                                                  0.15 * dampedSine(t, 4.1 * hz, 0.005) +
-                                                  0.30 * dampedSine(t, 0.5 * hz, 0.015);
-                             const double knock =
-                                 strikeFilter.band(static_cast<float>(rng.bipolar()), 1800.0, 1.2) *
-                                 strike(t, 0.0005, 0.003);
-                             return soften.low(static_cast<float>(modes + 0.6 * knock), 5000.0);
-                           }),
-                  -6.0, 0.015);
+  Mono tock = generate(0.07, [&](double t) {
+    // The struck block sags in pitch for a few milliseconds.
+    const double hz = 620.0 * (1.0 + 0.04 * expDecay(t, 0.005));
+    const double modes = dampedSine(t, hz, 0.012) + 0.35 * dampedSine(t, 2.57 * hz, 0.008) +
+                         0.15 * dampedSine(t, 4.1 * hz, 0.005) +
+                         0.30 * dampedSine(t, 0.5 * hz, 0.015);
+    const double knock =
+        knockFilter.band(static_cast<float>(rng.bipolar()), 1800.0, 1.2) * strike(t, 0.0005, 0.003);
+    return soften.low(static_cast<float>(modes + 0.6 * knock), 5000.0);
+  });
+  // Soft, since it plays every time the ball bounces.
+  return finished(std::move(tock), -6.0, 0.015);
 }
 
 Mono crack() {
-  Rng rng(0xC7AC);
-  Svf crackle;
   constexpr std::array<double, 4> kRatios{1.0, 1.52, 2.31, 2.9};
   constexpr std::array<double, 4> kLevels{0.5, 0.3, 0.2, 0.12};
   constexpr std::array<double, 4> kDecays{0.03, 0.022, 0.016, 0.012};
-  return finished(generate(0.16,
-                           [&](double t) {
-                             double clink = 0.0;
-                             for (std::size_t p = 0; p < kRatios.size(); ++p)
-                               clink += kLevels[p] * dampedSine(t, 2350.0 * kRatios[p], kDecays[p]);
-                             // Two snaps a few milliseconds apart make it sound brittle.
-                             const double snap =
-                                 strike(t, 0.0003, 0.004) + 0.5 * strike(t - 0.006, 0.0003, 0.003);
-                             const double noise =
-                                 crackle.high(static_cast<float>(rng.bipolar()), 2500.0);
-                             return clink + 0.9 * noise * snap;
-                           }),
-                  -2.0, 0.03);
+  Rng rng(0xC7AC);
+  Svf crackle;
+  Mono out = generate(0.16, [&](double t) {
+    double clink = 0.0;
+    for (std::size_t p = 0; p < kRatios.size(); ++p)
+      clink += kLevels[p] * dampedSine(t, 2350.0 * kRatios[p], kDecays[p]);
+    // Two snaps a few milliseconds apart make it sound brittle.
+    const double snap = strike(t, 0.0003, 0.004) + 0.5 * strike(t - 0.006, 0.0003, 0.003);
+    const double noise = crackle.high(static_cast<float>(rng.bipolar()), 2500.0);
+    return clink + 0.9 * noise * snap;
+  });
+  return finished(std::move(out), -2.0, 0.03);
 }
 
 Mono brickHit() {
@@ -178,63 +174,55 @@ Mono jumpSfx() {
   Svf whoosh;
   Oscillator square(Wave::Square);
   Oscillator triangle(Wave::Triangle);
-  return finished(generate(0.38,
-                           [&](double t) {
-                             // The boing: a springy wobble on a rising pitch.
-                             const double wobble =
-                                 1.0 + 0.06 * std::sin(2.0 * kPi * 18.0 * t) * expDecay(t, 0.15);
-                             const double hz = glide(220.0, 880.0, t, 0.28) * wobble;
-                             const double voice = 0.5 * tone.low(square.next(hz), 4.0 * hz) +
-                                                  0.6 * triangle.next(hz);
-                             const double air = whoosh.band(static_cast<float>(rng.bipolar()),
-                                                            glide(600.0, 4000.0, t, 0.3), 1.5) *
-                                                std::sin(kPi * std::min(1.0, t / 0.35));
-                             return voice * kShape.at(t, 0.24) + 0.25 * air;
-                           }),
-                  -3.0);
+  Mono out = generate(0.38, [&](double t) {
+    // The boing: a springy wobble on a rising pitch.
+    const double wobble = 1.0 + 0.06 * std::sin(2.0 * kPi * 18.0 * t) * expDecay(t, 0.15);
+    const double hz = glide(220.0, 880.0, t, 0.28) * wobble;
+    const double voice = 0.5 * tone.low(square.next(hz), 4.0 * hz) + 0.6 * triangle.next(hz);
+    const double air =
+        whoosh.band(static_cast<float>(rng.bipolar()), glide(600.0, 4000.0, t, 0.3), 1.5) *
+        std::sin(kPi * std::min(1.0, t / 0.35));
+    return voice * kShape.at(t, 0.24) + 0.25 * air;
+  });
+  return finished(std::move(out), -3.0);
 }
 
 Mono fallSfx() {
   constexpr Adsr kShape{0.005, 0.2, 0.7, 0.1};
   Svf tone;
   Oscillator saw(Wave::Saw);
-  return finished(generate(0.48,
-                           [&](double t) {
-                             const double hz = glide(880.0, 150.0, t, 0.42);
-                             const double wah = 0.65 + 0.35 * std::cos(2.0 * kPi * 11.0 * t);
-                             return tone.low(saw.next(hz), 3.0 * hz, 1.4) * wah *
-                                    kShape.at(t, 0.38);
-                           }),
-                  -3.0);
+  Mono out = generate(0.48, [&](double t) {
+    const double hz = glide(880.0, 150.0, t, 0.42);
+    const double wah = 0.65 + 0.35 * std::cos(2.0 * kPi * 11.0 * t);
+    return tone.low(saw.next(hz), 3.0 * hz, 1.4) * wah * kShape.at(t, 0.38);
+  });
+  return finished(std::move(out), -3.0);
 }
 
 Mono laser() {
   constexpr Adsr kShape{0.001, 0.04, 0.35, 0.04};
   FmOperator zap(0.5);
   Svf soften;
-  return finished(generate(0.13,
-                           [&](double t) {
-                             const double hz = glide(1800.0, 320.0, t, 0.11);
-                             const double index = 3.0 * expDecay(t, 0.04) + 0.5;
-                             return soften.low(zap.next(hz, index), 5000.0) * kShape.at(t, 0.09);
-                           }),
-                  -5.0);
+  Mono out = generate(0.13, [&](double t) {
+    const double hz = glide(1800.0, 320.0, t, 0.11);
+    const double index = 3.0 * expDecay(t, 0.04) + 0.5;
+    // Low-passed so a shot every half second never grates.
+    return soften.low(zap.next(hz, index), 5000.0) * kShape.at(t, 0.09);
+  });
+  return finished(std::move(out), -5.0);
 }
 
 Mono menuClick() {
   Rng rng(0xC11C);
   Svf tick;
   Oscillator blip(Wave::Sine);
-  return finished(generate(0.035,
-                           [&](double t) {
-                             const double pop = blip.next(glide(1500.0, 900.0, t, 0.012)) *
-                                                strike(t, 0.0005, 0.006);
-                             const double snap =
-                                 tick.band(static_cast<float>(rng.bipolar()), 4000.0, 1.0) *
-                                 strike(t, 0.0002, 0.0015);
-                             return pop + 0.3 * snap;
-                           }),
-                  -6.0);
+  Mono out = generate(0.035, [&](double t) {
+    const double pop = blip.next(glide(1500.0, 900.0, t, 0.012)) * strike(t, 0.0005, 0.006);
+    const double snap =
+        tick.band(static_cast<float>(rng.bipolar()), 4000.0, 1.0) * strike(t, 0.0002, 0.0015);
+    return pop + 0.3 * snap;
+  });
+  return finished(std::move(out), -6.0);
 }
 
 Mono hitHeavy() {
@@ -260,6 +248,7 @@ Mono hitHeavy() {
     return sum * strike(t - 0.03, 0.06, 0.18);
   });
   mixInto(out, shimmer, 0, 0.1f);
+  // Several can open at once, so it leaves them headroom.
   return finished(std::move(out), -5.0, 0.2);
 }
 
