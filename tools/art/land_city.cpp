@@ -10,59 +10,74 @@ namespace {
 
 struct Building {
   float left, width, top;
+  int roof;            // 0 flat, 1 spire, 2 stepped crown, 3 antenna, 4 water tower
+  std::uint32_t seed;  // for its windows and fittings
+
+  float middle() const { return left + width * 0.5f; }
+  Building movedTo(float centreX) const { return {centreX - width * 0.5f, width, top, roof, seed}; }
 };
 
-// Buildings side by side across the whole width, so the row tiles.
-std::vector<Building> skylineOf(float minW, float maxW, float lowTop, float highTop, std::uint32_t seed) {
+// Buildings shoulder to shoulder round the repeating strip. The row starts at
+// `start`, so the seam between the strip's ends falls inside a building.
+std::vector<Building> skylineOf(float minW, float maxW, float lowTop, float highTop, int roofKinds,
+                                std::uint32_t seed) {
   Rng rng(seed);
+  const float start = rng.range(0, minW);
   std::vector<Building> row;
-  float x = 0;
-  while (x < kSceneW - minW) {
+  float x = start;
+  while (x < start + kSceneW - 0.5f) {
     float w = rng.range(minW, maxW);
-    if (x + w > kSceneW - minW) w = kSceneW - x;
-    row.push_back({x, w, rng.range(highTop, lowTop)});
+    if (x + w > start + kSceneW - minW) w = start + kSceneW - x;
+    row.push_back({x, w, rng.range(highTop, lowTop), rng.below(roofKinds), rng.next()});
     x += w;
   }
   return row;
 }
 
-// A roof ornament: 0 flat, 1 spire, 2 stepped crown, 3 antenna, 4 water tower.
-Shape roofOf(const Building& b, int kind, float unit) {
-  const float cx = b.left + b.width * 0.5f;
-  switch (kind) {
-    case 1:
-      return polygon({{cx - b.width * 0.22f, b.top + 1}, {cx, b.top - b.width * 0.9f},
-                      {cx + b.width * 0.22f, b.top + 1}});
+// Draws `draw` for the building and for its copies across the strip's seam.
+void eachCopy(const Canvas& c, const Building& b, const std::function<void(const Building&)>& draw) {
+  wrapped(c, b.middle(), b.width * 0.5f + 40, [&](float x) { draw(b.movedTo(x)); });
+}
+
+Shape roofOf(const Building& b, float unit) {
+  const float cx = b.middle(), l = b.left, w = b.width, t = b.top;
+  switch (b.roof) {
+    case 1: return polygon({{cx - w * 0.22f, t + 1}, {cx, t - w * 0.9f}, {cx + w * 0.22f, t + 1}});
     case 2:
-      return unite(roundedRect({b.left + b.width * 0.12f, b.top - unit * 3, b.left + b.width * 0.88f, b.top + 1}, 0),
-                   roundedRect({b.left + b.width * 0.28f, b.top - unit * 6, b.left + b.width * 0.72f, b.top + 1}, 0));
+      return unite(roundedRect({l + w * 0.12f, t - unit * 3, l + w * 0.88f, t + 1}, 0),
+                   roundedRect({l + w * 0.28f, t - unit * 6, l + w * 0.72f, t + 1}, 0));
     case 3:
-      return unite(segment({cx, b.top}, {cx, b.top - unit * 10}, unit * 0.5f),
-                   roundedRect({cx - unit * 2, b.top - unit * 2, cx + unit * 2, b.top + 1}, 0));
+      return unite(segment({cx, t}, {cx, t - unit * 10}, unit * 0.5f),
+                   roundedRect({cx - unit * 2, t - unit * 2, cx + unit * 2, t + 1}, 0));
     case 4:
-      return unite({roundedRect({cx - unit * 3, b.top - unit * 7, cx + unit * 3, b.top - unit * 3}, unit),
-                    polygon({{cx - unit * 3.4f, b.top - unit * 7}, {cx, b.top - unit * 9},
-                             {cx + unit * 3.4f, b.top - unit * 7}}),
-                    segment({cx - unit * 2.5f, b.top - unit * 3}, {cx - unit * 2.5f, b.top}, unit * 0.6f),
-                    segment({cx + unit * 2.5f, b.top - unit * 3}, {cx + unit * 2.5f, b.top}, unit * 0.6f)});
-    default:
-      return roundedRect({b.left + 2, b.top - unit, b.left + b.width - 2, b.top + 1}, 0);
+      return unite({roundedRect({cx - unit * 3, t - unit * 7, cx + unit * 3, t - unit * 3}, unit),
+                    polygon({{cx - unit * 3.4f, t - unit * 7}, {cx, t - unit * 9}, {cx + unit * 3.4f, t - unit * 7}}),
+                    segment({cx - unit * 2.5f, t - unit * 3}, {cx - unit * 2.5f, t}, unit * 0.6f),
+                    segment({cx + unit * 2.5f, t - unit * 3}, {cx + unit * 2.5f, t}, unit * 0.6f)});
+    default: return roundedRect({l + 2, t - unit, l + w - 2, t + 1}, 0);
   }
 }
 
-void drawWindows(Canvas& c, const Building& b, float size, float gap, float litShare,
-                 std::vector<Rgba> colours, std::uint32_t seed) {
-  Rng rng(seed);
-  const float margin = gap * 1.2f;
-  const int columns = std::max(1, static_cast<int>((b.width - margin * 2 + gap) / (size + gap)));
-  const float used = static_cast<float>(columns) * (size + gap) - gap;
-  const float x0 = b.left + (b.width - used) * 0.5f;
-  for (float y = b.top + margin; y < kSceneH - size; y += size * 1.5f + gap) {
+struct WindowStyle {
+  float size, gap, litShare;
+  std::vector<Rgba> colours;
+};
+
+void drawWindows(Canvas& c, const Building& b, float inset, const WindowStyle& style) {
+  Rng rng(b.seed);
+  const float inner = b.width - inset * 2;
+  const float margin = style.gap * 1.2f;
+  const int columns =
+      std::max(1, static_cast<int>((inner - margin * 2 + style.gap) / (style.size + style.gap)));
+  const float used = static_cast<float>(columns) * (style.size + style.gap) - style.gap;
+  const float x0 = b.left + inset + (inner - used) * 0.5f;
+  for (float y = b.top + inset + margin; y < kSceneH - style.size; y += style.size * 1.5f + style.gap) {
     for (int i = 0; i < columns; ++i) {
-      if (rng.uniform() > litShare) continue;
-      const float x = x0 + static_cast<float>(i) * (size + gap);
-      const Rgba colour = colours[static_cast<std::size_t>(rng.below(static_cast<int>(colours.size())))];
-      fill(c, roundedRect({x, y, x + size, y + size * 1.5f}, 0.5f), colour);
+      const bool on = rng.uniform() < style.litShare;
+      const auto pick = static_cast<std::size_t>(rng.below(static_cast<int>(style.colours.size())));
+      if (!on) continue;
+      const float x = x0 + static_cast<float>(i) * (style.size + style.gap);
+      fill(c, roundedRect({x, y, x + style.size, y + style.size * 1.5f}, 0.5f), style.colours[pick]);
     }
   }
 }
@@ -78,15 +93,14 @@ void drawFarSkyline(ArtWriter& out) {
   Artwork art = backdrop(8);
   Canvas& c = art.frame(0);
   Canvas halo = blankLike(c);
-  Rng rng(101);
-  const Rgba body = hex(0x34437a);
-  for (const Building& b : skylineOf(34, 80, 1130, 880, 102)) {
-    const int kind = rng.below(6);
-    fill(c, unite(roundedRect({b.left, b.top, b.left + b.width + 0.5f, kSceneH}, 0), roofOf(b, kind, 4)),
-         vertical(800, 1400, {{0, body}, {1, hex(0x4a5a92)}}));
-    drawWindows(c, b, 3, 5, 0.12f, {hex(0xffd890, 0.55f), hex(0xbfe6ff, 0.4f)}, rng.next());
-    if (kind == 3) drawBeacon(c, halo, {b.left + b.width * 0.5f, b.top - 40});
-  }
+  const WindowStyle windows{3, 5, 0.12f, {hex(0xffd890, 0.55f), hex(0xbfe6ff, 0.4f)}};
+  for (const Building& building : skylineOf(34, 80, 1130, 880, 6, 102))
+    eachCopy(c, building, [&](const Building& b) {
+      fill(c, unite(roundedRect({b.left, b.top, b.left + b.width + 0.5f, kSceneH}, 0), roofOf(b, 4)),
+           vertical(800, 1400, {{0, hex(0x34437a)}, {1, hex(0x4a5a92)}}));
+      drawWindows(c, b, 0, windows);
+      if (b.roof == 3) drawBeacon(c, halo, {b.middle(), b.top - 40});
+    });
   blur(halo, 4, Edges::kWrap);
   c.draw(halo);
   writeTilingLayer(out, art);
@@ -96,71 +110,73 @@ void drawTowerBlocks(ArtWriter& out) {
   Artwork art = backdrop(9);
   Canvas& c = art.frame(0);
   Canvas halo = blankLike(c);
-  Rng rng(111);
-  for (const Building& b : skylineOf(70, 150, 1180, 860, 112)) {
-    const int kind = rng.below(5);
-    const float shadeW = b.width * 0.3f;
-    const Shape block = unite(roundedRect({b.left + 3, b.top, b.left + b.width - 3, kSceneH}, 0),
-                              roofOf({b.left + 3, b.width - 6, b.top}, kind, 6));
-    fill(c, block, vertical(840, 1500, {{0, hex(0x222c55)}, {1, hex(0x161c3a)}}));
-    fill(c, intersect(block, roundedRect({b.left + b.width - 3 - shadeW, 0, b.left + b.width, kSceneH}, 0)),
-         hex(0x0e1330, 0.55f));
-    fill(c, roundedRect({b.left + 3, b.top, b.left + 6, kSceneH}, 0), hex(0x4a5a9a, 0.6f));
-    drawWindows(c, {b.left + 6, b.width - 12, b.top + 6}, 7, 7, 0.38f,
-                {hex(0xffcf6a), hex(0xffe6a0), hex(0x8fe8ff, 0.85f), hex(0x2e3a6a)}, rng.next());
-    if (kind == 3) drawBeacon(c, halo, {b.left + b.width * 0.5f, b.top - 60});
-  }
+  const WindowStyle windows{7, 7, 0.38f,
+                            {hex(0xffcf6a), hex(0xffe6a0), hex(0x8fe8ff, 0.85f), hex(0x2e3a6a)}};
+  for (const Building& building : skylineOf(70, 150, 1180, 860, 5, 112))
+    eachCopy(c, building, [&](const Building& b) {
+      const Building body{b.left + 3, b.width - 6, b.top, b.roof, b.seed};
+      const Shape block = unite(roundedRect({body.left, b.top, body.left + body.width, kSceneH}, 0),
+                                roofOf(body, 6));
+      fill(c, block, vertical(840, 1500, {{0, hex(0x222c55)}, {1, hex(0x161c3a)}}));
+      const float shadeFrom = body.left + body.width * 0.7f;
+      fill(c, intersect(block, roundedRect({shadeFrom, 0, b.left + b.width, kSceneH}, 0)),
+           hex(0x0e1330, 0.55f));
+      fill(c, roundedRect({body.left, b.top, body.left + 3, kSceneH}, 0), hex(0x4a5a9a, 0.6f));
+      drawWindows(c, body, 6, windows);
+      if (b.roof == 3) drawBeacon(c, halo, {b.middle(), b.top - 60});
+    });
   blur(halo, 4, Edges::kWrap);
   c.draw(halo);
   writeTilingLayer(out, art);
 }
 
+namespace {
+
+constexpr Rgba kRoof = hex(0x0b0f24);
+
+// A flat roof with its railing, a vent and now and then a satellite dish.
+void drawRoof(Canvas& c, const Building& b) {
+  Rng rng(b.seed);
+  fill(c, roundedRect({b.left, b.top, b.left + b.width + 0.5f, kSceneH}, 0), kRoof);
+  fill(c, roundedRect({b.left, b.top, b.left + b.width, b.top + 4}, 0), hex(0x2a3566));
+  for (float x = b.left + 8; x < b.left + b.width - 8; x += 14)
+    fill(c, segment({x, b.top}, {x, b.top - 16}, 2), kRoof);
+  fill(c, segment({b.left + 6, b.top - 16}, {b.left + b.width - 6, b.top - 16}, 2.5f), kRoof);
+  const float vent = b.left + rng.range(30, b.width - 50);
+  fill(c, roundedRect({vent, b.top - 40, vent + 26, b.top}, 2), kRoof);
+  fill(c, roundedRect({vent - 3, b.top - 46, vent + 29, b.top - 38}, 2), kRoof);
+  if (b.roof == 0) return;
+  const Vec2 dish{b.left + b.width * 0.75f, b.top - 34};
+  const Shape bowl = intersect(circle(dish, 16), halfPlaneBelow(dish.y, circle(dish, 16).bounds));
+  fill(c, rotatedAbout(bowl, dish, -0.6f), kRoof);
+  fill(c, segment(dish, {dish.x, b.top}, 3), kRoof);
+}
+
+void drawNeonSign(Canvas& c, Canvas& halo, Box box, Rgba colour) {
+  const Shape frame = outlineOf(roundedRect(box, 10), 4);
+  fill(halo, grown(frame, 4), withAlpha(colour, 0.7f));
+  fill(c, roundedRect(box.grown(3), 12), withAlpha(kRoof, 0.9f));
+  fill(c, frame, lit(colour, 0.4f));
+  const Vec2 mid = box.centre();
+  fill(halo, circle(mid, 10), withAlpha(colour, 0.6f));
+  fill(c, star(mid, 10, 4, 5), lit(colour, 0.5f));
+  for (float x : {box.left + 20, box.right - 20}) fill(c, segment({x, box.bottom + 3}, {x, 1400}, 3), kRoof);
+}
+
+}  // namespace
+
 void drawRooftops(ArtWriter& out) {
   Artwork art = backdrop(10);
   Canvas& c = art.frame(0);
+  Canvas roofs = blankLike(c);
   Canvas halo = blankLike(c);
-  Rng rng(121);
-  const Rgba roof = hex(0x0b0f24), rim = hex(0x2a3566);
-  for (const Building& b : skylineOf(150, 260, 1480, 1380, 122)) {
-    const Shape top = roundedRect({b.left, b.top, b.left + b.width + 0.5f, kSceneH}, 0);
-    fill(c, top, roof);
-    fill(c, roundedRect({b.left, b.top, b.left + b.width, b.top + 4}, 0), rim);
-    // Railings, vents and the odd satellite dish.
-    for (float x = b.left + 8; x < b.left + b.width - 8; x += 14)
-      fill(c, segment({x, b.top}, {x, b.top - 16}, 2), roof);
-    fill(c, segment({b.left + 6, b.top - 16}, {b.left + b.width - 6, b.top - 16}, 2.5f), roof);
-    const float vx = b.left + rng.range(30, b.width - 50);
-    fill(c, roundedRect({vx, b.top - 40, vx + 26, b.top}, 2), roof);
-    fill(c, roundedRect({vx - 3, b.top - 46, vx + 29, b.top - 38}, 2), roof);
-    if (rng.uniform() < 0.5f) {
-      const Vec2 dish{b.left + b.width * 0.75f, b.top - 34};
-      fill(c, rotatedAbout(intersect(circle(dish, 16), halfPlaneBelow(dish.y, circle(dish, 16).bounds)),
-                           dish, -0.6f),
-           roof);
-      fill(c, segment(dish, {dish.x, b.top}, 3), roof);
-    }
-  }
-  // Neon signs on two roofs.
-  struct Sign {
-    Box box;
-    Rgba colour;
-  };
-  for (const Sign& s : {Sign{{120, 1300, 260, 1340}, hex(0xff4fb8)}, Sign{{610, 1330, 700, 1362}, hex(0x3fe0ff)}}) {
-    const Shape frame = outlineOf(roundedRect(s.box, 10), 4);
-    fill(halo, grown(frame, 4), withAlpha(s.colour, 0.7f));
-    fill(c, roundedRect(s.box.grown(3), 12), hex(0x0b0f24, 0.9f));
-    fill(c, frame, lit(s.colour, 0.4f));
-    const Vec2 mid = s.box.centre();
-    fill(halo, circle(mid, 10), withAlpha(s.colour, 0.6f));
-    fill(c, star(mid, 10, 4, 5), lit(s.colour, 0.5f));
-    fill(c, segment({s.box.left + 20, s.box.bottom + 3}, {s.box.left + 20, 1400}, 3), roof);
-    fill(c, segment({s.box.right - 20, s.box.bottom + 3}, {s.box.right - 20, 1400}, 3), roof);
-  }
+  for (const Building& building : skylineOf(150, 260, 1480, 1380, 2, 122))
+    eachCopy(roofs, building, [&](const Building& b) { drawRoof(roofs, b); });
+  drawNeonSign(roofs, halo, {120, 1300, 260, 1340}, hex(0xff4fb8));
+  drawNeonSign(roofs, halo, {610, 1330, 700, 1362}, hex(0x3fe0ff));
   blur(halo, 6, Edges::kWrap);
-  Canvas front = blankLike(c);
-  front.draw(halo);
-  front.draw(c);
-  c = std::move(front);
+  c.draw(halo);
+  c.draw(roofs);
   writeTilingLayer(out, art);
 }
 

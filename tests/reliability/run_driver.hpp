@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/random.hpp"
+#include "platform/headless/headless_runner.hpp"
+#include "shell/game_state.hpp"
+#include "tests/reliability/run_bounds.hpp"
+#include "tests/reliability/save_watch.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace bf::reliability {
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+// The middle of an entity's box, where a finger would press it.
+Point centreOf(const Entity& entity);
+
+// The real game run headless for a long time on one data directory, frame
+// by frame within a budget, with every save checked and every frame's
+// counts watched. A restart is the player quitting and opening the game
+// again on the same files.
+class RunDriver {
+ public:
+  RunDriver(long frames, std::uint64_t seed);
+  virtual ~RunDriver() = default;
+
+  // (Re)starts the game on the data directory.
+  void launch();
+  // One frame; false once the budget is spent.
+  bool step();
+  bool wait(long frames);
+  bool tap(Point p);
+  bool done() const { return frames_ >= budget_; }
+
+  HeadlessGame& game() { return *game_; }
+  GameState& state() { return static_cast<GameState&>(game_->state()); }
+  Screen& screen() { return game_->runtime().screen(); }
+  const std::string& screenName() { return screen().name(); }
+  const test::TempDir& dir() const { return dir_; }
+  Random& random() { return random_; }
+  SaveWatch& watch() { return watch_; }
+  RunBounds& bounds() { return bounds_; }
+  long frames() const { return frames_; }
+  long launches() const { return launches_; }
+  bool chance(double p) { return random_.real01() < p; }
+
+  // The faults of the whole run: saves, bounds and the files at the end.
+  std::vector<std::string> faults() const;
+  // Ends the run: the last checks.
+  void finish();
+
+ private:
+  test::TempDir dir_;
+  std::unique_ptr<HeadlessGame> game_;
+  SaveWatch watch_;
+  RunBounds bounds_;
+  Random random_;
+  std::uint64_t seed_;
+  long budget_;
+  long frames_ = 0;
+  long launches_ = 0;
+  std::vector<std::string> endProblems_;
+};
+
+// Writes the settings file as the game would, for a run that starts from
+// given progress.
+void writeSettings(const test::TempDir& dir, double levelReached, double rateCount);
+
+}  // namespace bf::reliability

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+
+#include "tests/reliability/run_driver.hpp"
+
+namespace bf::reliability {
+
+struct SoakCounts {
+  long levelsPlayed = 0, levelsWon = 0, levelsLost = 0, levelsLeft = 0;
+  long titleVisits = 0, editorVisits = 0, ratePrompts = 0, ratedYes = 0, levelSteps = 0;
+  std::set<int> levelsSeen;
+};
+
+// Plays as a player would, for a number of frames: the title, a tap on the
+// highest open level, the bot playing it to a win or a loss, back to the
+// title, again. On the way it steps through levels with the arrow keys,
+// visits the editor and answers the rate prompt, and now and then quits and
+// opens the game again.
+class SoakPlayer : public RunDriver {
+ public:
+  SoakPlayer(long frames, std::uint64_t seed);
+
+  void run();
+  const SoakCounts& counts() const { return counts_; }
+
+ private:
+  void visitTitle();
+  void watchReveal();
+  void answerRatePrompt();
+  void browsePages();
+  void toggleAudio();
+  bool tapHighestOpenTab();
+  void openEditor();
+
+  void playLevel();
+  void stepLevels();
+  int stepTarget();
+  void autoplayToTheEnd();
+
+  void visitEditor();
+  void paintStroke();
+  void pressBricks();
+  void dragSlider();
+  void loadLevel();
+  void saveLevel();
+
+  SoakCounts counts_;
+  long visitsUntilEditor_ = 2;
+  long visitsUntilRestart_ = 25;
+};
+
+}  // namespace bf::reliability
