@@ -1,9 +1,9 @@
 #include "play/autoplay.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -44,14 +44,6 @@ double reflectIntoField(double x) {
   double u = std::fmod(x - kLeftEdge, 2 * span);
   if (u < 0) u += 2 * span;
   return kLeftEdge + (u <= span ? u : 2 * span - u);
-}
-
-// A fixed mixing function: the bot's only source of variety.
-std::uint64_t mix(std::uint64_t v) {
-  v += 0x9e3779b97f4a7c15ULL;
-  v = (v ^ (v >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  v = (v ^ (v >> 27)) * 0x94d049bb133111ebULL;
-  return v ^ (v >> 31);
 }
 
 bool moving(const Ball& ball) {
@@ -96,7 +88,8 @@ double aimOffset(const Screen& screen, const Landing& landing, double halfWidth,
     if (brick->countable()) targets.push_back(brick);
   if (targets.empty()) return 0;
   const std::uint64_t pick =
-      mix(static_cast<std::uint64_t>(frame / kAimWindow) * 131 + targets.size()) % targets.size();
+      botMix(static_cast<std::uint64_t>(frame / kAimWindow) * 131 + targets.size()) %
+      targets.size();
   const Brick& target = *targets[pick];
   const double towardX = target.x + 40 - landing.x;
   const double up = kLandingY - (target.y + 20);
@@ -144,8 +137,9 @@ double pointerTarget(const Screen& screen, const Bat& bat, long frame) {
   if (landing->frames > kPlanFrames) return landing->x;
   // Close to the bat: pick the shot. The ball's direction, which changes at
   // every bounce, and the time make each approach's choice its own.
-  const std::uint64_t variety = std::bit_cast<std::uint64_t>(landing->ball->dx) ^
-                                static_cast<std::uint64_t>(frame / kAimWindow);
+  std::uint64_t dxBits = 0;  // memcpy, not std::bit_cast: emscripten 3.1.6 has none
+  std::memcpy(&dxBits, &landing->ball->dx, sizeof dxBits);
+  const std::uint64_t variety = dxBits ^ static_cast<std::uint64_t>(frame / kAimWindow);
   double offset = 0;
   if (!AimPlanner(screen).bestOffset(landing->x, half, variety, offset))
     offset = aimOffset(screen, *landing, half, frame);

@@ -23,14 +23,14 @@ constexpr int kMiss = 1 << 30;
 constexpr int kPortalDetour = 3000;
 enum Found { kNone = 0, kBrick = 1, kPortalEntry = 2 };
 
-std::uint64_t mix(std::uint64_t v) {
+}  // namespace
+
+std::uint64_t botMix(std::uint64_t v) {
   v += 0x9e3779b97f4a7c15ULL;
   v = (v ^ (v >> 30)) * 0xbf58476d1ce4e5b9ULL;
   v = (v ^ (v >> 27)) * 0x94d049bb133111ebULL;
   return v ^ (v >> 31);
 }
-
-}  // namespace
 
 AimPlanner::AimPlanner(const Screen& screen) {
   for (const BaseSolid* solid : screen.all<BaseSolid>()) {
@@ -91,7 +91,7 @@ bool AimPlanner::bestOffset(double landingX, double halfWidth, std::uint64_t var
     const double theta = candidate / halfWidth * kEndAngle;
     const int steps = stepsToTarget(landingX, kLandingY - 1, -std::sin(theta), -std::cos(theta));
     if (steps == kMiss) continue;
-    const double jitter = static_cast<double>(mix(variety * 31 + k + 100) % 1000) / 1000;
+    const double jitter = static_cast<double>(botMix(variety * 31 + k + 100) % 1000) / 1000;
     const double score = steps * (1 + 0.5 * jitter);
     if (score < bestScore) {
       bestScore = score;

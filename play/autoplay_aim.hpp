@@ -9,6 +9,10 @@ namespace bf {
 
 class Screen;
 
+// A fixed mixing of bits: the bot's only source of variety, the same in
+// every run.
+std::uint64_t botMix(std::uint64_t v);
+
 // The autoplay bot's aim: plays a ball's flight forward, without its small
 // random turns, to find a bat offset that sends it into a brick to win.
 class AimPlanner {

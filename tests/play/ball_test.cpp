@@ -287,11 +287,11 @@ TEST(BallLoss, TheLastBallLosesTheLevelOnlyWhenEveryConditionHolds) {
     SCOPED_TRACE(c.name);
     PlayScene scene({brickRecord(80, 246, 0, kRed), brickRecord(160, 246, 0, kRed),
                      brickRecord(240, 246, 0, kRed)});
-    Ball& ball = launch(scene, c.x, c.y, 0, 0);
+    const auto ball = launch(scene, c.x, c.y, 0, 0).serial();
     c.setUp(scene);
     const bool panelBefore = scene.screen().exists<GameOver>();
     scene.game().step();
-    EXPECT_EQ(ball.alive(), c.ballKept);
+    EXPECT_EQ(scene.screen().holds(ball), c.ballKept);
     EXPECT_EQ(scene.controller().frameTimer(8), c.lost ? 180 : -1);
     EXPECT_EQ(scene.screen().count<GameOver>(), c.lost || panelBefore ? 1 : 0);
   }
@@ -299,12 +299,12 @@ TEST(BallLoss, TheLastBallLosesTheLevelOnlyWhenEveryConditionHolds) {
 
 TEST(BallLoss, ABallOutWhileTheLasersFireIsLostWhenTheyStop) {
   PlayScene scene({brickRecord(80, 246, 0, kRed), brickRecord(160, 246, 0, kRed)});
-  Ball& ball = launch(scene, 480, 1700, 0, 0);
+  const auto ball = launch(scene, 480, 1700, 0, 0).serial();
   scene.state().lasers = scene.game().clock().ms() + 200;
   scene.game().run(11);
-  EXPECT_TRUE(ball.alive());
+  EXPECT_TRUE(scene.screen().holds(ball));
   scene.game().run(2);
-  EXPECT_FALSE(ball.alive());
+  EXPECT_FALSE(scene.screen().holds(ball));
   EXPECT_TRUE(scene.screen().exists<GameOver>());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/sprite.hpp"
 #include "play/ball.hpp"
 #include "play/level_end.hpp"
+#include "play/level_error.hpp"
 #include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
 #include "tests/play/play_scene.hpp"
@@ -144,6 +145,27 @@ TEST(LevelStepping, ArrowsStepThroughTheLevelsOnTheDesktop) {
     EXPECT_EQ(layerImages(fixture.screen()), layersBefore);
     EXPECT_EQ(fixture.state().batSize, 3);
   }
+}
+
+TEST(LevelStepping, SteppingOnFromALevelThatCannotBePlayedServesAgain) {
+  test::GameFixture fixture;
+  fixture.dir().write("1.dat", "not a level");
+  fixture.dir().write("2.dat", levelOf(4));
+  auto& game = fixture.startAt(kRoomMainGame, 1);
+  game.step();
+  ASSERT_TRUE(fixture.screen().exists<LevelError>());
+  game.key("right");
+  game.step();
+  EXPECT_FALSE(fixture.screen().exists<LevelError>());
+  EXPECT_EQ(fixture.screen().all<Brick>().size(), 4u);
+  const Ball* ball = fixture.screen().first<Ball>();
+  ASSERT_NE(ball, nullptr);
+  EXPECT_EQ(ball->stuck, 1);
+  game.key("left");
+  game.step();
+  EXPECT_TRUE(fixture.screen().exists<LevelError>());
+  EXPECT_FALSE(fixture.screen().exists<Ball>());
+  EXPECT_TRUE(fixture.screen().all<Brick>().empty());
 }
 
 TEST(LevelStepping, PhonesHaveNoArrowKeys) {

@@ -78,9 +78,10 @@ std::string boxJson(const Box& b) {
 }
 
 std::string manifestEntry(const SpriteInfo& s) {
-  std::string line = "  \"" + s.name + "\": {\"file\": \"" + s.name + ".png\", \"frames\": " +
-                     std::to_string(s.frames) + ", \"w\": " + number(s.w) + ", \"h\": " +
-                     number(s.h) + ", \"ox\": " + number(s.ox) + ", \"oy\": " + number(s.oy) +
+  std::string line = "  \"" + s.name + "\": {\"file\": \"" + s.name +
+                     ".png\", \"frames\": " + std::to_string(s.frames) + ", \"w\": " + number(s.w) +
+                     ", \"h\": " + number(s.h) + ", \"ox\": " + number(s.ox) +
+                     ", \"oy\": " + number(s.oy) +
                      ", \"bbox\": " + boxJson(s.bbox.value_or(Box{0, 0, s.w, s.h}));
   if (!s.frameBbox.empty()) {
     line += ", \"frame_bbox\": [";

@@ -9,7 +9,9 @@
 
 namespace art {
 
-Shape brickShape() { return roundedRect({1, 1, kBrickW - 1, kBrickH - 1}, 6); }
+Shape brickShape() {
+  return roundedRect({1, 1, kBrickW - 1, kBrickH - 1}, 6);
+}
 
 namespace {
 
@@ -27,11 +29,13 @@ void drawSingleHit(Canvas& c) {
 void drawDoubleHit(Canvas& c) {
   const Shape body = brickShape();
   fill(c, body,
-       bevelled(body, vertical(1, 39, {{0, grey(0.74f)}, {1, grey(0.52f)}}), {3.5f, 1.8f, 0.9f, 0.6f}));
+       bevelled(body, vertical(1, 39, {{0, grey(0.74f)}, {1, grey(0.52f)}}),
+                {3.5f, 1.8f, 0.9f, 0.6f}));
   const Shape plate = roundedRect({9, 8, 71, 32}, 4);
   softShadow(c, plate, {0.8f, 1.4f}, 1.5f, withAlpha(kBlack, 0.45f));
   fill(c, plate,
-       bevelled(plate, vertical(8, 32, {{0, grey(0.86f)}, {1, grey(0.68f)}}), {3.5f, 1.7f, 0.9f, 0.55f}));
+       bevelled(plate, vertical(8, 32, {{0, grey(0.86f)}, {1, grey(0.68f)}}),
+                {3.5f, 1.7f, 0.9f, 0.55f}));
   drawShine(c, plate, 0.8f);
   fill(c, outlineOf(plate, 0.8f), grey(0.4f, 0.8f));
   for (Vec2 r : {Vec2{5, 4.8f}, Vec2{75, 4.8f}, Vec2{5, 35.2f}, Vec2{75, 35.2f}})
@@ -41,9 +45,10 @@ void drawDoubleHit(Canvas& c) {
 
 void drawSteel(Canvas& c) {
   const Shape body = brickShape();
-  fillEmbossed(c, body,
-               linear({0, 0}, {30, 60}, {{0, hex(0xc9d6e3)}, {0.45f, hex(0x8fa0b4)}, {1, hex(0x56657a)}}),
-               {4.5f, 1.6f, 0.85f, 0.65f}, 1);
+  fillEmbossed(
+      c, body,
+      linear({0, 0}, {30, 60}, {{0, hex(0xc9d6e3)}, {0.45f, hex(0x8fa0b4)}, {1, hex(0x56657a)}}),
+      {4.5f, 1.6f, 0.85f, 0.65f}, 1);
   // Brushed sheen: two pale diagonal bands.
   const Shape inner = grown(body, -2);
   for (auto [x, w, a] : {std::tuple{18.0f, 9.0f, 0.22f}, std::tuple{34.0f, 4.0f, 0.16f}}) {
@@ -76,7 +81,8 @@ void drawCrack(Canvas& c, Rng& rng, Vec2 from, float heading, float width, int d
     fill(c, translated(piece, {0.5f, 0.7f}), lip);
     fill(c, piece, dark);
     if (depth > 0 && step % 3 == 1 && rng.uniform() < 0.7f)
-      drawCrack(c, rng, next, heading + (rng.uniform() < 0.5f ? -1.0f : 1.0f) * rng.range(0.5f, 0.9f),
+      drawCrack(c, rng, next,
+                heading + (rng.uniform() < 0.5f ? -1.0f : 1.0f) * rng.range(0.5f, 0.9f),
                 width * 0.6f, depth - 1);
     at = next;
     width = std::max(0.6f, width * 0.86f);
@@ -88,12 +94,14 @@ void drawCracks(Canvas& c) {
   Canvas cracks = blankLike(c);
   const Vec2 impact{33, 19};
   for (int ray = 0; ray < 5; ++ray)
-    drawCrack(cracks, rng, impact, static_cast<float>(ray) * kTau / 5.0f + rng.range(-0.3f, 0.3f), 1.9f, 1);
+    drawCrack(cracks, rng, impact, static_cast<float>(ray) * kTau / 5.0f + rng.range(-0.3f, 0.3f),
+              1.9f, 1);
   // A few chips knocked out round the point of impact.
   for (int chip = 0; chip < 3; ++chip) {
     const float a = rng.range(0, kTau);
     const Vec2 p = impact + polar(rng.range(2, 4), a);
-    fill(cracks, polygon({p, p + polar(3.2f, a + 0.9f), p + polar(3.6f, a - 0.5f)}), hex(0x120e1a, 0.75f));
+    fill(cracks, polygon({p, p + polar(3.2f, a + 0.9f), p + polar(3.6f, a - 0.5f)}),
+         hex(0x120e1a, 0.75f));
   }
   fill(cracks, circle(impact, 2.2f), hex(0x120e1a, 0.9f));
   clipTo(cracks, grown(brickShape(), -2));
@@ -114,9 +122,10 @@ void drawMark(Canvas& c, const Shape& mark, Rgba colour) {
   softShadow(c, grown(mark, 2.2f), {0.6f, 1.2f}, 1.2f, withAlpha(kBlack, 0.5f));
   fill(c, grown(mark, 2.2f), hex(0x1b1e3c));
   const Box& b = mark.bounds;
-  fill(c, mark,
-       bevelled(mark, vertical(b.top, b.bottom, {{0, lit(colour, 0.35f)}, {1, lit(colour, -0.15f)}}),
-                {2, 1.5f, 0.6f, 0.4f}));
+  fill(
+      c, mark,
+      bevelled(mark, vertical(b.top, b.bottom, {{0, lit(colour, 0.35f)}, {1, lit(colour, -0.15f)}}),
+               {2, 1.5f, 0.6f, 0.4f}));
 }
 
 }  // namespace
@@ -151,7 +160,8 @@ void drawHiddenMark(Canvas& c, Vec2 centre, float scale) {
   const Shape eye = eyeWhite(centre, 40 * scale, 22 * scale);
   softShadow(c, grown(eye, 2.2f), {0.6f, 1.2f}, 1.2f, withAlpha(kBlack, 0.5f));
   fill(c, grown(eye, 2.2f), hex(0x1b1e3c));
-  fill(c, eye, vertical(centre.y - 11 * scale, centre.y + 11 * scale, {{0, kWhite}, {1, hex(0xc9d3e8)}}));
+  fill(c, eye,
+       vertical(centre.y - 11 * scale, centre.y + 11 * scale, {{0, kWhite}, {1, hex(0xc9d3e8)}}));
   fill(c, circle(centre, 7.5f * scale),
        radial(centre + Vec2{-2, -2} * scale, 9 * scale, {{0, hex(0x7fd0ff)}, {1, hex(0x1f5fb8)}}));
   fill(c, circle(centre, 3.2f * scale), hex(0x0c1430));

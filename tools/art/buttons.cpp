@@ -12,7 +12,7 @@ namespace {
 
 using namespace palette;
 
-Gloss buttonGloss(Rgba light, Rgba mid, Rgba dark) {
+Gloss buttonGloss(Rgba light, Rgba dark) {
   Gloss g;
   g.top = light;
   g.bottom = dark;
@@ -22,13 +22,13 @@ Gloss buttonGloss(Rgba light, Rgba mid, Rgba dark) {
   g.shine = 0.45f;
   g.shadowOffset = {0, 3.5f};
   g.shadowBlur = 3;
-  (void)mid;
   return g;
 }
 
 void drawLabelButton(ArtWriter& out) {
   Artwork art({"spr_button", 1, 160, 64});
-  drawGlossy(art.frame(0), roundedRect({5, 4, 155, 56}, 20), buttonGloss(kBlueLight, kBlue, kBlueDark));
+  drawGlossy(art.frame(0), roundedRect({5, 4, 155, 56}, 20),
+             buttonGloss(kBlueLight, kBlueDark));
   out.write(art);
 }
 
@@ -38,15 +38,16 @@ void drawWord(Canvas& c, const std::string& word, Vec2 centre, float capHeight) 
   const Shape text = textShape(word, centre, style);
   softShadow(c, grown(text, 2.5f), {0, 2.5f}, 1.5f, withAlpha(kBlack, 0.4f));
   fill(c, grown(text, 2.5f), kInk);
-  fill(c, text, vertical(centre.y - capHeight * 0.6f, centre.y + capHeight * 0.6f,
-                         {{0, kWhite}, {1, hex(0xdfe6ff)}}));
+  fill(c, text,
+       vertical(centre.y - capHeight * 0.6f, centre.y + capHeight * 0.6f,
+                {{0, kWhite}, {1, hex(0xdfe6ff)}}));
 }
 
-void drawRateButton(ArtWriter& out, const char* name, const std::string& word, Rgba light,
-                    Rgba mid, Rgba dark) {
+void drawRateButton(ArtWriter& out, const char* name, const std::string& word, Rgba light, Rgba mid,
+                    Rgba dark) {
   Artwork art({name, 1, 200, 100, 100, 50});
   Canvas& c = art.frame(0);
-  drawGlossy(c, roundedRect({8, 8, 192, 88}, 36), buttonGloss(light, mid, dark));
+  drawGlossy(c, roundedRect({8, 8, 192, 88}, 36), buttonGloss(light, dark));
   drawWord(c, word, {100, 47}, 38);
   out.write(art);
 }
@@ -54,8 +55,9 @@ void drawRateButton(ArtWriter& out, const char* name, const std::string& word, R
 void drawToggleFrame(Canvas& c, bool on, bool music) {
   const Vec2 centre{50, 47};
   const Shape disc = circle(centre, 42);
-  drawGlossy(c, disc, on ? buttonGloss(kGreenLight, kGreen, kGreenDark)
-                         : buttonGloss(hex(0xb9bfcc), hex(0x7d8496), hex(0x4a5063)));
+  drawGlossy(c, disc,
+             on ? buttonGloss(kGreenLight, kGreenDark)
+                : buttonGloss(hex(0xb9bfcc), hex(0x7d8496), hex(0x4a5063)));
   const Shape icon = music ? musicNotes(centre, 48)
                            : unite(speaker(centre, 48), soundWaves(centre + Vec2{1, 0}, 48));
   fill(c, grown(icon, 2.5f), withAlpha(kInk, on ? 0.9f : 0.6f));
@@ -81,8 +83,9 @@ void drawSlider(ArtWriter& out) {
     Canvas& c = bar.frame(f);
     fill(c, grown(track, 2), withAlpha(kInk, 0.9f));
     if (f == 0) {
-      fill(c, track, bevelled(track, vertical(5, 19, {{0, hex(0x9ff0ff)}, {1, hex(0x1f8fd0)}}),
-                              {3, 1.4f, 0.6f, 0.4f}));
+      fill(c, track,
+           bevelled(track, vertical(5, 19, {{0, hex(0x9ff0ff)}, {1, hex(0x1f8fd0)}}),
+                    {3, 1.4f, 0.6f, 0.4f}));
       drawShine(c, track, 0.5f);
     } else {
       fill(c, track, vertical(5, 19, {{0, hex(0x0b0e22)}, {1, hex(0x2a3160)}}));
@@ -106,8 +109,8 @@ void drawSlider(ArtWriter& out) {
 
 void drawButtons(ArtWriter& out) {
   drawLabelButton(out);
-  drawRateButton(out, "spr_rate_no", "NO", kRedLight, kRed, kRedDark);
-  drawRateButton(out, "spr_rate_yes", "YES", kGreenLight, kGreen, kGreenDark);
+  drawRateButton(out, "spr_rate_no", "NO", kRedLight, kRedDark);
+  drawRateButton(out, "spr_rate_yes", "YES", kGreenLight, kGreenDark);
   drawToggle(out, "spr_music_toggle", true);
   drawToggle(out, "spr_sound_toggle", false);
   drawSlider(out);

@@ -16,7 +16,9 @@ constexpr Rgba hex(std::uint32_t rgb, float alpha = 1.0f) {
           static_cast<float>((rgb >> 8) & 0xff) / 255.0f, static_cast<float>(rgb & 0xff) / 255.0f,
           alpha};
 }
-constexpr Rgba grey(float level, float alpha = 1.0f) { return {level, level, level, alpha}; }
+constexpr Rgba grey(float level, float alpha = 1.0f) {
+  return {level, level, level, alpha};
+}
 constexpr Rgba kWhite{1, 1, 1, 1};
 constexpr Rgba kBlack{0, 0, 0, 1};
 constexpr Rgba kClear{0, 0, 0, 0};
@@ -24,8 +26,12 @@ constexpr Rgba kClear{0, 0, 0, 0};
 inline Rgba mix(Rgba a, Rgba b, float t) {
   return {mixf(a.r, b.r, t), mixf(a.g, b.g, t), mixf(a.b, b.b, t), mixf(a.a, b.a, t)};
 }
-inline Rgba withAlpha(Rgba c, float alpha) { return {c.r, c.g, c.b, alpha}; }
-inline Rgba faded(Rgba c, float factor) { return {c.r, c.g, c.b, c.a * factor}; }
+inline Rgba withAlpha(Rgba c, float alpha) {
+  return {c.r, c.g, c.b, alpha};
+}
+inline Rgba faded(Rgba c, float factor) {
+  return {c.r, c.g, c.b, c.a * factor};
+}
 // Moves the colour towards white (t > 0) or black (t < 0), keeping alpha.
 inline Rgba lit(Rgba c, float t) {
   const Rgba target = t >= 0 ? Rgba{1, 1, 1, c.a} : Rgba{0, 0, 0, c.a};

@@ -15,17 +15,17 @@ constexpr int kHashBits = 15;
 constexpr int kMaxChain = 192;
 constexpr std::size_t kTokensPerBlock = 1 << 16;
 
-constexpr std::array<int, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,
-                                             15, 17, 19, 23, 27, 31, 35, 43, 51,  59,
+constexpr std::array<int, 29> kLengthBase = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                             15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
                                              67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<int, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                               2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<int, 30> kDistanceBase = {1,    2,    3,    4,    5,    7,     9,    13,
-                                               17,   25,   33,   49,   65,   97,    129,  193,
-                                               257,  385,  513,  769,  1025, 1537,  2049, 3073,
-                                               4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::array<int, 30> kDistanceExtra = {0, 0, 0, 0, 1, 1, 2,  2,  3,  3,  4,  4,  5,  5,  6,
-                                                6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr std::array<int, 30> kDistanceBase = {
+    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr std::array<int, 30> kDistanceExtra = {0, 0, 0,  0,  1,  1,  2,  2,  3,  3,
+                                                4, 4, 5,  5,  6,  6,  7,  7,  8,  8,
+                                                9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 constexpr std::array<int, 19> kCodeLengthOrder = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
                                                   11, 4,  12, 3, 13, 2, 14, 1, 15};
 
@@ -76,8 +76,8 @@ int distanceSlot(int distance) {
 }
 
 std::uint32_t hash3(const std::uint8_t* p) {
-  const std::uint32_t v = (static_cast<std::uint32_t>(p[0]) << 16) |
-                          (static_cast<std::uint32_t>(p[1]) << 8) | p[2];
+  const std::uint32_t v =
+      (static_cast<std::uint32_t>(p[0]) << 16) | (static_cast<std::uint32_t>(p[1]) << 8) | p[2];
   return (v * 2654435761u) >> (32 - kHashBits);
 }
 
@@ -158,13 +158,52 @@ std::vector<Token> tokenise(const std::uint8_t* data, std::size_t size) {
   return tokens;
 }
 
+// Depths of the leaves of a Huffman tree over the used symbols; returns the
+// deepest. Ties break by insertion order, so the tree is always the same.
+int huffmanDepths(const std::vector<std::uint32_t>& frequency, const std::vector<std::size_t>& used,
+                  std::vector<int>& lengths) {
+  struct Node {
+    std::uint64_t weight;
+    int left, right;  // a leaf has left < 0 and its symbol in right
+  };
+  std::vector<Node> nodes;
+  using Entry = std::pair<std::uint64_t, int>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+  for (std::size_t s : used) {
+    nodes.push_back({frequency[s], -1, static_cast<int>(s)});
+    queue.push({frequency[s], static_cast<int>(nodes.size() - 1)});
+  }
+  while (queue.size() > 1) {
+    const auto a = queue.top();
+    queue.pop();
+    const auto b = queue.top();
+    queue.pop();
+    nodes.push_back({a.first + b.first, a.second, b.second});
+    queue.push({a.first + b.first, static_cast<int>(nodes.size() - 1)});
+  }
+  int deepest = 0;
+  std::vector<std::pair<int, int>> stack{{queue.top().second, 0}};
+  while (!stack.empty()) {
+    const auto [index, depth] = stack.back();
+    stack.pop_back();
+    const Node& node = nodes[index];
+    if (node.left < 0) {
+      lengths[node.right] = depth;
+      deepest = std::max(deepest, depth);
+    } else {
+      stack.push_back({node.left, depth + 1});
+      stack.push_back({node.right, depth + 1});
+    }
+  }
+  return deepest;
+}
+
 // Huffman code lengths no longer than `limit`; frequencies are flattened
 // until the tree is shallow enough.
 std::vector<int> codeLengths(std::vector<std::uint32_t> frequency, int limit) {
-  const std::size_t n = frequency.size();
-  std::vector<int> lengths(n, 0);
+  std::vector<int> lengths(frequency.size(), 0);
   std::vector<std::size_t> used;
-  for (std::size_t s = 0; s < n; ++s)
+  for (std::size_t s = 0; s < frequency.size(); ++s)
     if (frequency[s] > 0) used.push_back(s);
   if (used.empty()) return lengths;
   if (used.size() == 1) {  // a lone code still needs a partner to be a valid tree
@@ -172,43 +211,9 @@ std::vector<int> codeLengths(std::vector<std::uint32_t> frequency, int limit) {
     lengths[used[0] == 0 ? 1 : 0] = 1;
     return lengths;
   }
-  while (true) {
-    struct Node {
-      std::uint64_t weight;
-      int left, right;
-    };
-    std::vector<Node> nodes;
-    using Entry = std::pair<std::uint64_t, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-    for (std::size_t s : used) {
-      nodes.push_back({frequency[s], -1, static_cast<int>(s)});
-      queue.push({frequency[s], static_cast<int>(nodes.size() - 1)});
-    }
-    while (queue.size() > 1) {
-      const auto a = queue.top();
-      queue.pop();
-      const auto b = queue.top();
-      queue.pop();
-      nodes.push_back({a.first + b.first, a.second, b.second});
-      queue.push({a.first + b.first, static_cast<int>(nodes.size() - 1)});
-    }
-    int deepest = 0;
-    std::vector<std::pair<int, int>> stack{{queue.top().second, 0}};
-    while (!stack.empty()) {
-      const auto [index, depth] = stack.back();
-      stack.pop_back();
-      const Node& node = nodes[index];
-      if (node.left < 0) {
-        lengths[node.right] = depth;
-        deepest = std::max(deepest, depth);
-      } else {
-        stack.push_back({node.left, depth + 1});
-        stack.push_back({node.right, depth + 1});
-      }
-    }
-    if (deepest <= limit) return lengths;
+  while (huffmanDepths(frequency, used, lengths) > limit)
     for (std::size_t s : used) frequency[s] = (frequency[s] + 1) / 2;
-  }
+  return lengths;
 }
 
 std::vector<std::uint32_t> canonicalCodes(const std::vector<int>& lengths) {
@@ -271,6 +276,34 @@ std::vector<std::pair<int, int>> runLengths(const std::vector<int>& lengths) {
   return out;
 }
 
+// The block header: both codes' lengths, run-length coded under a third code.
+void writeCodes(BitWriter& out, const Code& literals, const Code& distances) {
+  std::size_t literalCount = 286, distanceCount = 30;
+  while (literalCount > 257 && literals.lengths[literalCount - 1] == 0) --literalCount;
+  while (distanceCount > 1 && distances.lengths[distanceCount - 1] == 0) --distanceCount;
+  std::vector<int> all(literals.lengths.begin(), literals.lengths.begin() + literalCount);
+  all.insert(all.end(), distances.lengths.begin(), distances.lengths.begin() + distanceCount);
+  const auto runs = runLengths(all);
+
+  std::vector<std::uint32_t> runFrequency(19, 0);
+  for (const auto& r : runs) ++runFrequency[r.first];
+  const Code runCode(codeLengths(runFrequency, 7));
+  std::size_t orderCount = 19;
+  while (orderCount > 4 && runCode.lengths[kCodeLengthOrder[orderCount - 1]] == 0) --orderCount;
+
+  out.put(static_cast<std::uint32_t>(literalCount - 257), 5);
+  out.put(static_cast<std::uint32_t>(distanceCount - 1), 5);
+  out.put(static_cast<std::uint32_t>(orderCount - 4), 4);
+  for (std::size_t i = 0; i < orderCount; ++i)
+    out.put(static_cast<std::uint32_t>(runCode.lengths[kCodeLengthOrder[i]]), 3);
+  for (const auto& [symbol, extra] : runs) {
+    runCode.write(out, symbol);
+    if (symbol == 16) out.put(extra, 2);
+    if (symbol == 17) out.put(extra, 3);
+    if (symbol == 18) out.put(extra, 7);
+  }
+}
+
 void writeBlock(BitWriter& out, const Token* tokens, std::size_t count, bool last) {
   std::vector<std::uint32_t> literalFrequency(286, 0), distanceFrequency(30, 0);
   for (std::size_t i = 0; i < count; ++i) {
@@ -289,33 +322,9 @@ void writeBlock(BitWriter& out, const Token* tokens, std::size_t count, bool las
     distanceLengths[0] = distanceLengths[1] = 1;
   const Code distances(distanceLengths);
 
-  std::size_t literalCount = 286, distanceCount = 30;
-  while (literalCount > 257 && literals.lengths[literalCount - 1] == 0) --literalCount;
-  while (distanceCount > 1 && distances.lengths[distanceCount - 1] == 0) --distanceCount;
-  std::vector<int> all(literals.lengths.begin(), literals.lengths.begin() + literalCount);
-  all.insert(all.end(), distances.lengths.begin(), distances.lengths.begin() + distanceCount);
-  const auto runs = runLengths(all);
-
-  std::vector<std::uint32_t> runFrequency(19, 0);
-  for (const auto& r : runs) ++runFrequency[r.first];
-  const Code runCode(codeLengths(runFrequency, 7));
-  std::size_t orderCount = 19;
-  while (orderCount > 4 && runCode.lengths[kCodeLengthOrder[orderCount - 1]] == 0) --orderCount;
-
   out.put(last ? 1 : 0, 1);
   out.put(2, 2);  // dynamic Huffman codes
-  out.put(static_cast<std::uint32_t>(literalCount - 257), 5);
-  out.put(static_cast<std::uint32_t>(distanceCount - 1), 5);
-  out.put(static_cast<std::uint32_t>(orderCount - 4), 4);
-  for (std::size_t i = 0; i < orderCount; ++i)
-    out.put(static_cast<std::uint32_t>(runCode.lengths[kCodeLengthOrder[i]]), 3);
-  for (const auto& [symbol, extra] : runs) {
-    runCode.write(out, symbol);
-    if (symbol == 16) out.put(extra, 2);
-    if (symbol == 17) out.put(extra, 3);
-    if (symbol == 18) out.put(extra, 7);
-  }
-
+  writeCodes(out, literals, distances);
   for (std::size_t i = 0; i < count; ++i) {
     const Token& t = tokens[i];
     if (t.distance == 0) {

@@ -16,11 +16,9 @@ using namespace palette;
 // top edge and a shaded bottom edge.
 void drawFlatFace(Canvas& c, const Shape& face, Rgba colour) {
   fill(c, face, colour);
-  const Box& b = face.bounds;
   fill(c, intersect(face, subtract(face, translated(face, {0, 3}))), lit(colour, 0.5f));
   fill(c, intersect(face, subtract(face, translated(face, {0, -3}))), lit(colour, -0.3f));
   fill(c, outlineOf(face, 1), withAlpha(lit(colour, -0.55f), 0.9f));
-  (void)b;
 }
 
 void drawEditorBrick(Canvas& c, int type, Box box) {
@@ -41,7 +39,8 @@ void drawEditorBrick(Canvas& c, int type, Box box) {
       drawFlatFace(c, face, hex(0x8c9bb0));
       for (float sx : {-1.0f, 1.0f})
         for (float sy : {-1.0f, 1.0f})
-          fill(c, circle(mid + Vec2{sx * (w * 0.5f - 5), sy * (h * 0.5f - 5)}, 1.8f), hex(0xd8e2ee));
+          fill(c, circle(mid + Vec2{sx * (w * 0.5f - 5), sy * (h * 0.5f - 5)}, 1.8f),
+               hex(0xd8e2ee));
       fill(c, outlineOf(roundedRect(boxAt(mid, w - 16, h - 14), 2), 1), hex(0x3c4658));
       break;
     }
@@ -94,16 +93,39 @@ void drawPaletteCell(Canvas& c, int tool) {
   const Vec2 mid = kCell.centre();
   const Rgba red = hex(0xf04a3a), green = hex(0x4ad04a), blue = hex(0x3a7af0);
   switch (tool) {
-    case 0: case 1: case 2: case 3: drawEditorBrick(c, tool, kMiniBrick); break;
-    case 4: drawShadeTool(c, false); break;
-    case 5: drawSidewaysMark(c, mid, 0.8f); break;
-    case 6: drawUpDownMark(c, mid, 0.85f); break;
-    case 7: drawHiddenMark(c, mid, 0.75f); break;
-    case 8: drawShadeTool(c, true); break;
-    case 9: drawColourSwap(c, red, green); break;
-    case 10: drawColourSwap(c, green, red); break;
-    case 11: drawColourSwap(c, green, blue); break;
-    default: drawColourSwap(c, blue, green); break;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+      drawEditorBrick(c, tool, kMiniBrick);
+      break;
+    case 4:
+      drawShadeTool(c, false);
+      break;
+    case 5:
+      drawSidewaysMark(c, mid, 0.8f);
+      break;
+    case 6:
+      drawUpDownMark(c, mid, 0.85f);
+      break;
+    case 7:
+      drawHiddenMark(c, mid, 0.75f);
+      break;
+    case 8:
+      drawShadeTool(c, true);
+      break;
+    case 9:
+      drawColourSwap(c, red, green);
+      break;
+    case 10:
+      drawColourSwap(c, green, red);
+      break;
+    case 11:
+      drawColourSwap(c, green, blue);
+      break;
+    default:
+      drawColourSwap(c, blue, green);
+      break;
   }
 }
 

@@ -30,8 +30,7 @@ void boxLine(Rgba* line, int count, int stride, int radius, Edges edges, std::ve
     line[static_cast<std::ptrdiff_t>(i) * stride] = {sum.r * scale, sum.g * scale, sum.b * scale,
                                                      sum.a * scale};
     const Rgba in = get(i + radius + 1), out = get(i - radius);
-    sum = {sum.r + in.r - out.r, sum.g + in.g - out.g, sum.b + in.b - out.b,
-           sum.a + in.a - out.a};
+    sum = {sum.r + in.r - out.r, sum.g + in.g - out.g, sum.b + in.b - out.b, sum.a + in.a - out.a};
   }
 }
 
@@ -39,14 +38,15 @@ void boxLine(Rgba* line, int count, int stride, int radius, Edges edges, std::ve
 
 void blur(Canvas& canvas, float radius, Edges edges) {
   const float sigma = radius * canvas.density() * 0.5f;
-  const int box = static_cast<int>(std::lround((std::sqrt(4.0f * sigma * sigma + 1.0f) - 1.0f) * 0.5f));
+  const int box =
+      static_cast<int>(std::lround((std::sqrt(4.0f * sigma * sigma + 1.0f) - 1.0f) * 0.5f));
   if (box < 1) return;
   std::vector<Rgba> copy;
   Rgba* data = &canvas.at(0, 0);
   for (int pass = 0; pass < 3; ++pass) {
     for (int y = 0; y < canvas.height(); ++y)
-      boxLine(data + static_cast<std::ptrdiff_t>(y) * canvas.width(), canvas.width(), 1, box,
-              edges, copy);
+      boxLine(data + static_cast<std::ptrdiff_t>(y) * canvas.width(), canvas.width(), 1, box, edges,
+              copy);
     for (int x = 0; x < canvas.width(); ++x)
       boxLine(data + x, canvas.height(), canvas.width(), box, Edges::kClear, copy);
   }
@@ -95,6 +95,12 @@ Canvas silhouette(const Canvas& canvas, Rgba colour) {
       if (a > 0) out.at(x, y) = {colour.r * a, colour.g * a, colour.b * a, a};
     }
   return out;
+}
+
+void underlay(Canvas& canvas, const Canvas& below) {
+  Canvas stacked = below;
+  stacked.draw(canvas);
+  canvas = std::move(stacked);
 }
 
 void clipTo(Canvas& canvas, const Shape& shape) {

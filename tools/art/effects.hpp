@@ -25,6 +25,8 @@ void innerShadow(Canvas& canvas, const Shape& shape, Vec2 offset, float radius, 
 void posterise(Canvas& canvas, int levels);
 // The canvas's coverage painted in one colour.
 Canvas silhouette(const Canvas& canvas, Rgba colour);
+// Slides `below` underneath what the canvas already holds.
+void underlay(Canvas& canvas, const Canvas& below);
 // Multiplies the canvas's alpha by a shape's coverage (cuts away the outside).
 void clipTo(Canvas& canvas, const Shape& shape);
 

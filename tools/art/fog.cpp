@@ -10,8 +10,10 @@ namespace art {
 void drawLockedFog(ArtWriter& out) {
   Artwork art = backdrop(0);
   Canvas& c = art.frame(0);
-  flood(c, vertical(0, kSceneH, {{0, hex(0x070a18, 0.35f)}, {0.6f, hex(0x070a18, 0.6f)},
-                                 {1, hex(0x05060f, 0.85f)}}));
+  flood(c,
+        vertical(
+            0, kSceneH,
+            {{0, hex(0x070a18, 0.35f)}, {0.6f, hex(0x070a18, 0.6f)}, {1, hex(0x05060f, 0.85f)}}));
   for (int band = 0; band < 4; ++band) {
     const float y = 520.0f + 280.0f * static_cast<float>(band);
     const Ridge upper{y, {{2, 30, 0.7f * static_cast<float>(band)}, {5, 12, 1.3f}}, 0, 24, 0};

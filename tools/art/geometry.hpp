@@ -12,20 +12,40 @@ struct Vec2 {
   float x = 0, y = 0;
 };
 
-inline Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec2 operator-(Vec2 a) { return {-a.x, -a.y}; }
-inline Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
-inline Vec2 operator*(float s, Vec2 a) { return {a.x * s, a.y * s}; }
-inline Vec2 operator/(Vec2 a, float s) { return {a.x / s, a.y / s}; }
-inline float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-inline float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-inline float length(Vec2 a) { return std::sqrt(dot(a, a)); }
+inline Vec2 operator+(Vec2 a, Vec2 b) {
+  return {a.x + b.x, a.y + b.y};
+}
+inline Vec2 operator-(Vec2 a, Vec2 b) {
+  return {a.x - b.x, a.y - b.y};
+}
+inline Vec2 operator-(Vec2 a) {
+  return {-a.x, -a.y};
+}
+inline Vec2 operator*(Vec2 a, float s) {
+  return {a.x * s, a.y * s};
+}
+inline Vec2 operator*(float s, Vec2 a) {
+  return {a.x * s, a.y * s};
+}
+inline Vec2 operator/(Vec2 a, float s) {
+  return {a.x / s, a.y / s};
+}
+inline float dot(Vec2 a, Vec2 b) {
+  return a.x * b.x + a.y * b.y;
+}
+inline float cross(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+inline float length(Vec2 a) {
+  return std::sqrt(dot(a, a));
+}
 inline Vec2 normalised(Vec2 a) {
   const float l = length(a);
   return l > 1e-12f ? a / l : Vec2{0, 0};
 }
-inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+inline Vec2 lerp(Vec2 a, Vec2 b, float t) {
+  return a + (b - a) * t;
+}
 inline Vec2 polar(float radius, float angle) {
   return {radius * std::cos(angle), radius * std::sin(angle)};
 }
@@ -58,8 +78,12 @@ inline Box boxAt(Vec2 centre, float w, float h) {
   return {centre.x - w * 0.5f, centre.y - h * 0.5f, centre.x + w * 0.5f, centre.y + h * 0.5f};
 }
 
-inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-inline float mixf(float a, float b, float t) { return a + (b - a) * t; }
+inline float clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
+inline float mixf(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 inline float smoothstep(float edge0, float edge1, float x) {
   const float t = clamp01((x - edge0) / (edge1 - edge0));
   return t * t * (3.0f - 2.0f * t);

@@ -18,26 +18,37 @@ Stroke arc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegrees) {
 
 std::vector<Stroke> strokesOf(char letter) {
   switch (letter) {
-    case 'A': return {{{0, 100}, {31, 0}, {62, 100}}, {{14, 66}, {48, 66}}};
+    case 'A':
+      return {{{0, 100}, {31, 0}, {62, 100}}, {{14, 66}, {48, 66}}};
     case 'B':
       return {join(join(join({{0, 100}, {0, 0}, {26, 0}}, arc({26, 24}, {24, 24}, -90, 90)),
                         {{0, 48}, {30, 48}}),
                    join(arc({30, 74}, {26, 26}, -90, 90), {{0, 100}}))};
-    case 'C': return {arc({44, 50}, {44, 50}, 42, 318)};
-    case 'E': return {{{54, 0}, {0, 0}, {0, 100}, {54, 100}}, {{0, 50}, {44, 50}}};
-    case 'F': return {{{54, 0}, {0, 0}, {0, 100}}, {{0, 48}, {42, 48}}};
-    case 'I': return {{{0, 0}, {0, 100}}};
-    case 'K': return {{{0, 0}, {0, 100}}, {{54, 0}, {4, 60}}, {{20, 42}, {58, 100}}};
-    case 'L': return {{{0, 0}, {0, 100}, {50, 100}}};
-    case 'N': return {{{0, 100}, {0, 0}, {56, 100}, {56, 0}}};
-    case 'O': return {arc({46, 50}, {46, 50}, 0, 360)};
+    case 'C':
+      return {arc({44, 50}, {44, 50}, 42, 318)};
+    case 'E':
+      return {{{54, 0}, {0, 0}, {0, 100}, {54, 100}}, {{0, 50}, {44, 50}}};
+    case 'F':
+      return {{{54, 0}, {0, 0}, {0, 100}}, {{0, 48}, {42, 48}}};
+    case 'I':
+      return {{{0, 0}, {0, 100}}};
+    case 'K':
+      return {{{0, 0}, {0, 100}}, {{54, 0}, {4, 60}}, {{20, 42}, {58, 100}}};
+    case 'L':
+      return {{{0, 0}, {0, 100}, {50, 100}}};
+    case 'N':
+      return {{{0, 100}, {0, 0}, {56, 100}, {56, 0}}};
+    case 'O':
+      return {arc({46, 50}, {46, 50}, 0, 360)};
     case 'R':
       return {join(join({{0, 100}, {0, 0}, {26, 0}}, arc({26, 26}, {26, 26}, -90, 90)), {{0, 52}}),
               {{24, 52}, {58, 100}}};
     case 'S':
       return {join(arc({30, 25}, {29, 25}, -28, -270), arc({30, 75}, {29, 25}, -90, 152))};
-    case 'Y': return {{{0, 0}, {31, 50}, {62, 0}}, {{31, 50}, {31, 100}}};
-    default: return {};
+    case 'Y':
+      return {{{0, 0}, {31, 50}, {62, 0}}, {{31, 50}, {31, 100}}};
+    default:
+      return {};
   }
 }
 
@@ -48,7 +59,10 @@ Glyph glyphOf(char letter) {
   g.strokes = strokesOf(letter);
   float low = 1e9f, high = -1e9f;
   for (const Stroke& s : g.strokes)
-    for (Vec2 p : s) low = std::min(low, p.x), high = std::max(high, p.x);
+    for (Vec2 p : s) {
+      low = std::min(low, p.x);
+      high = std::max(high, p.x);
+    }
   if (g.strokes.empty()) return {40, {}};
   for (Stroke& s : g.strokes)
     for (Vec2& p : s) p.x -= low;
@@ -63,7 +77,8 @@ float inkWidth(const std::string& text, const Lettering& style) {
   return text.empty() ? 0 : total - style.spacing * k;
 }
 
-std::vector<Shape> letterShapes(const std::string& text, float left, float top, const Lettering& style) {
+std::vector<Shape> letterShapes(const std::string& text, float left, float top,
+                                const Lettering& style) {
   const float k = style.capHeight / 100.0f;
   std::vector<Shape> out;
   float x = left + style.weight * 0.5f * k;

@@ -24,7 +24,8 @@ struct Lettering {
 
 // One shape per letter; the first letter's ink starts at x = left and the
 // skeletons span top .. top + capHeight.
-std::vector<Shape> letterShapes(const std::string& text, float left, float top, const Lettering& style);
+std::vector<Shape> letterShapes(const std::string& text, float left, float top,
+                                const Lettering& style);
 float inkWidth(const std::string& text, const Lettering& style);
 Shape textShape(const std::string& text, Vec2 centre, const Lettering& style);
 

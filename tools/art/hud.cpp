@@ -12,7 +12,9 @@ using namespace palette;
 
 constexpr float kBarW = 539, kBarH = 35;
 
-Shape barShape() { return roundedRect({0.5f, 0.5f, kBarW - 0.5f, kBarH - 0.5f}, 17); }
+Shape barShape() {
+  return roundedRect({0.5f, 0.5f, kBarW - 0.5f, kBarH - 0.5f}, 17);
+}
 
 void drawBarTrough(Canvas& c) {
   const Shape bar = barShape();
@@ -42,8 +44,8 @@ void drawBarFull(Canvas& c) {
 
 // Steel beam colours across its thickness, 0 at the outer edge.
 Ramp beamRamp() {
-  return {{0, kSteelDark}, {0.12f, kSteel}, {0.38f, kSteelLight}, {0.55f, hex(0x6a78a8)},
-          {0.88f, hex(0x2e365e)}, {1, kSteelDark}};
+  return {{0, kSteelDark},        {0.12f, kSteel},        {0.38f, kSteelLight},
+          {0.55f, hex(0x6a78a8)}, {0.88f, hex(0x2e365e)}, {1, kSteelDark}};
 }
 
 void drawNeonTrim(Canvas& c, const Shape& line) {
@@ -98,7 +100,8 @@ void drawTopBand(ArtWriter& out) {
   softShadow(c, roundedRect({0, 150, 960, 162}, 0), {0, -4}, 5, withAlpha(kBlack, 0.5f));
   fill(c, beam, linear({0, 160}, {0, 196}, beamRamp()));
   for (float x = 120; x < 900; x += 120) {
-    drawGroove(c, segment({x, 163}, {x, 193}, 2), withAlpha(kInk, 0.8f), withAlpha(kSteelLight, 0.5f));
+    drawGroove(c, segment({x, 163}, {x, 193}, 2), withAlpha(kInk, 0.8f),
+               withAlpha(kSteelLight, 0.5f));
     for (float dx : {-14.0f, 14.0f}) drawRivet(c, {x + dx, 178}, 3.2f, kSteelLight);
   }
   fill(c, roundedRect({0, 160, 960, 162}, 0), withAlpha(kSteelLight, 0.7f));

@@ -35,10 +35,10 @@ Shape doubleArrow(Vec2 centre, float length, float shaftWidth, float headWidth, 
   const Frame f = frameAt(centre, angle);
   const float s = shaftWidth * 0.5f - kRound, h = headWidth * 0.5f - kRound;
   const float tip = length * 0.5f - kRound * 1.6f, neck = length * 0.5f - headLength;
-  return grown(polygon({f.at(-tip, 0), f.at(-neck, -h), f.at(-neck, -s), f.at(neck, -s),
-                        f.at(neck, -h), f.at(tip, 0), f.at(neck, h), f.at(neck, s),
-                        f.at(-neck, s), f.at(-neck, h)}),
-               kRound);
+  return grown(
+      polygon({f.at(-tip, 0), f.at(-neck, -h), f.at(-neck, -s), f.at(neck, -s), f.at(neck, -h),
+               f.at(tip, 0), f.at(neck, h), f.at(neck, s), f.at(-neck, s), f.at(-neck, h)}),
+      kRound);
 }
 
 Shape plusSign(Vec2 centre, float size, float thickness) {
@@ -55,7 +55,8 @@ Shape eyeWhite(Vec2 centre, float width, float height) {
   const float w = width * 0.5f, h = height * 0.5f;
   const float radius = (h + w * w / h) * 0.5f;
   const float offset = (w * w / h - h) * 0.5f;
-  return intersect(circle(centre + Vec2{0, offset}, radius), circle(centre - Vec2{0, offset}, radius));
+  return intersect(circle(centre + Vec2{0, offset}, radius),
+                   circle(centre - Vec2{0, offset}, radius));
 }
 
 Shape padlockBody(Vec2 centre, float size) {
@@ -73,9 +74,10 @@ Shape padlockShackle(Vec2 centre, float size) {
 
 Shape padlockKeyhole(Vec2 centre, float size) {
   const Vec2 c = centre + Vec2{0, size * 0.1f};
-  return unite(circle(c, size * 0.075f),
-               polygon({c + Vec2{-size * 0.035f, 0}, c + Vec2{size * 0.035f, 0},
-                        c + Vec2{size * 0.06f, size * 0.2f}, c + Vec2{-size * 0.06f, size * 0.2f}}));
+  return unite(
+      circle(c, size * 0.075f),
+      polygon({c + Vec2{-size * 0.035f, 0}, c + Vec2{size * 0.035f, 0},
+               c + Vec2{size * 0.06f, size * 0.2f}, c + Vec2{-size * 0.06f, size * 0.2f}}));
 }
 
 Shape musicNotes(Vec2 centre, float size) {
@@ -88,12 +90,11 @@ Shape musicNotes(Vec2 centre, float size) {
   const float stem = 0.7f * u;
   const Vec2 leftTop = left + Vec2{1.35f * u, -6.6f * u};
   const Vec2 rightTop = right + Vec2{1.35f * u, -6.6f * u};
-  return unite({head(left), head(right),
-                segment(left + Vec2{1.35f * u, -0.4f * u}, leftTop, stem),
-                segment(right + Vec2{1.35f * u, -0.4f * u}, rightTop, stem),
-                polygon({leftTop + Vec2{-stem * 0.5f, -0.2f * u}, rightTop + Vec2{stem * 0.5f, -1.0f * u},
-                         rightTop + Vec2{stem * 0.5f, 0.9f * u},
-                         leftTop + Vec2{-stem * 0.5f, 1.7f * u}})});
+  return unite(
+      {head(left), head(right), segment(left + Vec2{1.35f * u, -0.4f * u}, leftTop, stem),
+       segment(right + Vec2{1.35f * u, -0.4f * u}, rightTop, stem),
+       polygon({leftTop + Vec2{-stem * 0.5f, -0.2f * u}, rightTop + Vec2{stem * 0.5f, -1.0f * u},
+                rightTop + Vec2{stem * 0.5f, 0.9f * u}, leftTop + Vec2{-stem * 0.5f, 1.7f * u}})});
 }
 
 Shape speaker(Vec2 centre, float size) {

@@ -7,8 +7,8 @@ namespace art {
 // An arrow from `from` to its tip `to`, with slightly rounded corners.
 Shape arrowShape(Vec2 from, Vec2 to, float shaftWidth, float headWidth, float headLength);
 // An arrow with a head at both ends, centred on `centre`, turned by `angle`.
-Shape doubleArrow(Vec2 centre, float length, float shaftWidth, float headWidth,
-                  float headLength, float angle);
+Shape doubleArrow(Vec2 centre, float length, float shaftWidth, float headWidth, float headLength,
+                  float angle);
 Shape plusSign(Vec2 centre, float size, float thickness);
 Shape minusSign(Vec2 centre, float size, float thickness);
 // An almond-shaped eye outline (the white of the eye).

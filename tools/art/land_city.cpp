@@ -35,14 +35,16 @@ std::vector<Building> skylineOf(float minW, float maxW, float lowTop, float high
 }
 
 // Draws `draw` for the building and for its copies across the strip's seam.
-void eachCopy(const Canvas& c, const Building& b, const std::function<void(const Building&)>& draw) {
+void eachCopy(const Canvas& c, const Building& b,
+              const std::function<void(const Building&)>& draw) {
   wrapped(c, b.middle(), b.width * 0.5f + 40, [&](float x) { draw(b.movedTo(x)); });
 }
 
 Shape roofOf(const Building& b, float unit) {
   const float cx = b.middle(), l = b.left, w = b.width, t = b.top;
   switch (b.roof) {
-    case 1: return polygon({{cx - w * 0.22f, t + 1}, {cx, t - w * 0.9f}, {cx + w * 0.22f, t + 1}});
+    case 1:
+      return polygon({{cx - w * 0.22f, t + 1}, {cx, t - w * 0.9f}, {cx + w * 0.22f, t + 1}});
     case 2:
       return unite(roundedRect({l + w * 0.12f, t - unit * 3, l + w * 0.88f, t + 1}, 0),
                    roundedRect({l + w * 0.28f, t - unit * 6, l + w * 0.72f, t + 1}, 0));
@@ -51,10 +53,13 @@ Shape roofOf(const Building& b, float unit) {
                    roundedRect({cx - unit * 2, t - unit * 2, cx + unit * 2, t + 1}, 0));
     case 4:
       return unite({roundedRect({cx - unit * 3, t - unit * 7, cx + unit * 3, t - unit * 3}, unit),
-                    polygon({{cx - unit * 3.4f, t - unit * 7}, {cx, t - unit * 9}, {cx + unit * 3.4f, t - unit * 7}}),
+                    polygon({{cx - unit * 3.4f, t - unit * 7},
+                             {cx, t - unit * 9},
+                             {cx + unit * 3.4f, t - unit * 7}}),
                     segment({cx - unit * 2.5f, t - unit * 3}, {cx - unit * 2.5f, t}, unit * 0.6f),
                     segment({cx + unit * 2.5f, t - unit * 3}, {cx + unit * 2.5f, t}, unit * 0.6f)});
-    default: return roundedRect({l + 2, t - unit, l + w - 2, t + 1}, 0);
+    default:
+      return roundedRect({l + 2, t - unit, l + w - 2, t + 1}, 0);
   }
 }
 
@@ -71,13 +76,15 @@ void drawWindows(Canvas& c, const Building& b, float inset, const WindowStyle& s
       std::max(1, static_cast<int>((inner - margin * 2 + style.gap) / (style.size + style.gap)));
   const float used = static_cast<float>(columns) * (style.size + style.gap) - style.gap;
   const float x0 = b.left + inset + (inner - used) * 0.5f;
-  for (float y = b.top + inset + margin; y < kSceneH - style.size; y += style.size * 1.5f + style.gap) {
+  for (float y = b.top + inset + margin; y < kSceneH - style.size;
+       y += style.size * 1.5f + style.gap) {
     for (int i = 0; i < columns; ++i) {
       const bool on = rng.uniform() < style.litShare;
       const auto pick = static_cast<std::size_t>(rng.below(static_cast<int>(style.colours.size())));
       if (!on) continue;
       const float x = x0 + static_cast<float>(i) * (style.size + style.gap);
-      fill(c, roundedRect({x, y, x + style.size, y + style.size * 1.5f}, 0.5f), style.colours[pick]);
+      fill(c, roundedRect({x, y, x + style.size, y + style.size * 1.5f}, 0.5f),
+           style.colours[pick]);
     }
   }
 }
@@ -96,7 +103,8 @@ void drawFarSkyline(ArtWriter& out) {
   const WindowStyle windows{3, 5, 0.12f, {hex(0xffd890, 0.55f), hex(0xbfe6ff, 0.4f)}};
   for (const Building& building : skylineOf(34, 80, 1130, 880, 6, 102))
     eachCopy(c, building, [&](const Building& b) {
-      fill(c, unite(roundedRect({b.left, b.top, b.left + b.width + 0.5f, kSceneH}, 0), roofOf(b, 4)),
+      fill(c,
+           unite(roundedRect({b.left, b.top, b.left + b.width + 0.5f, kSceneH}, 0), roofOf(b, 4)),
            vertical(800, 1400, {{0, hex(0x34437a)}, {1, hex(0x4a5a92)}}));
       drawWindows(c, b, 0, windows);
       if (b.roof == 3) drawBeacon(c, halo, {b.middle(), b.top - 40});
@@ -110,8 +118,8 @@ void drawTowerBlocks(ArtWriter& out) {
   Artwork art = backdrop(9);
   Canvas& c = art.frame(0);
   Canvas halo = blankLike(c);
-  const WindowStyle windows{7, 7, 0.38f,
-                            {hex(0xffcf6a), hex(0xffe6a0), hex(0x8fe8ff, 0.85f), hex(0x2e3a6a)}};
+  const WindowStyle windows{
+      7, 7, 0.38f, {hex(0xffcf6a), hex(0xffe6a0), hex(0x8fe8ff, 0.85f), hex(0x2e3a6a)}};
   for (const Building& building : skylineOf(70, 150, 1180, 860, 5, 112))
     eachCopy(c, building, [&](const Building& b) {
       const Building body{b.left + 3, b.width - 6, b.top, b.roof, b.seed};
@@ -160,7 +168,8 @@ void drawNeonSign(Canvas& c, Canvas& halo, Box box, Rgba colour) {
   const Vec2 mid = box.centre();
   fill(halo, circle(mid, 10), withAlpha(colour, 0.6f));
   fill(c, star(mid, 10, 4, 5), lit(colour, 0.5f));
-  for (float x : {box.left + 20, box.right - 20}) fill(c, segment({x, box.bottom + 3}, {x, 1400}, 3), kRoof);
+  for (float x : {box.left + 20, box.right - 20})
+    fill(c, segment({x, box.bottom + 3}, {x, 1400}, 3), kRoof);
 }
 
 }  // namespace

@@ -24,13 +24,20 @@ void drawMesa(Canvas& c, const Mesa& m, float base, std::uint32_t seed) {
   // Layers of rock across its face.
   for (int band = 0; band < 6; ++band) {
     const float y = m.top + 26.0f + 34.0f * static_cast<float>(band);
-    fill(c, intersect(mesa, roundedRect({0, y, kSceneW + 400, y + 10 + 4.0f * static_cast<float>(band % 2)}, 0)),
+    fill(c,
+         intersect(
+             mesa,
+             roundedRect({0, y, kSceneW + 400, y + 10 + 4.0f * static_cast<float>(band % 2)}, 0)),
          band % 2 == 0 ? hex(0x84402f) : hex(0xb05a3e));
   }
-  fill(c, intersect(mesa, polygon({{m.x + m.halfTop * 0.35f, m.top - 10}, {m.x + m.halfTop + m.slope + 10, m.top - 10},
-                                   {m.x + m.halfTop + m.slope + 10, base + 10}, {m.x + m.halfTop * 0.1f, base + 10}})),
+  fill(c,
+       intersect(mesa, polygon({{m.x + m.halfTop * 0.35f, m.top - 10},
+                                {m.x + m.halfTop + m.slope + 10, m.top - 10},
+                                {m.x + m.halfTop + m.slope + 10, base + 10},
+                                {m.x + m.halfTop * 0.1f, base + 10}})),
        hex(0x5a2420, 0.45f));
-  fill(c, intersect(mesa, roundedRect({0, m.top - 10, kSceneW + 400, m.top + 6}, 0)), hex(0xd07a52));
+  fill(c, intersect(mesa, roundedRect({0, m.top - 10, kSceneW + 400, m.top + 6}, 0)),
+       hex(0xd07a52));
 }
 
 }  // namespace
@@ -40,7 +47,8 @@ void drawMesas(ArtWriter& out) {
   Canvas& c = art.frame(0);
   const float base = 1260;
   Rng rng(161);
-  for (const Mesa& m : {Mesa{140, 110, 990, 60}, Mesa{480, 60, 1060, 40}, Mesa{760, 150, 940, 70}}) {
+  for (const Mesa& m :
+       {Mesa{140, 110, 990, 60}, Mesa{480, 60, 1060, 40}, Mesa{760, 150, 940, 70}}) {
     const std::uint32_t seed = rng.next();
     wrapped(c, m.x, m.halfTop + m.slope + 10, [&](float x) {
       drawMesa(c, {x, m.halfTop, m.top, m.slope}, base, seed);
@@ -49,10 +57,12 @@ void drawMesas(ArtWriter& out) {
   const Ridge backDune{1200, {{2, 34, 0.8f}, {3, 16, 2.4f}}, 0, 24, 162};
   const Ridge frontDune{1290, {{1, 30, 2.9f}, {4, 14, 0.6f}}, 0, 24, 163};
   fill(c, groundBelow(backDune), vertical(1150, 1500, {{0, hex(0xc27a48)}, {1, hex(0x9a5634)}}));
-  fill(c, intersect(groundBelow(backDune), skyAbove([&](float x) { return backDune(x) + 18; }, 900)),
+  fill(c,
+       intersect(groundBelow(backDune), skyAbove([&](float x) { return backDune(x) + 18; }, 900)),
        hex(0xe09a5e, 0.8f));
   fill(c, groundBelow(frontDune), vertical(1240, 1600, {{0, hex(0xa85e36)}, {1, hex(0x7a3e24)}}));
-  fill(c, intersect(groundBelow(frontDune), skyAbove([&](float x) { return frontDune(x) + 14; }, 900)),
+  fill(c,
+       intersect(groundBelow(frontDune), skyAbove([&](float x) { return frontDune(x) + 14; }, 900)),
        hex(0xd08a52, 0.8f));
   writeTilingLayer(out, art);
 }
@@ -73,7 +83,9 @@ void drawCactus(Canvas& c, Vec2 foot, float height, float width, int arms, std::
   const Shape cactus = unite(std::move(parts));
   fillTwoTone(c, cactus, foot.x - width * 0.1f, hex(0x1e3624), hex(0x33563a));
   for (float dx : {-0.18f, 0.18f})
-    fill(c, intersect(cactus, segment(foot + Vec2{dx * width, -4}, foot + Vec2{dx * width, -height + width * 0.4f}, 1.4f)),
+    fill(c,
+         intersect(cactus, segment(foot + Vec2{dx * width, -4},
+                                   foot + Vec2{dx * width, -height + width * 0.4f}, 1.4f)),
          hex(0x142618, 0.8f));
 }
 
@@ -91,7 +103,9 @@ void drawCactusFlats(ArtWriter& out) {
   for (const Plant& p : {Plant{90, 240, 34, 2}, Plant{330, 120, 22, 1}, Plant{560, 300, 40, 2},
                          Plant{800, 160, 26, 1}}) {
     const std::uint32_t seed = rng.next();
-    wrapped(c, p.x, p.width * 3, [&](float x) { drawCactus(c, {x, flats(x) + 14}, p.height, p.width, p.arms, seed); });
+    wrapped(c, p.x, p.width * 3, [&](float x) {
+      drawCactus(c, {x, flats(x) + 14}, p.height, p.width, p.arms, seed);
+    });
   }
   // Dry scrub and stones.
   for (int i = 0; i < 12; ++i) {
@@ -110,11 +124,8 @@ void drawCactusFlats(ArtWriter& out) {
   for (int i = 0; i < 8; ++i) {
     const float x = rng.range(0, kSceneW), w = rng.range(24, 60), depth = rng.range(30, 130);
     wrapped(c, x, w, [&](float at) {
-      const float y = flats(at) + depth;
-      fillTwoTone(c, grown(polygon({{at - w * 0.5f, y}, {at - w * 0.2f, y - w * 0.4f}, {at + w * 0.25f, y - w * 0.35f},
-                                    {at + w * 0.5f, y}}),
-                           2.5f),
-                  at - w * 0.1f, hex(0x3a2018), hex(0x6a4030));
+      fillTwoTone(c, stoneShape({at, flats(at) + depth}, w), at - w * 0.1f, hex(0x3a2018),
+                  hex(0x6a4030));
     });
   }
   writeTilingLayer(out, art);

@@ -26,8 +26,9 @@ std::vector<Peak> peaksOf(int count, float top, float spread, float width, std::
   Rng rng(seed);
   std::vector<Peak> peaks;
   for (int i = 0; i < count; ++i)
-    peaks.push_back({kSceneW * (static_cast<float>(i) + rng.range(0.1f, 0.9f)) / static_cast<float>(count),
-                     top + rng.range(0, spread), width * rng.range(0.8f, 1.25f)});
+    peaks.push_back(
+        {kSceneW * (static_cast<float>(i) + rng.range(0.1f, 0.9f)) / static_cast<float>(count),
+         top + rng.range(0, spread), width * rng.range(0.8f, 1.25f)});
   return peaks;
 }
 
@@ -39,18 +40,24 @@ void drawRange(Canvas& c, const std::vector<Peak>& peaks, float base, std::uint3
   // Each peak's right-hand face turned away from the light.
   for (const Peak& p : peaks) {
     wrapped(c, p.x, p.halfWidth + 200, [&](float x) {
-      const Shape face = polygon({{x, p.top - 20}, {x + p.halfWidth, p.top - 20},
-                                  {x + p.halfWidth, base + 400}, {x + 60, base + 400},
+      const Shape face = polygon({{x, p.top - 20},
+                                  {x + p.halfWidth, p.top - 20},
+                                  {x + p.halfWidth, base + 400},
+                                  {x + 60, base + 400},
                                   {x - 30, p.top + (base - p.top) * 0.55f}});
       fill(c, intersect(range, face), shade);
     });
     if (snow.a > 0 && base - p.top > 260) {
       wrapped(c, p.x, p.halfWidth, [&](float x) {
         const float line = p.top + (base - p.top) * 0.2f;
-        const Shape cap = skyAbove([x, line, seed](float u) {
-          return line + 10.0f * std::sin((u - x) * 0.12f) + 6.0f * noise1(u * 0.05f, seed + 9);
-        }, p.top - 30);
-        fill(c, intersect(intersect(range, cap), roundedRect({x - p.halfWidth, 0, x + p.halfWidth, 1600}, 0)),
+        const Shape cap = skyAbove(
+            [x, line, seed](float u) {
+              return line + 10.0f * std::sin((u - x) * 0.12f) + 6.0f * noise1(u * 0.05f, seed + 9);
+            },
+            p.top - 30);
+        fill(c,
+             intersect(intersect(range, cap),
+                       roundedRect({x - p.halfWidth, 0, x + p.halfWidth, 1600}, 0)),
              snow);
       });
     }
@@ -62,10 +69,10 @@ void drawRange(Canvas& c, const std::vector<Peak>& peaks, float base, std::uint3
 void drawFarMountains(ArtWriter& out) {
   Artwork art = backdrop(2);
   Canvas& c = art.frame(0);
-  drawRange(c, peaksOf(5, 760, 120, 230, 21), 1180, 31,
-            {{0, hex(0x6a78ae)}, {1, hex(0x8d98c8)}}, hex(0x4e5b92, 0.8f), hex(0xdde4f6, 0.95f));
-  drawRange(c, peaksOf(7, 930, 90, 170, 22), 1260, 32,
-            {{0, hex(0x4b5890)}, {1, hex(0x6f7cb0)}}, hex(0x38447a, 0.8f), kClear);
+  drawRange(c, peaksOf(5, 760, 120, 230, 21), 1180, 31, {{0, hex(0x6a78ae)}, {1, hex(0x8d98c8)}},
+            hex(0x4e5b92, 0.8f), hex(0xdde4f6, 0.95f));
+  drawRange(c, peaksOf(7, 930, 90, 170, 22), 1260, 32, {{0, hex(0x4b5890)}, {1, hex(0x6f7cb0)}},
+            hex(0x38447a, 0.8f), kClear);
   writeTilingLayer(out, art);
 }
 
@@ -86,7 +93,8 @@ void drawPineForest(ArtWriter& out) {
     fill(c, groundBelow(row.hill), row.body);
     Rng rng(row.seed);
     for (int i = 0; i < row.trees; ++i) {
-      const float x = kSceneW * (static_cast<float>(i) + rng.range(0.0f, 0.8f)) / static_cast<float>(row.trees);
+      const float x =
+          kSceneW * (static_cast<float>(i) + rng.range(0.0f, 0.8f)) / static_cast<float>(row.trees);
       const float h = rng.range(row.minH, row.maxH), w = h * rng.range(0.42f, 0.52f);
       wrapped(c, x, w, [&](float at) {
         const Vec2 foot{at, row.hill(at) + 12};
@@ -107,49 +115,61 @@ void drawPineForest(ArtWriter& out) {
   writeTilingLayer(out, art);
 }
 
-void drawMeadow(ArtWriter& out) {
-  Artwork art = backdrop(4);
-  Canvas& c = art.frame(0);
-  const Ridge field{1420, {{2, 22, 0.9f}, {5, 10, 2.1f}}, 5, 40, 61};
-  Rng rng(62);
-  // Bushes along the field's edge, bigger clumps every so often.
+namespace {
+
+// Bushes along the field's edge, bigger clumps every so often.
+void drawBushLine(Canvas& c, const Ridge& field, Rng& rng) {
   for (int i = 0; i < 11; ++i) {
     const float x = kSceneW * (static_cast<float>(i) + rng.range(0, 0.7f)) / 11.0f;
     const float r = i % 3 == 0 ? rng.range(60, 85) : rng.range(30, 50);
     wrapped(c, x, r * 1.2f, [&](float at) {
-      const Vec2 centre{at, field(at) - r * 0.35f};
-      const Shape bush = bushCrown(centre, r, 70 + static_cast<std::uint32_t>(i));
+      const Shape bush =
+          bushCrown({at, field(at) - r * 0.35f}, r, 70 + static_cast<std::uint32_t>(i));
       fillTwoTone(c, bush, at - r * 0.1f, hex(0x173d26), hex(0x24573a));
     });
   }
-  fill(c, groundBelow(field), vertical(1380, 1600, {{0, hex(0x1d4a2a)}, {1, hex(0x0f2a18)}}));
-  // Grass blades along the edge.
+}
+
+void drawGrassFringe(Canvas& c, const Ridge& field, Rng& rng, Rgba colour) {
   for (int i = 0; i < 140; ++i) {
     const float x = rng.range(0, kSceneW);
     const float h = rng.range(10, 26), lean = rng.range(-6, 6);
     wrapped(c, x, 10, [&](float at) {
       const float y = field(at) + 3;
-      fill(c, polygon({{at - 3, y}, {at + lean, y - h}, {at + 3, y}}), hex(0x1d4a2a));
+      fill(c, polygon({{at - 3, y}, {at + lean, y - h}, {at + 3, y}}), colour);
     });
   }
-  // Flowers and pebbles scattered over the field.
+}
+
+void scatterFlowers(Canvas& c, const Ridge& field, Rng& rng) {
+  const Rgba petals[3] = {hex(0xff8ab8), hex(0xffe07a), hex(0xffffff)};
   for (int i = 0; i < 36; ++i) {
     const float x = rng.range(0, kSceneW), dy = rng.range(14, 130);
-    const Rgba petal = i % 3 == 0 ? hex(0xff8ab8) : i % 3 == 1 ? hex(0xffe07a) : hex(0xffffff);
     wrapped(c, x, 6, [&](float at) {
       const Vec2 p{at, field(at) + dy};
-      fill(c, circle(p, 3.2f), withAlpha(petal, 0.85f));
+      fill(c, circle(p, 3.2f), withAlpha(petals[i % 3], 0.85f));
       fill(c, circle(p, 1.2f), hex(0xffc030));
     });
   }
+}
+
+}  // namespace
+
+void drawMeadow(ArtWriter& out) {
+  Artwork art = backdrop(4);
+  Canvas& c = art.frame(0);
+  const Ridge field{1420, {{2, 22, 0.9f}, {5, 10, 2.1f}}, 5, 40, 61};
+  Rng rng(62);
+  drawBushLine(c, field, rng);
+  const Rgba grass = hex(0x1d4a2a);
+  fill(c, groundBelow(field), vertical(1380, 1600, {{0, grass}, {1, hex(0x0f2a18)}}));
+  drawGrassFringe(c, field, rng, grass);
+  scatterFlowers(c, field, rng);
   for (int i = 0; i < 5; ++i) {
     const float x = rng.range(0, kSceneW), w = rng.range(40, 70), depth = rng.range(40, 120);
     wrapped(c, x, w, [&](float at) {
-      const float y = field(at) + depth;
-      const Shape rock = grown(polygon({{at - w * 0.5f, y}, {at - w * 0.3f, y - w * 0.35f},
-                                        {at + w * 0.1f, y - w * 0.45f}, {at + w * 0.5f, y}}),
-                               3);
-      fillTwoTone(c, rock, at - w * 0.05f, hex(0x2f3d3a), hex(0x55665f));
+      fillTwoTone(c, stoneShape({at, field(at) + depth}, w), at - w * 0.05f, hex(0x2f3d3a),
+                  hex(0x55665f));
     });
   }
   writeTilingLayer(out, art);
@@ -180,9 +200,12 @@ void drawLakeShore(ArtWriter& out) {
       const Vec2 tip = foot + Vec2{bend, -h};
       const Vec2 mid = foot + Vec2{bend * 0.3f, -h * 0.55f};
       fill(c, polyline({foot, mid, tip}, 3.2f), hex(0x2a1030));
-      if (rush) fill(c, segment(tip + Vec2{-bend * 0.05f, 14}, tip + Vec2{0, 34}, 8), hex(0x4a1e2a));
-      else fill(c, polygon({foot + Vec2{-4, 0}, mid + Vec2{bend * 0.4f, -h * 0.1f}, foot + Vec2{5, 0}}),
-                hex(0x2a1030));
+      if (rush)
+        fill(c, segment(tip + Vec2{-bend * 0.05f, 14}, tip + Vec2{0, 34}, 8), hex(0x4a1e2a));
+      else
+        fill(c,
+             polygon({foot + Vec2{-4, 0}, mid + Vec2{bend * 0.4f, -h * 0.1f}, foot + Vec2{5, 0}}),
+             hex(0x2a1030));
     });
   }
   // Fireflies over the water.

@@ -14,7 +14,9 @@ using namespace palette;
 // The tab's centre line is x = 77, where the game prints the level number.
 const Box kTab{6, 5, 148, 163};
 
-Shape tabShape() { return roundedRect(kTab, 24); }
+Shape tabShape() {
+  return roundedRect(kTab, 24);
+}
 
 Shape starSocket(Vec2 centre) {
   return grown(star(centre + Vec2{0, 1}, 12.5f, 6, 5), 1.5f);
@@ -55,11 +57,13 @@ void drawLockedTab(ArtWriter& out) {
   const Shape body = padlockBody(centre, size);
   softShadow(c, unite(shackle, body), {0, 4}, 3, withAlpha(kBlack, 0.5f));
   fill(c, grown(shackle, 2.2f), kInk);
-  fill(c, shackle, bevelled(shackle, vertical(40, 80, {{0, hex(0xf2f5ff)}, {1, hex(0x8a93ad)}}),
-                            {3, 1.5f, 0.6f, 0.5f}));
+  fill(c, shackle,
+       bevelled(shackle, vertical(40, 80, {{0, hex(0xf2f5ff)}, {1, hex(0x8a93ad)}}),
+                {3, 1.5f, 0.6f, 0.5f}));
   fill(c, grown(body, 2.2f), kInk);
-  fill(c, body, bevelled(body, vertical(75, 128, {{0, kGoldLight}, {0.5f, kGold}, {1, kGoldDark}}),
-                         {5, 1.4f, 0.6f, 0.5f}));
+  fill(c, body,
+       bevelled(body, vertical(75, 128, {{0, kGoldLight}, {0.5f, kGold}, {1, kGoldDark}}),
+                {5, 1.4f, 0.6f, 0.5f}));
   drawShine(c, body, 0.4f);
   const Shape keyhole = padlockKeyhole(centre, size);
   fill(c, keyhole, hex(0x3a1c00));
@@ -96,9 +100,10 @@ void drawLevelFrame(ArtWriter& out) {
   softShadow(c, band, {0, 6}, 8, withAlpha(kBlack, 0.5f));
   fill(c, grown(band, 2.5f), kInk);
   fill(c, band, kSteel);
-  drawCrispBevel(c, grown(frame, -0.5f), 6, withAlpha(kSteelLight, 0.8f), withAlpha(kSteelDark, 0.8f));
-  drawCrispBevel(c, outlineOf(roundedRect(outer.grown(-9), 33), 6), 2.5f, withAlpha(kSteelLight, 0.6f),
-                 withAlpha(kSteelDark, 0.6f));
+  drawCrispBevel(c, grown(frame, -0.5f), 6, withAlpha(kSteelLight, 0.8f),
+                 withAlpha(kSteelDark, 0.8f));
+  drawCrispBevel(c, outlineOf(roundedRect(outer.grown(-9), 33), 6), 2.5f,
+                 withAlpha(kSteelLight, 0.6f), withAlpha(kSteelDark, 0.6f));
   fill(c, outlineOf(pane, 3), kInk);
   fill(c, pane, vertical(26, 830, {{0, hex(0x0b1030, 0.62f)}, {1, hex(0x05081c, 0.72f)}}));
   innerShadow(c, pane, {0, 6}, 6, withAlpha(kBlack, 0.5f));
@@ -107,9 +112,11 @@ void drawLevelFrame(ArtWriter& out) {
     const Shape stud = circle(corner, 13);
     softShadow(c, stud, {1, 3}, 2, withAlpha(kBlack, 0.5f));
     fill(c, grown(stud, 2), kInk);
-    fill(c, stud, bevelled(stud, radial(corner + Vec2{-4, -5}, 18,
-                                        {{0, kGoldLight}, {0.5f, kGold}, {1, kGoldDark}}),
-                           {5, 1.4f, 0.6f, 0.5f}));
+    fill(c, stud,
+         bevelled(
+             stud,
+             radial(corner + Vec2{-4, -5}, 18, {{0, kGoldLight}, {0.5f, kGold}, {1, kGoldDark}}),
+             {5, 1.4f, 0.6f, 0.5f}));
   }
   for (float y : {240.0f, 428.0f, 616.0f})
     for (float x : {17.0f, 503.0f}) {

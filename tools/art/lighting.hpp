@@ -12,7 +12,7 @@ struct Light {
 
 // A sloped rim inside a shape's edge, lit from the top left.
 struct Bevel {
-  float width = 4.0f;     // logical units of the slope
+  float width = 4.0f;  // logical units of the slope
   float steepness = 1.5f;
   float highlight = 0.6f;  // how far lit slopes go towards white
   float shadow = 0.5f;     // how far slopes in shade go towards black

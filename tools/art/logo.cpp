@@ -67,9 +67,11 @@ void drawLetters(Canvas& c, const std::vector<Letter>& letters) {
     fill(c, subtract(l.shape, translated(l.shape, {-2.5f, -3.5f})),
          withAlpha(l.warm ? hex(0x8a2a00) : hex(0x1a1a8a), 0.45f));
     fill(c, subtract(l.shape, translated(l.shape, {1.8f, 2.5f})), withAlpha(kWhite, 0.55f));
-    const Shape upper = intersect(grown(l.shape, -4), roundedRect({0, 0, kLogoW, l.centre.y - 6}, 0));
-    fill(c, upper, vertical(b.top, l.centre.y, {{0, withAlpha(kWhite, 0.55f)},
-                                                {1, withAlpha(kWhite, 0.12f)}}));
+    const Shape upper =
+        intersect(grown(l.shape, -4), roundedRect({0, 0, kLogoW, l.centre.y - 6}, 0));
+    fill(c, upper,
+         vertical(b.top, l.centre.y,
+                  {{0, withAlpha(kWhite, 0.55f)}, {1, withAlpha(kWhite, 0.12f)}}));
   }
 }
 
@@ -77,9 +79,11 @@ void drawMiniBrick(Canvas& c, Vec2 centre, float angle, Rgba colour) {
   const Shape brick = rotatedAbout(roundedRect(boxAt(centre, 34, 17), 4), centre, angle);
   softShadow(c, brick, {1, 4}, 2, withAlpha(kBlack, 0.4f));
   fill(c, grown(brick, 2.5f), kInk);
-  fill(c, brick, bevelled(brick, vertical(centre.y - 12, centre.y + 12,
-                                          {{0, lit(colour, 0.45f)}, {1, lit(colour, -0.25f)}}),
-                          {3.5f, 1.5f, 0.7f, 0.5f}));
+  fill(c, brick,
+       bevelled(brick,
+                vertical(centre.y - 12, centre.y + 12,
+                         {{0, lit(colour, 0.45f)}, {1, lit(colour, -0.25f)}}),
+                {3.5f, 1.5f, 0.7f, 0.5f}));
   drawShine(c, brick, 0.45f);
 }
 
@@ -99,16 +103,19 @@ void drawTrail(Canvas& c, Vec2 from, Vec2 bend, Vec2 to, float width) {
   std::vector<Vec2> outline(upper.begin(), upper.end());
   outline.insert(outline.end(), lower.rbegin(), lower.rend());
   fill(c, polygon(outline),
-       linear(from, to, {{0, withAlpha(kNeon, 0)}, {0.7f, withAlpha(kNeon, 0.45f)},
-                         {1, withAlpha(kWhite, 0.85f)}}));
+       linear(from, to,
+              {{0, withAlpha(kNeon, 0)},
+               {0.7f, withAlpha(kNeon, 0.45f)},
+               {1, withAlpha(kWhite, 0.85f)}}));
 }
 
 void drawBall(Canvas& c, Vec2 centre, float radius) {
   const Shape ball = circle(centre, radius);
   softShadow(c, ball, {1, 4}, 2.5f, withAlpha(kBlack, 0.4f));
   fill(c, grown(ball, 2.5f), kInk);
-  fill(c, ball, radial(centre + Vec2{-radius * 0.35f, -radius * 0.4f}, radius * 1.45f,
-                       {{0, kWhite}, {0.35f, grey(0.9f)}, {0.75f, hex(0x9aa6bf)}, {1, hex(0x4b5468)}}));
+  fill(c, ball,
+       radial(centre + Vec2{-radius * 0.35f, -radius * 0.4f}, radius * 1.45f,
+              {{0, kWhite}, {0.35f, grey(0.9f)}, {0.75f, hex(0x9aa6bf)}, {1, hex(0x4b5468)}}));
   fill(c, ellipse(centre + Vec2{-radius * 0.32f, -radius * 0.4f}, radius * 0.38f, radius * 0.26f),
        withAlpha(kWhite, 0.9f));
 }
@@ -119,8 +126,9 @@ void drawMotif(Canvas& c) {
   drawMiniBrick(c, {606, 28}, 0.28f, hex(0xffd23a));
   drawMiniBrick(c, {654, 62}, -0.6f, hex(0x5fe36b));
   drawMiniBrick(c, {712, 38}, 0.5f, hex(0x4aa8ff));
-  for (auto [a, b] : {std::pair{Vec2{578, 70}, Vec2{590, 80}}, std::pair{Vec2{630, 88}, Vec2{640, 100}},
-                      std::pair{Vec2{690, 78}, Vec2{704, 86}}})
+  for (auto [a, b] :
+       {std::pair{Vec2{578, 70}, Vec2{590, 80}}, std::pair{Vec2{630, 88}, Vec2{640, 100}},
+        std::pair{Vec2{690, 78}, Vec2{704, 86}}})
     fill(c, segment(a, b, 3), withAlpha(kWhite, 0.6f));
   drawBall(c, {482, 46}, 17);
 }

@@ -12,11 +12,17 @@ std::uint32_t Rng::next() {
   return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
 }
 
-float Rng::uniform() { return static_cast<float>(next() >> 8) / 16777216.0f; }
+float Rng::uniform() {
+  return static_cast<float>(next() >> 8) / 16777216.0f;
+}
 
-float Rng::range(float low, float high) { return low + (high - low) * uniform(); }
+float Rng::range(float low, float high) {
+  return low + (high - low) * uniform();
+}
 
-int Rng::below(int count) { return static_cast<int>(next() % static_cast<std::uint32_t>(count)); }
+int Rng::below(int count) {
+  return static_cast<int>(next() % static_cast<std::uint32_t>(count));
+}
 
 std::uint32_t hashOf(std::int32_t x, std::int32_t y, std::uint32_t seed) {
   std::uint32_t h = seed * 0x27d4eb2du ^ static_cast<std::uint32_t>(x) * 0x85ebca6bu ^
@@ -36,11 +42,15 @@ float lattice(std::int32_t x, std::int32_t y, std::uint32_t seed, int period) {
   return static_cast<float>(hashOf(x, y, seed) >> 8) / 8388608.0f - 1.0f;
 }
 
-float fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+float fade(float t) {
+  return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
 
 }  // namespace
 
-float noise1(float x, std::uint32_t seed, int period) { return noise2({x, 0.5f}, seed, period); }
+float noise1(float x, std::uint32_t seed, int period) {
+  return noise2({x, 0.5f}, seed, period);
+}
 
 float noise2(Vec2 p, std::uint32_t seed, int period) {
   const float fx = std::floor(p.x), fy = std::floor(p.y);

@@ -12,9 +12,9 @@ class Rng {
  public:
   explicit Rng(std::uint64_t seed) : state_(seed) {}
   std::uint32_t next();
-  float uniform();                    // 0 .. 1
+  float uniform();                     // 0 .. 1
   float range(float low, float high);  // low .. high
-  int below(int count);               // 0 .. count-1
+  int below(int count);                // 0 .. count-1
 
  private:
   std::uint64_t state_;

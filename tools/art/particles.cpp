@@ -44,7 +44,8 @@ void drawRing(ArtWriter& out) {
   drawAlpha(art.frame(0), [](Vec2 p) {
     const float r = length(p - Vec2{64, 64});
     const float d = r - 56.0f;
-    return (std::exp(-d * d / 6.0f) + std::exp(-d * d / 30.0f) * 0.25f) * smoothstep(63.5f, 60.0f, r);
+    return (std::exp(-d * d / 6.0f) + std::exp(-d * d / 30.0f) * 0.25f) *
+           smoothstep(63.5f, 60.0f, r);
   });
   out.write(art);
 }

@@ -20,9 +20,11 @@ void drawBall(ArtWriter& out) {
               {{0, kWhite}, {0.3f, grey(0.93f)}, {0.65f, hex(0xa9b3c4)}, {1, hex(0x4b5468)}}));
   // Light bounced up from the floor along the lower right.
   fill(c, subtract(ball, circle({12.2f, 12.0f}, 12.6f)), withAlpha(hex(0xbfe2ff), 0.55f));
-  fill(c, ellipse({9.6f, 8.4f}, 4.6f, 3.4f),
-       radial({9.6f, 8.4f}, 4.6f, {{0, withAlpha(kWhite, 1)}, {0.6f, withAlpha(kWhite, 0.7f)},
-                                   {1, withAlpha(kWhite, 0)}}));
+  fill(
+      c, ellipse({9.6f, 8.4f}, 4.6f, 3.4f),
+      radial(
+          {9.6f, 8.4f}, 4.6f,
+          {{0, withAlpha(kWhite, 1)}, {0.6f, withAlpha(kWhite, 0.7f)}, {1, withAlpha(kWhite, 0)}}));
   fill(c, outlineOf(ball, 0.9f), hex(0x2a3042, 0.85f));
   out.write(art);
 }
@@ -38,8 +40,11 @@ void drawBatFrame(Canvas& c, float width) {
   const Shape hull = grown(body, -1.4f);
   fill(c, hull,
        bevelled(hull,
-                vertical(1, 35, {{0, hex(0xf2f6ff)}, {0.35f, hex(0xaab6cc)}, {0.6f, hex(0x6b7892)},
-                                 {1, hex(0x3a455c)}}),
+                vertical(1, 35,
+                         {{0, hex(0xf2f6ff)},
+                          {0.35f, hex(0xaab6cc)},
+                          {0.6f, hex(0x6b7892)},
+                          {1, hex(0x3a455c)}}),
                 {4, 1.6f, 0.7f, 0.5f}));
   // Glowing energy caps at both ends.
   const float cap = 24;
@@ -49,11 +54,16 @@ void drawBatFrame(Canvas& c, float width) {
                                                     : roundedRect({right - cap, 0, right, 36}, 0));
     const Vec2 hot{edge - side * 9, 14};
     fill(c, capShape,
-         radial(hot, 20, {{0, hex(0xffffff)}, {0.25f, hex(0x9ff6ff)}, {0.6f, hex(0x1fb8f0)},
-                          {1, hex(0x0b4a9a)}}));
+         radial(hot, 20,
+                {{0, hex(0xffffff)},
+                 {0.25f, hex(0x9ff6ff)},
+                 {0.6f, hex(0x1fb8f0)},
+                 {1, hex(0x0b4a9a)}}));
     const float seam = edge - side * cap;
     fill(c, intersect(hull, roundedRect({seam - 1.6f, 0, seam + 1.6f, 36}, 0)), hex(0x121833));
-    fill(c, intersect(hull, roundedRect({seam - 0.4f + side * 2.2f, 0, seam + 0.4f + side * 2.2f, 36}, 0)),
+    fill(c,
+         intersect(hull,
+                   roundedRect({seam - 0.4f + side * 2.2f, 0, seam + 0.4f + side * 2.2f, 36}, 0)),
          withAlpha(hex(0x9ff6ff), 0.7f));
   }
   // A warm running light along the middle.
@@ -89,7 +99,8 @@ void drawBullet(ArtWriter& out) {
   fill(halo, segment({4, 4}, {4, 21}, 6), withAlpha(hex(0xff3a1a), 0.9f));
   blur(halo, 1.6f);
   c.draw(halo);
-  fill(c, segment({4, 3.5f}, {4, 21}, 4.4f), vertical(2, 22, {{0, hex(0xffe27a)}, {1, hex(0xff5a1f)}}));
+  fill(c, segment({4, 3.5f}, {4, 21}, 4.4f),
+       vertical(2, 22, {{0, hex(0xffe27a)}, {1, hex(0xff5a1f)}}));
   fill(c, segment({4, 4.5f}, {4, 18}, 1.8f), withAlpha(kWhite, 0.95f));
   out.write(art);
 }

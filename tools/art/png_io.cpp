@@ -11,7 +11,8 @@ namespace {
 
 // stb hands each PNG's filtered rows to this instead of its own compressor.
 unsigned char* compressPngData(unsigned char* data, int length, int* outLength, int) {
-  const std::vector<std::uint8_t> packed = art::zlibCompress(data, static_cast<std::size_t>(length));
+  const std::vector<std::uint8_t> packed =
+      art::zlibCompress(data, static_cast<std::size_t>(length));
   auto* out = static_cast<unsigned char*>(std::malloc(packed.size()));
   if (out == nullptr) return nullptr;
   std::memcpy(out, packed.data(), packed.size());
@@ -44,17 +45,19 @@ std::vector<std::uint8_t> encodePng(const RgbaImage& image) {
 
 std::optional<RgbaImage> decodePng(const std::vector<std::uint8_t>& bytes) {
   int w = 0, h = 0, channels = 0;
-  unsigned char* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w,
-                                                &h, &channels, 4);
+  unsigned char* pixels =
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (pixels == nullptr) return std::nullopt;
-  RgbaImage image{w, h, std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(w) * h * 4)};
+  RgbaImage image{w, h,
+                  std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(w) * h * 4)};
   stbi_image_free(pixels);
   return image;
 }
 
 bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
 

@@ -17,6 +17,7 @@ void fill(Canvas& canvas, const Shape& shape, Rgba colour, Blend mode = Blend::k
 void flood(Canvas& canvas, const Paint& paint);
 // Draws `draw` at x and again one canvas-width to each side, so that what
 // leaves one edge comes back on the other and the picture tiles sideways.
-void wrapped(const Canvas& canvas, float x, float halfWidth, const std::function<void(float)>& draw);
+void wrapped(const Canvas& canvas, float x, float halfWidth,
+             const std::function<void(float)>& draw);
 
 }  // namespace art

@@ -32,8 +32,8 @@ float seamMismatch(const Canvas& c) {
 void writeTilingLayer(ArtWriter& out, const Artwork& art) {
   const float mismatch = seamMismatch(art.frame(0));
   if (mismatch > 3.0f)
-    out.reject(art.info().name + " does not tile sideways (edge mismatch " + std::to_string(mismatch) +
-               ")");
+    out.reject(art.info().name + " does not tile sideways (edge mismatch " +
+               std::to_string(mismatch) + ")");
   out.write(art);
 }
 
@@ -71,25 +71,28 @@ float wrapDistance(float a, float b) {
 Shape pineTree(Vec2 foot, float height, float width, bool litHalf) {
   std::vector<Shape> parts;
   const float trunkH = height * 0.14f;
-  parts.push_back(roundedRect({foot.x - width * 0.07f, foot.y - trunkH * 1.6f, foot.x + width * 0.07f,
-                               foot.y},
-                              1));
+  parts.push_back(roundedRect(
+      {foot.x - width * 0.07f, foot.y - trunkH * 1.6f, foot.x + width * 0.07f, foot.y}, 1));
   constexpr int kTiers = 3;
   for (int i = 0; i < kTiers; ++i) {
     const float t = static_cast<float>(i) / kTiers;
     const float bottom = foot.y - trunkH - (height - trunkH) * t * 0.62f;
     const float top = foot.y - height + (height - trunkH) * (0.12f * (kTiers - 1 - i));
     const float half = width * 0.5f * (1.0f - t * 0.28f);
-    parts.push_back(grown(polygon({{foot.x, top}, {foot.x + half, bottom}, {foot.x + half * 0.35f,
-                                   bottom - half * 0.12f}, {foot.x - half * 0.35f,
-                                   bottom - half * 0.12f}, {foot.x - half, bottom}}),
+    parts.push_back(grown(polygon({{foot.x, top},
+                                   {foot.x + half, bottom},
+                                   {foot.x + half * 0.35f, bottom - half * 0.12f},
+                                   {foot.x - half * 0.35f, bottom - half * 0.12f},
+                                   {foot.x - half, bottom}}),
                           1.0f));
   }
   Shape tree = unite(std::move(parts));
   if (!litHalf) return tree;
   const float cut = foot.x - width * 0.04f;
-  return intersect(tree, polygon({{cut, foot.y - height - 10}, {cut - width * 0.5f - 10, foot.y - height - 10},
-                                  {cut - width * 0.5f - 10, foot.y + 2}, {cut - width * 0.12f, foot.y + 2}}));
+  return intersect(tree, polygon({{cut, foot.y - height - 10},
+                                  {cut - width * 0.5f - 10, foot.y - height - 10},
+                                  {cut - width * 0.5f - 10, foot.y + 2},
+                                  {cut - width * 0.12f, foot.y + 2}}));
 }
 
 Shape bushCrown(Vec2 centre, float radius, std::uint32_t seed, int lobes) {
@@ -100,18 +103,29 @@ Shape bushCrown(Vec2 centre, float radius, std::uint32_t seed, int lobes) {
     const float r = radius * rng.range(0.38f, 0.55f);
     discs.push_back(circle(centre + polar(radius - r, a) + Vec2{0, radius * 0.15f}, r));
   }
-  discs.push_back(roundedRect({centre.x - radius, centre.y, centre.x + radius,
-                               centre.y + radius * 0.55f},
-                              radius * 0.3f));
+  discs.push_back(roundedRect(
+      {centre.x - radius, centre.y, centre.x + radius, centre.y + radius * 0.55f}, radius * 0.3f));
   return unite(std::move(discs));
+}
+
+Shape stoneShape(Vec2 foot, float width) {
+  const float w = width, x = foot.x, y = foot.y;
+  return grown(polygon({{x - w * 0.5f, y},
+                        {x - w * 0.3f, y - w * 0.35f},
+                        {x + w * 0.1f, y - w * 0.45f},
+                        {x + w * 0.5f, y}}),
+               3);
 }
 
 void fillTwoTone(Canvas& c, const Shape& shape, float axisX, Rgba body, Rgba lit) {
   fill(c, shape, body);
   const Box& b = shape.bounds;
   const float slant = b.height() * 0.25f;
-  fill(c, intersect(shape, polygon({{b.left - 2, b.top - 2}, {axisX + slant, b.top - 2},
-                                    {axisX - slant, b.bottom + 2}, {b.left - 2, b.bottom + 2}})),
+  fill(c,
+       intersect(shape, polygon({{b.left - 2, b.top - 2},
+                                 {axisX + slant, b.top - 2},
+                                 {axisX - slant, b.bottom + 2},
+                                 {b.left - 2, b.bottom + 2}})),
        lit);
 }
 
@@ -120,7 +134,8 @@ void sprinkle(Canvas& c, const Sprinkle& s) {
   for (int i = 0; i < s.count; ++i) {
     const Vec2 at{rng.range(s.area.left, s.area.right), rng.range(s.area.top, s.area.bottom)};
     const float r = rng.range(s.minRadius, s.maxRadius);
-    const Rgba colour = s.colours[static_cast<std::size_t>(rng.below(static_cast<int>(s.colours.size())))];
+    const Rgba colour =
+        s.colours[static_cast<std::size_t>(rng.below(static_cast<int>(s.colours.size())))];
     wrapped(c, at.x, r + 1, [&](float x) { fill(c, circle({x, at.y}, r), colour); });
   }
 }

@@ -53,6 +53,8 @@ float wrapDistance(float a, float b);
 Shape pineTree(Vec2 foot, float height, float width, bool litHalf = false);
 // A round-topped broadleaf tree or bush made of overlapping discs.
 Shape bushCrown(Vec2 centre, float radius, std::uint32_t seed, int lobes = 7);
+// A low, rounded stone resting on `foot`, `width` across.
+Shape stoneShape(Vec2 foot, float width);
 // Fills a shape in two tones: its body, and a lighter cut on its left side
 // (light comes from the top left), split at a slanted line through `axisX`.
 void fillTwoTone(Canvas& c, const Shape& shape, float axisX, Rgba body, Rgba lit);

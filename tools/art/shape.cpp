@@ -46,7 +46,7 @@ Shape polygon(std::vector<Vec2> points) {
               const Vec2 w = p - v[i];
               const Vec2 b = w - e * clamp01(dot(w, e) / dot(e, e));
               best = std::min(best, dot(b, b));
-              const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+              const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
               if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
             }
             return sign * std::sqrt(best);
@@ -73,7 +73,9 @@ float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
 
 }  // namespace
 
-Shape segment(Vec2 a, Vec2 b, float width) { return polyline({a, b}, width); }
+Shape segment(Vec2 a, Vec2 b, float width) {
+  return polyline({a, b}, width);
+}
 
 Shape polyline(std::vector<Vec2> points, float width) {
   const float half = width * 0.5f;
@@ -135,10 +137,9 @@ Shape unite(std::vector<Shape> shapes) {
 
 Shape subtract(Shape from, Shape cut) {
   const Box bounds = from.bounds;
-  return {[from = std::move(from), cut = std::move(cut)](Vec2 p) {
-            return std::max(from(p), -cut(p));
-          },
-          bounds};
+  return {
+      [from = std::move(from), cut = std::move(cut)](Vec2 p) { return std::max(from(p), -cut(p)); },
+      bounds};
 }
 
 Shape intersect(Shape a, Shape b) {
@@ -170,8 +171,9 @@ Shape rotatedAbout(Shape s, Vec2 pivot, float angle) {
     const Vec2 r = pivot + rotated(corner - pivot, angle);
     bounds = bounds.united({r.x, r.y, r.x, r.y});
   }
-  return {[s = std::move(s), pivot, angle](Vec2 p) { return s(pivot + rotated(p - pivot, -angle)); },
-          bounds};
+  return {
+      [s = std::move(s), pivot, angle](Vec2 p) { return s(pivot + rotated(p - pivot, -angle)); },
+      bounds};
 }
 
 Shape scaledAbout(Shape s, Vec2 pivot, float factorX, float factorY) {

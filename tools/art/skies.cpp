@@ -63,8 +63,11 @@ void drawStarField(Canvas& c, Box area, int count, std::uint32_t seed) {
 void drawDaySky(ArtWriter& out) {
   Artwork art = backdrop(1);
   Canvas& c = art.frame(0);
-  flood(c, vertical(0, kSceneH, {{0, hex(0x173a78)}, {0.45f, hex(0x2d66aa)}, {0.75f, hex(0x5b9bd2)},
-                                 {1, hex(0xa6d2ec)}}));
+  flood(c, vertical(0, kSceneH,
+                    {{0, hex(0x173a78)},
+                     {0.45f, hex(0x2d66aa)},
+                     {0.75f, hex(0x5b9bd2)},
+                     {1, hex(0xa6d2ec)}}));
   const Vec2 sun{150, 200};
   drawHalo(c, sun, 70, hex(0xfff2c0, 0.07f), 4);
   fill(c, circle(sun, 70), hex(0xfff0b0));
@@ -84,28 +87,34 @@ void drawDaySky(ArtWriter& out) {
 void drawSunsetSky(ArtWriter& out) {
   Artwork art = backdrop(5);
   Canvas& c = art.frame(0);
-  flood(c, vertical(0, kSceneH, {{0, hex(0x1a1442)}, {0.3f, hex(0x40215f)}, {0.55f, hex(0x93306a)},
-                                 {0.72f, hex(0xe0604a)}, {0.85f, hex(0xffa85a)},
-                                 {1, hex(0xffd890)}}));
-  const Vec2 sun{600, 1150};
-  drawHalo(c, sun, 120, hex(0xffe0a0, 0.08f), 4);
-  fill(c, circle(sun, 120), hex(0xffd27a));
-  fill(c, circle(sun, 104), hex(0xffeab0));
+  flood(c, vertical(0, kSceneH,
+                    {{0, hex(0x1a1442)},
+                     {0.3f, hex(0x40215f)},
+                     {0.55f, hex(0x93306a)},
+                     {0.72f, hex(0xe0604a)},
+                     {0.85f, hex(0xffa85a)},
+                     {1, hex(0xffd890)}}));
+  const Vec2 sun{640, 930};
+  drawHalo(c, sun, 100, hex(0xffe0a0, 0.08f), 4);
+  fill(c, circle(sun, 100), hex(0xffd27a));
+  fill(c, circle(sun, 86), hex(0xffeab0));
   // Long banks of cloud lit from below by the low sun.
   Rng rng(55);
   for (int i = 0; i < 8; ++i) {
     const float y = 560 + 80.0f * static_cast<float>(i) + rng.range(-20, 20);
     const float x = rng.range(-150, 850);
-    const float w = rng.range(280, 560), h = rng.range(22, 38);
+    const float w = rng.range(280, 560), h = rng.range(30, 46);
     std::vector<Shape> puffs{roundedRect({x, y, x + w, y + h}, h * 0.5f)};
-    for (int k = 0; k < 4; ++k) {
-      const float px = x + w * rng.range(0.15f, 0.85f);
-      puffs.push_back(roundedRect({px - w * 0.16f, y - h * 0.45f, px + w * 0.16f, y + h}, h * 0.7f));
+    for (int k = 0; k < 5; ++k) {
+      const float px = x + w * rng.range(0.12f, 0.88f), pw = w * rng.range(0.1f, 0.2f);
+      const float rise = h * rng.range(0.3f, 0.8f);
+      puffs.push_back(roundedRect({px - pw, y - rise, px + pw, y + h}, h * 0.75f));
     }
     const Shape bank = unite(std::move(puffs));
     const float t = static_cast<float>(i) / 7.0f;
     fill(c, bank, withAlpha(mix(hex(0x3a1a56), hex(0x8a2e5e), t), 0.8f));
-    fill(c, subtract(bank, translated(bank, {0, -6})), withAlpha(mix(hex(0xd0507a), hex(0xffb070), t), 0.85f));
+    fill(c, subtract(bank, translated(bank, {0, -8})),
+         withAlpha(mix(hex(0xd0507a), hex(0xffb070), t), 0.85f));
   }
   drawStarField(c, {0, 0, kSceneW, 420}, 70, 77);
   out.write(art);
@@ -114,8 +123,11 @@ void drawSunsetSky(ArtWriter& out) {
 void drawNightSky(ArtWriter& out) {
   Artwork art = backdrop(7);
   Canvas& c = art.frame(0);
-  flood(c, vertical(0, kSceneH, {{0, hex(0x040714)}, {0.5f, hex(0x0c1736)}, {0.85f, hex(0x1b2d5a)},
-                                 {1, hex(0x2a4170)}}));
+  flood(
+      c,
+      vertical(
+          0, kSceneH,
+          {{0, hex(0x040714)}, {0.5f, hex(0x0c1736)}, {0.85f, hex(0x1b2d5a)}, {1, hex(0x2a4170)}}));
   // A faint band of the galaxy across the sky.
   Rng rng(91);
   Canvas band = blankLike(c);
@@ -139,43 +151,63 @@ void drawNightSky(ArtWriter& out) {
   out.write(art);
 }
 
+namespace {
+
+struct Nebula {
+  Vec2 centre;
+  float size;
+  Rgba colour;
+  std::uint32_t seed;
+};
+
+// A nebula: a soft glow rounded into many flat steps.
+void drawNebula(Canvas& c, const Nebula& n) {
+  Rng rng(n.seed);
+  Canvas glowLayer = blankLike(c);
+  for (int i = 0; i < 14; ++i) {
+    const Vec2 at =
+        n.centre + Vec2{rng.range(-1, 1) * n.size * 0.55f, rng.range(-1, 1) * n.size * 0.28f};
+    fill(glowLayer, circle(at, n.size * rng.range(0.12f, 0.26f)), withAlpha(n.colour, 0.16f));
+  }
+  blur(glowLayer, n.size * 0.12f);
+  posterise(glowLayer, 40);
+  c.draw(glowLayer);
+}
+
+// A banded planet with a tilted ring passing behind and in front of it.
+void drawRingedPlanet(Canvas& c, Vec2 centre, float radius) {
+  const float tilt = -0.3f;
+  const Shape ring =
+      rotatedAbout(outlineOf(ellipse(centre, radius * 1.8f, radius * 0.41f), 10), centre, tilt);
+  const Shape backHalf =
+      intersect(ring, rotatedAbout(roundedRect({0, 0, kSceneW, centre.y}, 0), centre, tilt));
+  fill(c, backHalf, hex(0xe8a8ff, 0.55f));
+  const Shape body = circle(centre, radius);
+  fill(c, body,
+       vertical(centre.y - radius, centre.y + radius, {{0, hex(0xffb0d8)}, {1, hex(0x8a3aa0)}}));
+  for (float y : {-40.0f, -8.0f, 30.0f})
+    fill(c, intersect(body, roundedRect({0, centre.y + y, kSceneW, centre.y + y + 12}, 0)),
+         hex(0xffffff, 0.12f));
+  fill(c, subtract(body, circle(centre + Vec2{-26, -22}, radius)), hex(0x1a0830, 0.5f));
+  fill(c, subtract(ring, backHalf), hex(0xf0c0ff, 0.8f));
+}
+
+}  // namespace
+
 void drawNebulaSky(ArtWriter& out) {
   Artwork art = backdrop(11);
   Canvas& c = art.frame(0);
-  flood(c, vertical(0, kSceneH, {{0, hex(0x0b0520)}, {0.4f, hex(0x240c44)}, {0.75f, hex(0x44175f)},
-                                 {1, hex(0x6a2a78)}}));
-  // Nebula clouds: soft glows rounded into a few flat steps.
-  struct Cloud {
-    Vec2 centre;
-    float size;
-    Rgba colour;
-    std::uint32_t seed;
-  };
-  for (const Cloud& cl : {Cloud{{700, 520}, 320, hex(0xff4fd8), 3}, Cloud{{230, 900}, 360, hex(0x39d0ff), 4},
-                          Cloud{{800, 1220}, 280, hex(0x9a5cff), 5}}) {
-    Rng rng(cl.seed);
-    Canvas glowLayer = blankLike(c);
-    for (int i = 0; i < 14; ++i) {
-      const Vec2 at = cl.centre + Vec2{rng.range(-1, 1) * cl.size * 0.55f, rng.range(-1, 1) * cl.size * 0.28f};
-      fill(glowLayer, circle(at, cl.size * rng.range(0.12f, 0.26f)), withAlpha(cl.colour, 0.16f));
-    }
-    blur(glowLayer, cl.size * 0.12f);
-    posterise(glowLayer, 40);
-    c.draw(glowLayer);
-  }
+  flood(
+      c,
+      vertical(
+          0, kSceneH,
+          {{0, hex(0x0b0520)}, {0.4f, hex(0x240c44)}, {0.75f, hex(0x44175f)}, {1, hex(0x6a2a78)}}));
+  for (const Nebula& n :
+       {Nebula{{700, 520}, 320, hex(0xff4fd8), 3}, Nebula{{230, 900}, 360, hex(0x39d0ff), 4},
+        Nebula{{800, 1220}, 280, hex(0x9a5cff), 5}})
+    drawNebula(c, n);
   drawStarField(c, {0, 0, kSceneW, 1350}, 180, 19);
-  // A ringed planet and its small moon.
-  const Vec2 planet{230, 360};
-  const Shape ring = rotatedAbout(outlineOf(ellipse(planet, 150, 34), 10), planet, -0.3f);
-  const Shape backHalf = intersect(ring, rotatedAbout(roundedRect({0, 0, 960, planet.y}, 0), planet, -0.3f));
-  fill(c, backHalf, hex(0xe8a8ff, 0.55f));
-  const Shape body = circle(planet, 82);
-  fill(c, body, vertical(planet.y - 82, planet.y + 82, {{0, hex(0xffb0d8)}, {1, hex(0x8a3aa0)}}));
-  for (float y : {-40.0f, -8.0f, 30.0f})
-    fill(c, intersect(body, roundedRect({0, planet.y + y, 960, planet.y + y + 12}, 0)),
-         hex(0xffffff, 0.12f));
-  fill(c, subtract(body, circle(planet + Vec2{-26, -22}, 82)), hex(0x1a0830, 0.5f));
-  fill(c, subtract(ring, backHalf), hex(0xf0c0ff, 0.8f));
+  drawRingedPlanet(c, {230, 360}, 82);
   const Vec2 moon{760, 190};
   fill(c, circle(moon, 26), vertical(164, 216, {{0, hex(0xc0f4ff)}, {1, hex(0x4a8ab8)}}));
   fill(c, subtract(circle(moon, 26), circle(moon + Vec2{-8, -7}, 26)), hex(0x1a0830, 0.5f));

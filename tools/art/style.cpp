@@ -8,11 +8,13 @@ namespace art {
 void drawGlossy(Canvas& canvas, const Shape& shape, const Gloss& gloss) {
   const Shape outer = gloss.rimWidth > 0 ? grown(shape, gloss.rimWidth) : shape;
   if (gloss.shadow > 0)
-    softShadow(canvas, outer, gloss.shadowOffset, gloss.shadowBlur, withAlpha(kBlack, gloss.shadow));
+    softShadow(canvas, outer, gloss.shadowOffset, gloss.shadowBlur,
+               withAlpha(kBlack, gloss.shadow));
   if (gloss.rimWidth > 0) fill(canvas, outer, gloss.rim);
   const Box& b = shape.bounds;
-  fill(canvas, shape,
-       bevelled(shape, vertical(b.top, b.bottom, {{0, gloss.top}, {1, gloss.bottom}}), gloss.bevel));
+  fill(
+      canvas, shape,
+      bevelled(shape, vertical(b.top, b.bottom, {{0, gloss.top}, {1, gloss.bottom}}), gloss.bevel));
   if (gloss.shine > 0) drawShine(canvas, shape, gloss.shine);
 }
 
@@ -23,8 +25,9 @@ void drawShine(Canvas& canvas, const Shape& shape, float strength) {
   const Shape lens = intersect(
       grown(shape, -inset),
       ellipse({b.centre().x, b.top + b.height() * 0.02f}, b.width() * 0.72f, b.height() * 0.5f));
-  const Paint fade = vertical(b.top, b.top + b.height() * 0.52f,
-                              {{0, withAlpha(kWhite, strength)}, {1, withAlpha(kWhite, strength * 0.1f)}});
+  const Paint fade =
+      vertical(b.top, b.top + b.height() * 0.52f,
+               {{0, withAlpha(kWhite, strength)}, {1, withAlpha(kWhite, strength * 0.1f)}});
   fill(canvas, lens, [&lens, &fade, soft](Vec2 p) {
     const Rgba c = fade(p);
     return faded(c, smoothstep(0, soft, -lens(p)));
@@ -50,7 +53,8 @@ void drawRivet(Canvas& canvas, Vec2 centre, float radius, Rgba colour) {
   fill(canvas, head,
        radial(centre + Vec2{-radius * 0.4f, -radius * 0.45f}, radius * 1.6f,
               {{0, lit(colour, 0.75f)}, {0.45f, colour}, {1, lit(colour, -0.55f)}}));
-  fill(canvas, outlineOf(head, std::max(0.5f, radius * 0.18f)), withAlpha(lit(colour, -0.6f), 0.8f));
+  fill(canvas, outlineOf(head, std::max(0.5f, radius * 0.18f)),
+       withAlpha(lit(colour, -0.6f), 0.8f));
 }
 
 void drawGroove(Canvas& canvas, const Shape& line, Rgba dark, Rgba light) {
@@ -61,8 +65,7 @@ void drawGroove(Canvas& canvas, const Shape& line, Rgba dark, Rgba light) {
 void drawLowerLip(Canvas& canvas, const Shape& recess, float width, Rgba colour) {
   const Box& b = recess.bounds;
   fill(canvas, outlineOf(recess, width),
-       vertical(b.top + b.height() * 0.35f, b.bottom,
-                {{0, withAlpha(colour, 0)}, {1, colour}}));
+       vertical(b.top + b.height() * 0.35f, b.bottom, {{0, withAlpha(colour, 0)}, {1, colour}}));
 }
 
 Paint supersampled(Paint paint, float pixelSize) {
