@@ -1,5 +1,7 @@
 #include "bricks.hpp"
 
+#include <tuple>
+
 #include "effects.hpp"
 #include "families.hpp"
 #include "icons.hpp"

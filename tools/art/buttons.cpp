@@ -27,8 +27,7 @@ Gloss buttonGloss(Rgba light, Rgba dark) {
 
 void drawLabelButton(ArtWriter& out) {
   Artwork art({"spr_button", 1, 160, 64});
-  drawGlossy(art.frame(0), roundedRect({5, 4, 155, 56}, 20),
-             buttonGloss(kBlueLight, kBlueDark));
+  drawGlossy(art.frame(0), roundedRect({5, 4, 155, 56}, 20), buttonGloss(kBlueLight, kBlueDark));
   out.write(art);
 }
 
@@ -43,7 +42,7 @@ void drawWord(Canvas& c, const std::string& word, Vec2 centre, float capHeight) 
                 {{0, kWhite}, {1, hex(0xdfe6ff)}}));
 }
 
-void drawRateButton(ArtWriter& out, const char* name, const std::string& word, Rgba light, Rgba mid,
+void drawRateButton(ArtWriter& out, const char* name, const std::string& word, Rgba light,
                     Rgba dark) {
   Artwork art({name, 1, 200, 100, 100, 50});
   Canvas& c = art.frame(0);
@@ -56,8 +55,7 @@ void drawToggleFrame(Canvas& c, bool on, bool music) {
   const Vec2 centre{50, 47};
   const Shape disc = circle(centre, 42);
   drawGlossy(c, disc,
-             on ? buttonGloss(kGreenLight, kGreenDark)
-                : buttonGloss(hex(0xb9bfcc), hex(0x7d8496), hex(0x4a5063)));
+             on ? buttonGloss(kGreenLight, kGreenDark) : buttonGloss(hex(0xb9bfcc), hex(0x4a5063)));
   const Shape icon = music ? musicNotes(centre, 48)
                            : unite(speaker(centre, 48), soundWaves(centre + Vec2{1, 0}, 48));
   fill(c, grown(icon, 2.5f), withAlpha(kInk, on ? 0.9f : 0.6f));
@@ -97,7 +95,7 @@ void drawSlider(ArtWriter& out) {
 
   Artwork knob({"spr_slider_knob", 1, 32, 48, 16, 24});
   Canvas& k = knob.frame(0);
-  Gloss g = buttonGloss(kWhite, hex(0xc8d0e6), hex(0x7d88aa));
+  Gloss g = buttonGloss(kWhite, hex(0x7d88aa));
   g.bevel = {4, 1.5f, 0.6f, 0.45f};
   drawGlossy(k, roundedRect({5, 4, 27, 42}, 9), g);
   for (float y : {17.0f, 23.0f, 29.0f})

@@ -62,13 +62,13 @@ void drawTitleBand(Canvas& c, float left, float right, float centreY) {
   fill(c,
        intersect(grown(band, -8), roundedRect({left, centreY - h * 0.5f, right, centreY - 4}, 0)),
        withAlpha(kWhite, 0.16f));
-  for (float inset : {10.0f}) {
-    const Shape stitch = outlineOf(roundedRect({left + inset, centreY - h * 0.5f + inset,
-                                                right - inset, centreY + h * 0.5f - inset},
-                                               14),
-                                   1.4f);
-    fill(c, stitch, withAlpha(kWhite, 0.25f));
-  }
+  const float inset = 10;  // a stitched seam inside the ribbon's edge
+  fill(c,
+       outlineOf(roundedRect({left + inset, centreY - h * 0.5f + inset, right - inset,
+                              centreY + h * 0.5f - inset},
+                             14),
+                 1.4f),
+       withAlpha(kWhite, 0.25f));
 }
 
 // A recessed strip, e.g. where the stars or the buttons sit.

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "backgrounds.hpp"
 #include "effects.hpp"
 #include "noise.hpp"
