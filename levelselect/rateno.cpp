@@ -6,7 +6,7 @@ namespace bf {
 
 void RateNo::onCreate() {
   sprite = spriteNamed("spr_rate_no");
-  mask = Rect{-100, -50, 100, 50};
+  mask = Rect{-50, -50, 50, 50};
 }
 
 void RateNo::onPointerReleasedOn() {

@@ -6,7 +6,7 @@ namespace bf {
 
 void RateYes::onCreate() {
   sprite = spriteNamed("spr_rate_yes");
-  mask = Rect{-100, -50, 100, 50};
+  mask = Rect{-50, -50, 50, 50};
 }
 
 void RateYes::onPointerReleasedOn() {

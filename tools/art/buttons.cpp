@@ -42,12 +42,13 @@ void drawWord(Canvas& c, const std::string& word, Vec2 centre, float capHeight) 
                 {{0, kWhite}, {1, hex(0xdfe6ff)}}));
 }
 
+// Round, so that the prompt's "Click to rate" fits between the two.
 void drawRateButton(ArtWriter& out, const char* name, const std::string& word, Rgba light,
                     Rgba dark) {
-  Artwork art({name, 1, 200, 100, 100, 50});
+  Artwork art({name, 1, 100, 100, 50, 50});
   Canvas& c = art.frame(0);
-  drawGlossy(c, roundedRect({8, 8, 192, 88}, 36), buttonGloss(light, dark));
-  drawWord(c, word, {100, 47}, 38);
+  drawGlossy(c, circle({50, 47}, 42), buttonGloss(light, dark));
+  drawWord(c, word, {50, 46}, word.size() > 2 ? 22.0f : 28.0f);
   out.write(art);
 }
 

@@ -1,0 +1,151 @@
+// The game's look, screen by screen: each scene is drawn through the software
+// canvas and compared, at half size and with a tolerance, with a reference
+// picture kept in tests/visual/reference. A change that breaks the look
+// fails here; a wanted change of look is accepted by running the suite once
+// with BRICKFALL_UPDATE_REFERENCES=1 and committing the new pictures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "engine/image.hpp"
+#include "play/ball.hpp"
+#include "play/level_end.hpp"
+#include "platform/headless/software_raster.hpp"
+#include "shell/screens.hpp"
+#include "tests/play/play_scene.hpp"
+#include "tests/support/game_fixture.hpp"
+
+namespace bf {
+namespace {
+
+const std::filesystem::path kReferences =
+    std::filesystem::path(BRICKFALL_TEST_SOURCE_DIR) / "tests/visual/reference";
+
+Image halfSize(const Image& full) {
+  Image half;
+  half.width = full.width / 2;
+  half.height = full.height / 2;
+  half.rgba.resize(static_cast<std::size_t>(half.width) * half.height * 4);
+  for (int y = 0; y < half.height; ++y)
+    for (int x = 0; x < half.width; ++x)
+      for (int c = 0; c < 4; ++c) {
+        int sum = 0;
+        for (int dy = 0; dy < 2; ++dy)
+          for (int dx = 0; dx < 2; ++dx)
+            sum += full.rgba[(static_cast<std::size_t>(2 * y + dy) * full.width + 2 * x + dx) * 4 + c];
+        half.rgba[(static_cast<std::size_t>(y) * half.width + x) * 4 + c] =
+            static_cast<std::uint8_t>(sum / 4);
+      }
+  return half;
+}
+
+// Fails when more than 0.5 % of the pixels differ by more than 24 levels in
+// a channel: small rounding differences pass, a moved or missing element
+// does not.
+void expectLooksLike(HeadlessGame& game, const std::string& name) {
+  const Image shot = halfSize(rasterize(game.canvas().calls(), game.fonts()));
+  const auto path = kReferences / (name + ".png");
+  if (std::getenv("BRICKFALL_UPDATE_REFERENCES") != nullptr) {
+    std::filesystem::create_directories(kReferences);
+    ASSERT_TRUE(savePng(path.string(), shot));
+    return;
+  }
+  const Image reference = loadPng(path.string());
+  ASSERT_FALSE(reference.empty()) << "no reference picture " << path;
+  ASSERT_EQ(reference.width, shot.width);
+  ASSERT_EQ(reference.height, shot.height);
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < shot.rgba.size(); i += 4)
+    for (int c = 0; c < 3; ++c)
+      if (std::abs(int(shot.rgba[i + c]) - int(reference.rgba[i + c])) > 24) {
+        ++differing;
+        break;
+      }
+  const double share = double(differing) / (shot.rgba.size() / 4);
+  if (share > 0.005) {
+    const auto failed = std::filesystem::temp_directory_path() / ("brickfall-look-" + name + ".png");
+    savePng(failed.string(), shot);
+    ADD_FAILURE() << name << ": " << share * 100 << "% of pixels differ; this run's picture is "
+                  << failed;
+  }
+}
+
+// Every brick type and effect on one level.
+const std::vector<std::string> kShowcase = {
+    test::brickRecord(80, 246, 0, kRed),          test::brickRecord(160, 246, 0, kOrange),
+    test::brickRecord(240, 246, 1, kYellow),      test::brickRecord(320, 246, 1, kLime),
+    test::brickRecord(400, 246, 2, 0),            test::brickRecord(480, 246, 3, 0),
+    test::brickRecord(560, 246, 0, kCyan),        test::brickRecord(640, 246, 1, kBlue),
+    test::brickRecord(720, 246, 0, 16711935),     test::brickRecord(160, 346, 1, kOrange, "LR"),
+    test::brickRecord(480, 446, 0, kGreen, "UD"), test::brickRecord(640, 546, 3, 0),
+    test::brickRecord(320, 646, 0, kRed, "HIDE"), test::brickRecord(80, 746, 1, kCyan)};
+
+TEST(LookTest, StartupScreen) {
+  test::GameFixture fixture;
+  fixture.start().run(90);
+  expectLooksLike(fixture.game(), "startup");
+}
+
+TEST(LookTest, TitleOpenAndLockedWorld) {
+  test::GameFixture fixture;
+  fixture.startAt(kRoomIntro);
+  fixture.game().run(60);
+  expectLooksLike(fixture.game(), "title_open");
+  fixture.game().tap(870, 964);  // the forward arrow: World 2, locked
+  fixture.game().run(10);
+  expectLooksLike(fixture.game(), "title_locked");
+}
+
+TEST(LookTest, RatePrompt) {
+  test::GameFixture fixture;
+  fixture.dir().write("data002", "[gamesave]\nratecount = 20\n");
+  fixture.startAt(kRoomIntro);
+  fixture.game().run(60);
+  expectLooksLike(fixture.game(), "rate_prompt");
+}
+
+TEST(LookTest, PlayWithEveryBrickAndTheHud) {
+  test::PlayScene scene(kShowcase, 3);
+  scene.game().press(400, 1300);
+  scene.game().run(2);
+  scene.game().release(400, 1300);
+  scene.game().run(40);
+  expectLooksLike(scene.game(), "play");
+  ControllerGame& c = scene.controller();
+  c.gamemultibar = 400;
+  c.levelStars = 3;
+  c.gamescore = c.gamecurrscore = 123450;
+  scene.game().run(2);
+  expectLooksLike(scene.game(), "hud_x5");
+}
+
+TEST(LookTest, LevelCompleteAndGameOverPanels) {
+  test::PlayScene won(kShowcase, 3);
+  won.controller().levelStars = 2;
+  winLevel(won.screen());
+  won.game().run(120);
+  expectLooksLike(won.game(), "level_complete");
+
+  test::PlayScene lost(kShowcase, 3);
+  loseLevel(*lost.screen().first<Ball>());
+  lost.game().run(100);
+  expectLooksLike(lost.game(), "game_over");
+}
+
+TEST(LookTest, Editor) {
+  test::GameFixture fixture;
+  fixture.startAt(kRoomIntro);
+  fixture.game().runtime().gotoScreen(kRoomEditor);
+  fixture.game().run(2);
+  for (double x : {100.0, 180.0, 260.0, 340.0}) fixture.game().tap(x, 300);
+  fixture.game().tap(130, 1366);  // the double-hit tool
+  for (double x : {500.0, 580.0}) fixture.game().tap(x, 500);
+  fixture.game().run(5);
+  expectLooksLike(fixture.game(), "editor");
+}
+
+}  // namespace
+}  // namespace bf
