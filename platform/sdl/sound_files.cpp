@@ -31,26 +31,26 @@ std::vector<float> drain(SDL_AudioStream* stream) {
 }  // namespace
 
 std::shared_ptr<const Clip> loadWav(const std::string& path, int rate) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &data, &length) == nullptr) return nullptr;
-  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (frameBytes <= 0 || spec.freq <= 0) {
+  if (SDL_LoadWAV(path.c_str(), &wav, &data, &length) == nullptr) return nullptr;
+  const int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+  if (frameBytes <= 0 || wav.freq <= 0) {
     SDL_FreeWAV(data);
     return nullptr;
   }
   const std::vector<Uint8> padding(static_cast<std::size_t>(kTailPadFrames) * frameBytes,
-                                   spec.silence);
+                                   wav.silence);
   SDL_AudioStream* convert =
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, rate);
+      SDL_NewAudioStream(wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 2, rate);
   std::shared_ptr<Clip> clip;
   if (convert != nullptr && SDL_AudioStreamPut(convert, data, static_cast<int>(length)) == 0 &&
       SDL_AudioStreamPut(convert, padding.data(), static_cast<int>(padding.size())) == 0 &&
       SDL_AudioStreamFlush(convert) == 0) {
     clip = std::make_shared<Clip>();
     clip->samples = drain(convert);
-    const double frames = static_cast<double>(length / frameBytes) * rate / spec.freq;
+    const double frames = static_cast<double>(length / frameBytes) * rate / wav.freq;
     const auto wanted = static_cast<std::size_t>(std::lround(frames)) * 2;
     if (clip->samples.size() > wanted) clip->samples.resize(wanted);
   }
