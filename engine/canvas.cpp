@@ -9,14 +9,30 @@ void Canvas::drawText(double x, double y, std::string_view text) {
 void Canvas::drawTextTransformed(double x, double y, std::string_view text, double scale,
                                  double angle) {
   const int c = state_.colour;
-  this->text({state_.font, text, x, y, state_.halign, state_.valign, angle, scale, {c, c, c, c},
+  this->text({state_.font,
+              text,
+              x,
+              y,
+              state_.halign,
+              state_.valign,
+              angle,
+              scale,
+              {c, c, c, c},
               state_.alpha});
 }
 
 void Canvas::drawTextColour(double x, double y, std::string_view text, int topLeft, int topRight,
                             int bottomRight, int bottomLeft, double alpha, double angle) {
-  this->text({state_.font, text, x, y, state_.halign, state_.valign, angle, 1,
-              {topLeft, topRight, bottomRight, bottomLeft}, alpha});
+  this->text({state_.font,
+              text,
+              x,
+              y,
+              state_.halign,
+              state_.valign,
+              angle,
+              1,
+              {topLeft, topRight, bottomRight, bottomLeft},
+              alpha});
 }
 
 void Canvas::drawRect(double x1, double y1, double x2, double y2, bool outline) {

@@ -15,10 +15,18 @@ constexpr int kBlue = 16711680;
 constexpr int kCyan = 16776960;
 constexpr int kWhite = 16777215;
 
-constexpr int colourRed(int c) { return c & 255; }
-constexpr int colourGreen(int c) { return (c >> 8) & 255; }
-constexpr int colourBlue(int c) { return (c >> 16) & 255; }
-constexpr int makeColour(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr int colourRed(int c) {
+  return c & 255;
+}
+constexpr int colourGreen(int c) {
+  return (c >> 8) & 255;
+}
+constexpr int colourBlue(int c) {
+  return (c >> 16) & 255;
+}
+constexpr int makeColour(int r, int g, int b) {
+  return r + 256 * g + 65536 * b;
+}
 
 // A colour integer read from a file or a field, which may hold any number:
 // whole, and kept within 0..white so that its channels make sense.

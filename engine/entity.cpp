@@ -6,8 +6,7 @@
 
 namespace bf {
 
-Rect Entity::boxAt(double px, double py) const {
-  if (mask) return mask->moved(px, py);
+Rect Entity::imageBoxAt(double px, double py) const {
   if (sprite == nullptr) return {};
   const Rect& b = sprite->boxOf(frame);
   // Scaled about the origin, as the image is drawn.
@@ -26,7 +25,9 @@ void Entity::remove() {
   onRemoved();
 }
 
-Services& Entity::services() const { return runtime_->services(); }
+Services& Entity::services() const {
+  return runtime_->services();
+}
 
 void Entity::drawSelf(Canvas& canvas) const {
   if (sprite == nullptr) return;

@@ -48,7 +48,7 @@ class Entity {
   std::optional<Rect> mask;
 
   Rect box() const { return boxAt(x, y); }
-  Rect boxAt(double px, double py) const;
+  Rect boxAt(double px, double py) const { return mask ? mask->moved(px, py) : imageBoxAt(px, py); }
 
   // Frame timers: n > 0 arms one; it counts down at the start of each frame
   // and its handler runs when it reaches 0, after which it reads -1.
@@ -92,6 +92,7 @@ class Entity {
  private:
   friend class Screen;
   friend class Runtime;
+  Rect imageBoxAt(double px, double py) const;
   Runtime* runtime_ = nullptr;
   Screen* screen_ = nullptr;
   std::uint64_t serial_ = 0;

@@ -33,8 +33,7 @@ unsigned nextCodepoint(std::string_view s, std::size_t& i) {
 bool Font::bake(const std::vector<std::uint8_t>& ttf, float pixelHeight, int density) {
   density_ = density;
   stbtt_fontinfo info;
-  if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)))
-    return false;
+  if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return false;
   const float px = pixelHeight * static_cast<float>(density);
   atlasWidth_ = 1024;
   atlasHeight_ = 64;
@@ -45,8 +44,8 @@ bool Font::bake(const std::vector<std::uint8_t>& ttf, float pixelHeight, int den
     if (!stbtt_PackBegin(&pack, atlas_.data(), atlasWidth_, atlasHeight_, 0, 2, nullptr))
       return false;
     stbtt_PackSetOversampling(&pack, 1, 1);
-    const int ok = stbtt_PackFontRange(&pack, ttf.data(), 0, px, kFirst, kLast - kFirst + 1,
-                                       packed.data());
+    const int ok =
+        stbtt_PackFontRange(&pack, ttf.data(), 0, px, kFirst, kLast - kFirst + 1, packed.data());
     stbtt_PackEnd(&pack);
     if (ok) break;
     if (atlasHeight_ >= 4096) return false;

@@ -61,4 +61,15 @@ class FontBank {
 // Splits a text at '#', the game's line break.
 std::vector<std::string_view> splitLines(std::string_view text);
 
+// Calls f(line) for each of those lines, in order, without making a list.
+template <class F>
+void forEachLine(std::string_view text, F&& f) {
+  for (std::size_t start = 0;;) {
+    const std::size_t hash = text.find('#', start);
+    f(text.substr(start, hash == std::string_view::npos ? std::string_view::npos : hash - start));
+    if (hash == std::string_view::npos) return;
+    start = hash + 1;
+  }
+}
+
 }  // namespace bf

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <set>
+#include <utility>
 
 #include "engine/services.hpp"
 
@@ -13,7 +16,8 @@ namespace {
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -22,6 +26,10 @@ std::string_view trim(std::string_view s) {
 IniDocument IniDocument::parse(std::string_view text) {
   IniDocument doc;
   std::string current;
+  // What has been seen so far, so that a file of many lines reads in
+  // linear time rather than with a search per line.
+  std::map<std::string, std::size_t> sectionAt;
+  std::set<std::pair<std::size_t, std::string>> seen;
   while (!text.empty()) {
     std::size_t end = text.find('\n');
     if (end == std::string_view::npos) end = text.size();
@@ -35,9 +43,13 @@ IniDocument IniDocument::parse(std::string_view text) {
     }
     const auto eq = line.find('=');
     if (eq == std::string_view::npos) continue;
-    const std::string key(trim(line.substr(0, eq)));
-    if (!key.empty() && doc.find(current, key) == nullptr)
-      doc.set(current, key, std::string(trim(line.substr(eq + 1))));
+    std::string key(trim(line.substr(0, eq)));
+    if (key.empty()) continue;
+    const auto [at, added] = sectionAt.try_emplace(current, doc.sections_.size());
+    if (added) doc.sections_.push_back({current, {}});
+    if (seen.insert({at->second, key}).second)  // the first value of a key counts
+      doc.sections_[at->second].entries.emplace_back(std::move(key),
+                                                     std::string(trim(line.substr(eq + 1))));
   }
   return doc;
 }
@@ -98,7 +110,9 @@ void IniStore::write(const std::string& section, const std::string& key, double 
   doc_.set(section, key, formatNumber(value));
 }
 
-bool IniStore::close() { return storage_.writeAll(fileName_, doc_.text()); }
+bool IniStore::close() {
+  return storage_.writeAll(fileName_, doc_.text());
+}
 
 std::string formatNumber(double value) {
   if (!std::isfinite(value)) return "0";

@@ -13,7 +13,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kShapeSize = 64;  // logical size of a built-in shape at size 1
 
-double radians(double degrees) { return degrees * kPi / 180; }
+double radians(double degrees) {
+  return degrees * kPi / 180;
+}
 
 double alphaAt(const ParticleType& t, double progress) {
   if (progress < 0.5) return t.alphaStart + (t.alphaMiddle - t.alphaStart) * progress * 2;
@@ -56,6 +58,9 @@ void ParticleSystem::emit(const ParticleType& type, double x, double y, int coun
 }
 
 void ParticleSystem::update() {
+  // Most particles of a system share a type: its pull is worked out once.
+  const ParticleType* pulled = nullptr;
+  double pullX = 0, pullY = 0;
   for (std::size_t i = 0; i < particles_.size();) {
     Particle& p = particles_[i];
     if (++p.age >= p.life) {
@@ -64,8 +69,13 @@ void ParticleSystem::update() {
       continue;
     }
     const ParticleType& t = *p.type;
-    p.vx += std::cos(radians(t.gravityDirection)) * t.gravity;
-    p.vy -= std::sin(radians(t.gravityDirection)) * t.gravity;
+    if (pulled != &t) {
+      pulled = &t;
+      pullX = std::cos(radians(t.gravityDirection)) * t.gravity;
+      pullY = std::sin(radians(t.gravityDirection)) * t.gravity;
+    }
+    p.vx += pullX;
+    p.vy -= pullY;
     p.x += p.vx;
     p.y += p.vy;
     p.size = std::max(0.0, p.size + p.sizeStep);
@@ -99,17 +109,17 @@ const ParticleType& ParticleSystem::keepType(const ParticleType& type) {
 }
 
 const Sprite* ParticleSystem::shapeSprite(const ParticleType& type) const {
-  switch (type.shape) {
-    case ParticleShape::Flare:
-      return &sprites_.get("pt_flare");
-    case ParticleShape::Spark:
-      return &sprites_.get("pt_spark");
-    case ParticleShape::Ring:
-      return &sprites_.get("pt_ring");
-    case ParticleShape::Image:
-      return type.image;
+  return type.shape == ParticleShape::Image ? type.image : shapeImage(type.shape);
+}
+
+const Sprite* ParticleSystem::shapeImage(ParticleShape shape) const {
+  const auto i = static_cast<std::size_t>(shape);
+  if (i >= shapes_.size()) return nullptr;
+  if (shapes_[i] == nullptr) {
+    constexpr const char* kNames[] = {"pt_flare", "pt_spark", "pt_ring"};
+    shapes_[i] = &sprites_.get(kNames[i]);
   }
-  return nullptr;
+  return shapes_[i];
 }
 
 Effects::Effects() {

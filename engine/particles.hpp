@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,7 @@ enum class ParticleShape { Flare, Spark, Ring, Image };
 // counterclockwise on screen (0 right, 90 up); speeds in px per frame.
 struct ParticleType {
   ParticleShape shape = ParticleShape::Flare;
-  const Sprite* image = nullptr;  // for ParticleShape::Image: a random frame each
+  const Sprite* image = nullptr;    // for ParticleShape::Image: a random frame each
   double sizeMin = 1, sizeMax = 1;  // times the shape's own size
   double sizeIncrease = 0;          // per frame
   double directionMin = 0, directionMax = 0;
@@ -63,8 +64,11 @@ class ParticleSystem {
 
  private:
   const Sprite* shapeSprite(const ParticleType& type) const;
+  const Sprite* shapeImage(ParticleShape shape) const;
   Random& random_;
   const SpriteBank& sprites_;
+  // The built-in shapes' images, looked up on first use.
+  mutable std::array<const Sprite*, 3> shapes_{};
   std::vector<Particle> particles_;
   std::vector<std::unique_ptr<ParticleType>> keptTypes_;
 };

@@ -51,7 +51,8 @@ Quad imageQuad(const ImageDraw& d) {
   const double lx[4] = {-s.originX, s.width - s.originX, s.width - s.originX, -s.originX};
   const double ly[4] = {-s.originY, -s.originY, s.height - s.originY, s.height - s.originY};
   const Turn turn(d.angle);
-  for (int i = 0; i < 4; ++i) turn.apply(lx[i] * d.xscale, ly[i] * d.yscale, d.x, d.y, q.x[i], q.y[i]);
+  for (int i = 0; i < 4; ++i)
+    turn.apply(lx[i] * d.xscale, ly[i] * d.yscale, d.x, d.y, q.x[i], q.y[i]);
   const int frame = std::clamp(d.frame, 0, std::max(0, s.frames - 1));
   q.u0 = frame * s.width * s.density;
   q.u1 = (frame + 1) * s.width * s.density;
@@ -95,11 +96,14 @@ Quad lineQuad(double x1, double y1, double x2, double y2, double width) {
 }
 
 void textQuads(const Font& font, const TextDraw& d, std::vector<Quad>& out) {
-  const auto lines = splitLines(d.text);
   const double lh = font.lineHeight();
   double blockWidth = 0;
-  for (auto line : lines) blockWidth = std::max<double>(blockWidth, font.lineWidth(line));
-  const double blockHeight = lh * static_cast<double>(lines.size());
+  std::size_t lineCount = 0;
+  forEachLine(d.text, [&](std::string_view line) {
+    blockWidth = std::max<double>(blockWidth, font.lineWidth(line));
+    ++lineCount;
+  });
+  const double blockHeight = lh * static_cast<double>(lineCount);
   double top = 0;
   if (d.valign == VAlign::Middle) top = -blockHeight / 2;
   if (d.valign == VAlign::Bottom) top = -blockHeight;
@@ -108,8 +112,8 @@ void textQuads(const Font& font, const TextDraw& d, std::vector<Quad>& out) {
   if (d.halign == HAlign::Right) blockLeft = -blockWidth;
   const Turn turn(d.angle);
 
-  for (std::size_t li = 0; li < lines.size(); ++li) {
-    const std::string_view line = lines[li];
+  std::size_t li = 0;
+  forEachLine(d.text, [&](std::string_view line) {
     const double width = font.lineWidth(line);
     double pen = 0;
     if (d.halign == HAlign::Center) pen = -width / 2;
@@ -139,7 +143,8 @@ void textQuads(const Font& font, const TextDraw& d, std::vector<Quad>& out) {
       }
       pen += g->advance;
     }
-  }
+    ++li;
+  });
 }
 
 }  // namespace bf

@@ -14,7 +14,9 @@ std::uint64_t splitmix(std::uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ void Random::seed(std::uint64_t s) {
   for (auto& word : state_) word = splitmix(s);
 }
 
-void Random::reseed() { seed(varyingSeed_ ? varyingSeed_() : next()); }
+void Random::reseed() {
+  seed(varyingSeed_ ? varyingSeed_() : next());
+}
 
 std::uint64_t Random::next() {  // xoshiro256**
   const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
@@ -41,9 +45,13 @@ std::uint64_t Random::next() {  // xoshiro256**
   return result;
 }
 
-double Random::real01() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+double Random::real01() {
+  return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
 
-double Random::real(double low, double high) { return low + (high - low) * real01(); }
+double Random::real(double low, double high) {
+  return low + (high - low) * real01();
+}
 
 int Random::integer(int low, int high) {
   if (high < low) std::swap(low, high);

@@ -17,7 +17,7 @@ class Random {
   void reseed();
 
   std::uint64_t next();
-  double real01();                     // [0, 1)
+  double real01();                       // [0, 1)
   double real(double low, double high);  // [low, high)
   // Whole number from low to high, both included.
   int integer(int low, int high);

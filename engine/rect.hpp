@@ -16,6 +16,7 @@ struct Rect {
     return x >= left && x < right && y >= top && y < bottom;
   }
   Rect moved(double dx, double dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+  Rect grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
   double width() const { return right - left; }
   double height() const { return bottom - top; }
 };

@@ -28,7 +28,9 @@ void Runtime::start(const std::string& first) {
   switchScreen();
 }
 
-void Runtime::gotoScreen(const std::string& name) { pending_ = name; }
+void Runtime::gotoScreen(const std::string& name) {
+  pending_ = name;
+}
 
 // One frame, in the game's fixed order.
 void Runtime::step(const InputState& input) {
@@ -112,8 +114,11 @@ void Runtime::draw() {
   drawOrder_.clear();
   for (const auto& e : screen_->entities())
     if (e->alive()) drawOrder_.push_back(e.get());
-  std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
-                   [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+  // Deeper first, and equal depths in creation order: the order a stable
+  // sort by depth gives, without the buffer std::stable_sort allocates.
+  std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Entity* a, const Entity* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a->serial() < b->serial();
+  });
   auto pass = [&](void (Entity::*handler)(Canvas&)) {
     for (Entity* e : drawOrder_)
       if (e->alive() && e->visible) (e->*handler)(canvas);

@@ -21,55 +21,86 @@ void Screen::adopt(std::unique_ptr<Entity> entity, double x, double y) {
   entity->serial_ = runtime_.nextSerial_++;
   entity->x = x;
   entity->y = y;
+  for (KindIndex& index : indexes_)
+    if (entity->isA(*index.kind)) index.members.push_back(entity.get());
   entities_.push_back(std::move(entity));
 }
 
-Entity* Screen::first(const Kind& kind) const {
+const std::vector<Entity*>& Screen::membersOf(const Kind& kind) const {
+  for (const KindIndex& index : indexes_)
+    if (index.kind == &kind) return index.members;
+  KindIndex& index = indexes_.emplace_back(KindIndex{&kind, {}});
   for (const auto& e : entities_)
-    if (e->alive() && e->isA(kind)) return e.get();
+    if (e->isA(kind)) index.members.push_back(e.get());
+  return index.members;
+}
+
+Entity* Screen::first(const Kind& kind) const {
+  for (Entity* e : membersOf(kind))
+    if (e->alive()) return e;
   return nullptr;
 }
 
 int Screen::count(const Kind& kind) const {
   int n = 0;
-  for (const auto& e : entities_)
-    if (e->alive() && e->isA(kind)) ++n;
+  for (const Entity* e : membersOf(kind))
+    if (e->alive()) ++n;
   return n;
 }
 
 std::vector<Entity*> Screen::all(const Kind& kind) const {
   std::vector<Entity*> out;
-  for (const auto& e : entities_)
-    if (e->alive() && e->isA(kind)) out.push_back(e.get());
+  out.reserve(static_cast<std::size_t>(count(kind)));
+  for (Entity* e : membersOf(kind))
+    if (e->alive()) out.push_back(e);
   return out;
 }
 
+// Serials grow in creation order, and so does the list.
 bool Screen::holds(std::uint64_t serial) const {
-  for (const auto& e : entities_)
-    if (e->serial() == serial) return e->alive();
-  return false;
+  auto it = std::lower_bound(entities_.begin(), entities_.end(), serial,
+                             [](const auto& e, std::uint64_t s) { return e->serial() < s; });
+  return it != entities_.end() && (*it)->serial() == serial && (*it)->alive();
 }
 
 bool Screen::collides(const Entity& self, double px, double py, const Kind& kind) const {
+  return firstOverlapping(self, px, py, kind) != nullptr;
+}
+
+Entity* Screen::firstOverlapping(const Entity& self, double px, double py, const Kind& kind) const {
   const Rect box = self.boxAt(px, py);
-  for (const auto& e : entities_)
-    if (e.get() != &self && e->alive() && e->isA(kind) && box.overlaps(e->box())) return true;
-  return false;
+  if (box.empty()) return nullptr;
+  for (Entity* e : membersOf(kind))
+    if (e != &self && e->alive() && box.overlaps(e->box())) return e;
+  return nullptr;
 }
 
 std::vector<Entity*> Screen::overlapping(const Entity& self, double px, double py,
                                          const Kind& kind) const {
   std::vector<Entity*> out;
-  const Rect box = self.boxAt(px, py);
-  for (const auto& e : entities_)
-    if (e.get() != &self && e->alive() && e->isA(kind) && box.overlaps(e->box()))
-      out.push_back(e.get());
+  overlapping(self, px, py, kind, out);
   return out;
 }
 
+void Screen::overlapping(const Entity& self, double px, double py, const Kind& kind,
+                         std::vector<Entity*>& out) const {
+  out.clear();
+  const Rect box = self.boxAt(px, py);
+  if (box.empty()) return;
+  for (Entity* e : membersOf(kind))
+    if (e != &self && e->alive() && box.overlaps(e->box())) out.push_back(e);
+}
+
+void Screen::within(const Rect& area, const Kind& kind, std::vector<Entity*>& out) const {
+  out.clear();
+  if (area.empty()) return;
+  for (Entity* e : membersOf(kind))
+    if (e->alive() && area.overlaps(e->box())) out.push_back(e);
+}
+
 Entity* Screen::atPoint(double px, double py, const Kind& kind) const {
-  for (const auto& e : entities_)
-    if (e->alive() && e->isA(kind) && e->box().contains(px, py)) return e.get();
+  for (Entity* e : membersOf(kind))
+    if (e->alive() && e->box().contains(px, py)) return e;
   return nullptr;
 }
 
@@ -98,8 +129,12 @@ void Screen::effect(EffectLayer layer, bool flare, double x, double y, double si
 }
 
 void Screen::compact() {
+  auto dead = [](const Entity* e) { return !e->alive(); };
+  for (KindIndex& index : indexes_)
+    index.members.erase(std::remove_if(index.members.begin(), index.members.end(), dead),
+                        index.members.end());
   entities_.erase(std::remove_if(entities_.begin(), entities_.end(),
-                                 [](const auto& e) { return !e->alive(); }),
+                                 [&](const auto& e) { return dead(e.get()); }),
                   entities_.end());
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -68,16 +69,19 @@ class Screen {
   template <class T>
   std::vector<T*> all() const {
     std::vector<T*> out;
-    for (Entity* e : all(T::kKind)) out.push_back(static_cast<T*>(e));
+    out.reserve(static_cast<std::size_t>(count(T::kKind)));
+    for (Entity* e : membersOf(T::kKind))
+      if (e->alive()) out.push_back(static_cast<T*>(e));
     return out;
   }
   // Calls f(T&) for every live entity of the kind, oldest first, including
   // ones created during the walk; skips those removed during it.
   template <class T, class F>
   void forEach(F&& f) const {
-    for (std::size_t i = 0; i < entities_.size(); ++i) {
-      Entity* e = entities_[i].get();
-      if (e->alive() && e->isA(T::kKind)) f(static_cast<T&>(*e));
+    const std::vector<Entity*>& members = membersOf(T::kKind);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      Entity* e = members[i];
+      if (e->alive()) f(static_cast<T&>(*e));
     }
   }
 
@@ -91,6 +95,14 @@ class Screen {
   // Every such entity, oldest first.
   std::vector<Entity*> overlapping(const Entity& self, double px, double py,
                                    const Kind& kind) const;
+  // The oldest of them, if any.
+  Entity* firstOverlapping(const Entity& self, double px, double py, const Kind& kind) const;
+  // The same into `out` (emptied first), for callers that keep a buffer.
+  void overlapping(const Entity& self, double px, double py, const Kind& kind,
+                   std::vector<Entity*>& out) const;
+  // Every live entity of the kind whose box overlaps `area`, oldest first,
+  // into `out` (emptied first).
+  void within(const Rect& area, const Kind& kind, std::vector<Entity*>& out) const;
   // One live entity of the kind whose box holds the point.
   Entity* atPoint(double px, double py, const Kind& kind) const;
 
@@ -104,19 +116,30 @@ class Screen {
 
   // For the runtime.
   const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
-  const std::vector<std::unique_ptr<ParticleSystem>>& particleSystems() const {
-    return systems_;
-  }
+  const std::vector<std::unique_ptr<ParticleSystem>>& particleSystems() const { return systems_; }
   void compact();
   void advanceFrame() { ++frame_; }
 
+  // The entities of a kind and its sub-kinds, in creation order, dead ones
+  // included until the frame's compaction. Kept from the first query of
+  // the kind on, so queries walk their own kind rather than the screen.
+  const std::vector<Entity*>& membersOf(const Kind& kind) const;
+
  private:
+  struct KindIndex {
+    const Kind* kind;
+    std::vector<Entity*> members;
+  };
+
   void adopt(std::unique_ptr<Entity> entity, double x, double y);
 
   Runtime& runtime_;
   std::string name_;
   long frame_ = 0;
   std::vector<std::unique_ptr<Entity>> entities_;
+  // A deque: a walk over one kind's list may meet the first query of
+  // another kind, and the list it walks must stay where it is.
+  mutable std::deque<KindIndex> indexes_;
   std::array<BackgroundLayer, kLayers> backgrounds_{};
   std::vector<std::unique_ptr<ParticleSystem>> systems_;
   ParticleSystem* below_ = nullptr;

@@ -79,23 +79,25 @@ void SpriteBank::add(Sprite sprite) {
   sprites_[name] = std::make_unique<Sprite>(std::move(sprite));
 }
 
-const Sprite* SpriteBank::find(const std::string& name) const {
+const Sprite* SpriteBank::find(std::string_view name) const {
   auto it = sprites_.find(name);
   return it == sprites_.end() ? nullptr : it->second.get();
 }
 
-const Sprite& SpriteBank::get(const std::string& name) const {
+const Sprite& SpriteBank::get(std::string_view name) const {
   if (const Sprite* s = find(name)) return *s;
-  auto& slot = placeholders_[name];
-  if (!slot) {
-    if (log_ != nullptr) log_->warn("Missing image " + name + "; drawing a placeholder");
-    slot = std::make_unique<Sprite>();
-    slot->name = name;
+  auto it = placeholders_.find(name);
+  if (it == placeholders_.end()) {
+    const std::string key(name);
+    if (log_ != nullptr) log_->warn("Missing image " + key + "; drawing a placeholder");
+    auto slot = std::make_unique<Sprite>();
+    slot->name = key;
     slot->width = slot->height = 32;
     slot->originX = slot->originY = 16;
     slot->bbox = {0, 0, 32, 32};
+    it = placeholders_.emplace(key, std::move(slot)).first;
   }
-  return *slot;
+  return *it->second;
 }
 
 }  // namespace bf

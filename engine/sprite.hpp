@@ -1,9 +1,11 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/image.hpp"
@@ -20,7 +22,7 @@ class Sprite {
   std::string name;
   std::string file;
   int frames = 1;
-  double width = 0, height = 0;    // one frame
+  double width = 0, height = 0;     // one frame
   double originX = 0, originY = 0;  // drawn at the entity's position
   Rect bbox;                        // collision rectangle, from the frame's top-left
   std::vector<Rect> frameBbox;      // per frame, when frames differ
@@ -44,13 +46,23 @@ class SpriteBank {
   SpriteBank() = default;
   bool load(const std::string& folder, Log& log);
 
-  const Sprite* find(const std::string& name) const;
-  const Sprite& get(const std::string& name) const;
+  // Looked up without making a string: games ask by literal every frame.
+  const Sprite* find(std::string_view name) const;
+  const Sprite& get(std::string_view name) const;
   void add(Sprite sprite);  // tests and tools build banks by hand
 
  private:
-  std::map<std::string, std::unique_ptr<Sprite>> sprites_;
-  mutable std::map<std::string, std::unique_ptr<Sprite>> placeholders_;
+  // Hashed by name, looked up by any string_view.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  using ByName =
+      std::unordered_map<std::string, std::unique_ptr<Sprite>, NameHash, std::equal_to<>>;
+  ByName sprites_;
+  mutable ByName placeholders_;
   Log* log_ = nullptr;
 };
 

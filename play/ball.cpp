@@ -1,5 +1,8 @@
 #include "play/ball.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
 #include "engine/random.hpp"
@@ -66,12 +69,17 @@ void Ball::onUpdate() {
 }
 
 void Ball::move() {
-  if (!screen().collides(*this, x + dx * spd, y + dy * spd, BaseSolid::kKind)) {
+  // Nothing the ball meets moves while it moves, and a sub-step takes it at
+  // most three steps' length along an axis (the step, and a bounce back after
+  // a portal has turned it): the solids within that reach are all it can meet.
+  const double step = std::max({1.0, std::abs(dx), std::abs(dy)});
+  solidsNear_.gather(*this, BaseSolid::kKind, 3 * step * std::ceil(spd) + 1);
+  if (!solidsNear_.collides(x + dx * spd, y + dy * spd)) {
     x += dx * spd;
     y += dy * spd;
     return;
   }
-  BallContact contact(*this);
+  BallContact contact(*this, solidsNear_, touching_);
   for (int i = 0; i < spd; ++i) {
     x += dx;
     contact.test(Axis::X);

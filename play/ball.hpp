@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "engine/neighbourhood.hpp"
 #include "shell/game_entity.hpp"
 
 namespace bf {
@@ -39,6 +41,10 @@ class Ball : public GameEntity {
  private:
   void move();
   void lossTest();
+
+  // Kept from frame to frame, so that a move allocates nothing.
+  Neighbourhood solidsNear_;
+  std::vector<Entity*> touching_;
 };
 
 }  // namespace bf

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/neighbourhood.hpp"
 #include "engine/random.hpp"
 #include "play/ball.hpp"
 #include "play/brick.hpp"
@@ -21,14 +22,13 @@ double radians(double degrees) {
 }  // namespace
 
 void BallContact::test(Axis axis) {
-  std::vector<Entity*> solids =
-      ball_.screen().overlapping(ball_, ball_.x, ball_.y, BaseSolid::kKind);
-  if (solids.empty()) {
+  solids_.overlapping(ball_.x, ball_.y, touching_);
+  if (touching_.empty()) {
     ball_.portal = 0;
     return;
   }
   bounced_ = false;
-  for (Entity* solid : solids) touch(static_cast<BaseSolid&>(*solid), axis);
+  for (Entity* solid : touching_) touch(static_cast<BaseSolid&>(*solid), axis);
 }
 
 void BallContact::touch(BaseSolid& solid, Axis axis) {
@@ -92,8 +92,9 @@ void BallContact::bounce(Axis axis) {
 void BallContact::teleport(Brick& entered) {
   entered.reveal();  // a portal is never counted, hidden or not
   std::vector<Brick*> others;
-  for (Brick* b : ball_.screen().all<Brick>())
-    if (b->type == kPortal && b != &entered) others.push_back(b);
+  ball_.screen().forEach<Brick>([&](Brick& b) {
+    if (b.type == kPortal && &b != &entered) others.push_back(&b);
+  });
   if (others.empty()) return;
   const int pick = ball_.services().random.integer(0, static_cast<int>(others.size()) - 1);
   Brick& exit = *others[static_cast<std::size_t>(pick)];

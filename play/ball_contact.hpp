@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 namespace bf {
 
 class Ball;
 class BaseSolid;
 class Brick;
+class Entity;
+class Neighbourhood;
 
 enum class Axis { X, Y };
 
@@ -13,7 +17,10 @@ enum class Axis { X, Y };
 // ball bounces at most once per test.
 class BallContact {
  public:
-  explicit BallContact(Ball& ball) : ball_(ball) {}
+  // `solids` holds every solid the ball can meet in this move; `touching`
+  // is a buffer for the ones it overlaps.
+  BallContact(Ball& ball, const Neighbourhood& solids, std::vector<Entity*>& touching)
+      : ball_(ball), solids_(solids), touching_(touching) {}
 
   // The overlap test after an axis move, with the contact rule if it finds
   // anything.
@@ -26,6 +33,8 @@ class BallContact {
   void teleport(Brick& entered);
 
   Ball& ball_;
+  const Neighbourhood& solids_;
+  std::vector<Entity*>& touching_;
   bool bounced_ = false;
 };
 

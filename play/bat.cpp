@@ -53,20 +53,20 @@ void Bat::onUpdate() {
 // while the bat is sticky it is held there.
 void Bat::returnBalls() {
   const double half = width() / 2;
-  for (Ball* ball : screen().all<Ball>()) {
-    if (!ball->box().overlaps(box()) || ball->y >= y + kReachBelow) continue;
-    while (ball->box().overlaps(box())) ball->y -= 1;
-    const double theta = (x - ball->x) / half * kEndAngle;
-    ball->dx = std::cos(theta + std::numbers::pi / 2);
-    ball->dy = -std::sin(theta + std::numbers::pi / 2);
+  screen().forEach<Ball>([&](Ball& ball) {
+    if (!ball.box().overlaps(box()) || ball.y >= y + kReachBelow) return;
+    while (ball.box().overlaps(box())) ball.y -= 1;
+    const double theta = (x - ball.x) / half * kEndAngle;
+    ball.dx = std::cos(theta + std::numbers::pi / 2);
+    ball.dy = -std::sin(theta + std::numbers::pi / 2);
     playSound("wood_hit");
     GameState& state = gs();
     if (state.stickyCount > 0) {
       state.stickyCount -= 1;
-      ball->stuck = 1;
-      ball->stuckOffset = ball->x - x;
+      ball.stuck = 1;
+      ball.stuckOffset = ball.x - x;
     }
-  }
+  });
 }
 
 void Bat::drawShadow(Canvas& canvas) {

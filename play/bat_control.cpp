@@ -23,12 +23,12 @@ struct Extents {
 
 Extents extentsOf(const Screen& screen, double half, double ballHalf) {
   Extents e{-half, half};
-  for (const Ball* ball : screen.all<Ball>()) {
-    if (ball->stuck == 0) continue;
-    const double o = ball->stuckOffset;
+  screen.forEach<Ball>([&](const Ball& ball) {
+    if (ball.stuck == 0) return;
+    const double o = ball.stuckOffset;
     if (o < 0 && o < -half + ballHalf) e.left = std::min(e.left, o - ballHalf - 2);
     if (o >= 0 && o > half - ballHalf) e.right = std::max(e.right, o + ballHalf + 2);
-  }
+  });
   return e;
 }
 

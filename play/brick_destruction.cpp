@@ -53,8 +53,9 @@ double burstDirection(const Screen& screen) {
 
 int countableBricksBesides(const Screen& screen, const Brick& self) {
   int n = 0;
-  for (const Brick* b : screen.all<Brick>())
-    if (b != &self && b->countable()) ++n;
+  screen.forEach<Brick>([&](const Brick& b) {
+    if (&b != &self && b.countable()) ++n;
+  });
   return n;
 }
 

@@ -56,8 +56,8 @@ void Bullet::onUpdate() {
   // take several hit points at once.
   for (int i = 0; i < kLastMoveSteps; ++i) {
     y -= 1;
-    const auto bricks = screen().overlapping(*this, x, y, Brick::kKind);
-    if (!bricks.empty()) static_cast<Brick*>(bricks.front())->takeHit();
+    if (Entity* brick = screen().firstOverlapping(*this, x, y, Brick::kKind))
+      static_cast<Brick*>(brick)->takeHit();
   }
   if (ControllerGame* controller = screen().first<ControllerGame>())
     makeImpact(*controller, x, y - kHeight + 4);

@@ -5,8 +5,8 @@
 #include "engine/entity.hpp"
 #include "engine/runtime.hpp"
 #include "engine/screen.hpp"
-#include "engine/sprite.hpp"
 #include "engine/services.hpp"
+#include "engine/sprite.hpp"
 #include "shell/game_state.hpp"
 
 namespace bf {
@@ -23,7 +23,7 @@ class GameEntity : public Entity {
   void playSound(std::string_view name) const {
     if (gs().audioState == 1) services().audio.play(name, false);
   }
-  const Sprite* spriteNamed(const std::string& name) const { return &services().sprites.get(name); }
+  const Sprite* spriteNamed(std::string_view name) const { return &services().sprites.get(name); }
 };
 
 }  // namespace bf

@@ -6,8 +6,7 @@ namespace bf {
 
 std::vector<Destination> makeDestinations() {
   std::vector<Destination> list;
-  for (int i = 0; i < kNumWorlds; ++i)
-    list.push_back({"World " + std::to_string(i + 1), 18.0 * i});
+  for (int i = 0; i < kNumWorlds; ++i) list.push_back({"World " + std::to_string(i + 1), 18.0 * i});
   return list;
 }
 
@@ -17,8 +16,14 @@ void GameState::describe(Fields& out) const {
   out.number("numLevels", numLevels);
   out.number("starsCount", starsCount);
   out.text("stars", stars);
-  if (lastStars) out.text("lastStars", *lastStars); else out.absent("lastStars");
-  if (lastStarsCount) out.number("lastStarsCount", *lastStarsCount); else out.absent("lastStarsCount");
+  if (lastStars)
+    out.text("lastStars", *lastStars);
+  else
+    out.absent("lastStars");
+  if (lastStarsCount)
+    out.number("lastStarsCount", *lastStarsCount);
+  else
+    out.absent("lastStarsCount");
   if (lastLevelReached)
     out.number("lastLevelReached", *lastLevelReached);
   else
@@ -29,7 +34,10 @@ void GameState::describe(Fields& out) const {
   out.number("audioState", audioState);
   out.number("musicState", musicState);
   out.number("rateMeCount", rateMeCount);
-  if (music != kNoSound) out.number("music", music); else out.absent("music");
+  if (music != kNoSound)
+    out.number("music", music);
+  else
+    out.absent("music");
   out.number("brickCount", brickCount);
   out.number("lasers", lasers);
   out.number("laserRefresh", laserRefresh);

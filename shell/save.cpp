@@ -1,5 +1,8 @@
 #include "shell/save.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ini_store.hpp"
 #include "engine/runtime.hpp"
 #include "engine/services.hpp"
@@ -28,6 +31,17 @@ void reportSave(Services& services, GameState& state, bool ok) {
   state.saveFailing = true;
 }
 
+// A damaged or hand-edited settings file must not lock levels away or jam
+// a toggle: the highest open level is a whole number from 1 to one past the
+// last level, and a switch that is not 0 is on.
+double levelInRange(double level) {
+  return std::clamp(std::floor(level), 1.0, kNumLevels + 1.0);
+}
+
+double flag(double value) {
+  return value == 0 ? 0 : 1;
+}
+
 std::string readStars(Services& services) {
   auto line = services.storage.readFirstLine(kStarsFile);
   if (!line) return emptyStarsText();
@@ -35,9 +49,10 @@ std::string readStars(Services& services) {
   auto doc = StarsDocument::decode(*line, &repaired);
   if (!doc) {
     const bool kept = services.storage.rename(kStarsFile, kBadStarsFile);
-    services.log.error(std::string("The stars file is damaged and could not be read; ") +
-                       (kept ? "it was kept aside as \"stars.bad\"" : "it could not be kept aside") +
-                       " and progress starts from no stars");
+    services.log.error(
+        std::string("The stars file is damaged and could not be read; ") +
+        (kept ? "it was kept aside as \"stars.bad\"" : "it could not be kept aside") +
+        " and progress starts from no stars");
     return emptyStarsText();
   }
   if (repaired) {
@@ -65,11 +80,11 @@ void saveIni(Services& services, GameState& state) {
 void loadProgress(Services& services, GameState& state) {
   IniStore ini(services.storage, kSettingsFile);
   ini.open();
-  state.levelReached = ini.read(kSection, "level", 1);
+  state.levelReached = levelInRange(ini.read(kSection, "level", 1));
   state.starsCount = ini.read(kSection, "starcount", 0);
   state.rateMeCount = ini.read(kSection, "ratecount", 0);
-  state.audioState = ini.read(kSection, "audiostate", 1);
-  state.musicState = ini.read(kSection, "musicState", 1);
+  state.audioState = flag(ini.read(kSection, "audiostate", 1));
+  state.musicState = flag(ini.read(kSection, "musicState", 1));
   state.music = kNoSound;
   state.stars = readStars(services);
 }

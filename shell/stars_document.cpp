@@ -36,7 +36,9 @@ void readArray(const nlohmann::json& doc, const char* key, double high, std::vec
     const auto& v = (*it)[i];
     double value = v.is_number() ? v.get<double>() : 0;
     if (!v.is_number() || !std::isfinite(value)) value = 0;
-    const double fixed = std::clamp(std::floor(value), 0.0, high);
+    // No level holds entries past the last one: stars there would open worlds.
+    const bool level = i < static_cast<std::size_t>(StarsDocument::kLevels);
+    const double fixed = level ? std::clamp(std::floor(value), 0.0, high) : 0;
     if (fixed != value || !v.is_number()) repaired = true;
     out[i] = fixed;
   }
@@ -85,6 +87,8 @@ StarsDocument StarsDocument::decodeOrEmpty(std::string_view text) {
   return doc ? *doc : StarsDocument{};
 }
 
-std::string emptyStarsText() { return StarsDocument{}.encode(); }
+std::string emptyStarsText() {
+  return StarsDocument{}.encode();
+}
 
 }  // namespace bf

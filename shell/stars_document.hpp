@@ -11,6 +11,7 @@ namespace bf {
 // level i + 1. Held in the game state as its JSON text.
 struct StarsDocument {
   static constexpr int kEntries = 200;
+  static constexpr int kLevels = 64;  // entries from here on stay 0
   std::vector<double> stars = std::vector<double>(kEntries, 0);
   std::vector<double> scores = std::vector<double>(kEntries, 0);
 
@@ -19,8 +20,8 @@ struct StarsDocument {
 
   // A text that is not a JSON object gives nothing. An object is repaired:
   // missing or short arrays and entries become 0, stars are clamped to
-  // 0..3 and scores to 0 or more, all as whole numbers. `repaired` tells
-  // whether anything had to change.
+  // 0..3 and scores to 0 or more, all as whole numbers, and entries past
+  // the last level are 0. `repaired` tells whether anything had to change.
   static std::optional<StarsDocument> decode(std::string_view text, bool* repaired = nullptr);
   // What every reader uses: the document, or the empty one if unreadable.
   static StarsDocument decodeOrEmpty(std::string_view text);

@@ -88,7 +88,11 @@ void StartupController::drawOverlay(Canvas& canvas) {
   canvas.state() = saved;
 }
 
-void layoutInit(Screen& screen) { screen.spawn<Init>(0, 0); }
-void layoutStartup(Screen& screen) { screen.spawn<StartupController>(0, 0); }
+void layoutInit(Screen& screen) {
+  screen.spawn<Init>(0, 0);
+}
+void layoutStartup(Screen& screen) {
+  screen.spawn<StartupController>(0, 0);
+}
 
 }  // namespace bf

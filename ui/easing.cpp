@@ -2,7 +2,9 @@
 
 namespace bf {
 
-double easeLinear(double t, double b, double c, double d) { return (t / d) * c + b; }
+double easeLinear(double t, double b, double c, double d) {
+  return (t / d) * c + b;
+}
 
 double easeInQuad(double t, double b, double c, double d) {
   const double u = t / d;

@@ -33,8 +33,7 @@ void Note::drawOverlay(Canvas& canvas) {
   canvas.state().font = points ? FontId::font24 : FontId::font36;
   canvas.drawTextColour(x + kShadowOffset, y + kShadowOffset, value, kBlack, kBlack, kBlack, kBlack,
                         kShadowAlpha, tilt);
-  draw_text_outline_grad2(canvas, x, y, kOutline, tilt, colourOf(col1),
-                          colourOf(col2), value);
+  draw_text_outline_grad2(canvas, x, y, kOutline, tilt, colourOf(col1), colourOf(col2), value);
 }
 
 void Note::describe(Fields& out) const {

@@ -51,8 +51,8 @@ void SaveNotice::drawOverlayEnd(Canvas& canvas) {
   state.valign = VAlign::Middle;
   state.colour = kWhite;
   state.alpha = 1;
-  draw_text_outline(canvas, (kBanner.left + kBanner.right) / 2,
-                    (kBanner.top + kBanner.bottom) / 2, kOutline, gs().saveNotice);
+  draw_text_outline(canvas, (kBanner.left + kBanner.right) / 2, (kBanner.top + kBanner.bottom) / 2,
+                    kOutline, gs().saveNotice);
   canvas.state() = kept;
 }
 

@@ -41,10 +41,12 @@ DirectoryStorage::DirectoryStorage(std::string root) : root_(std::move(root)) {
   ::mkdir(root_.c_str(), 0755);
 }
 
-std::string DirectoryStorage::pathOf(const std::string& name) const { return root_ + "/" + name; }
+std::string DirectoryStorage::pathOf(const std::string& name) const {
+  return root_ + "/" + name;
+}
 
 bool DirectoryStorage::exists(const std::string& name) const {
-  struct stat st{};
+  struct stat st {};
   return plainName(name) && ::stat(pathOf(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 

@@ -20,8 +20,8 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options, const GameHooks& hook
   log_.quiet = options.quiet;
   sprites_.load(options.assetsDir + "/images", log_);
   fonts_.load(options.assetsDir + "/fonts/game.ttf", log_);
-  services_.reset(new Services{canvas_, audio_, storage_, clock_, random_, log_, prompt_,
-                               browser_, device_, analytics_, ads_, sprites_, fonts_});
+  services_.reset(new Services{canvas_, audio_, storage_, clock_, random_, log_, prompt_, browser_,
+                               device_, analytics_, ads_, sprites_, fonts_});
   state_ = hooks_.makeState(options.assetsDir, log_, options.level);
   runtime_ = std::make_unique<Runtime>(*services_, *state_);
   hooks_.addScreens(*runtime_);
@@ -76,7 +76,9 @@ bool HeadlessGame::screenshot(const std::string& path) {
   return savePng(path, rasterize(canvas_.calls(), fonts_));
 }
 
-std::string HeadlessGame::dumpJson() const { return dumpState(*runtime_).dump(1) + "\n"; }
+std::string HeadlessGame::dumpJson() const {
+  return dumpState(*runtime_).dump(1) + "\n";
+}
 
 namespace {
 

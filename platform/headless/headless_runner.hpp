@@ -25,11 +25,11 @@ struct HeadlessOptions {
   std::string assetsDir;
   std::string scriptPath;
   std::uint64_t seed = 1;
-  long frames = -1;       // frames to run in all; -1: just the script
-  double level = 0;       // launch straight into this level
+  long frames = -1;  // frames to run in all; -1: just the script
+  double level = 0;  // launch straight into this level
   DeviceKind device = DeviceKind::Desktop;
-  bool keepLog = false;   // tests read the log lines
-  bool quiet = true;      // info lines stay out of stderr
+  bool keepLog = false;  // tests read the log lines
+  bool quiet = true;     // info lines stay out of stderr
 };
 
 // What the runner needs of the game, so the runner knows nothing of it.
@@ -50,7 +50,7 @@ class HeadlessGame {
   HeadlessGame(const HeadlessOptions& options, const GameHooks& hooks);
   ~HeadlessGame();
 
-  void step();                 // one frame with the pending input
+  void step();  // one frame with the pending input
   void run(long frames);
   void move(double x, double y);
   void press(double x, double y);

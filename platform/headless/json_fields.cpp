@@ -32,7 +32,9 @@ void JsonFields::numbers(std::string_view name, const std::vector<double>& value
   out_[std::string(name)] = std::move(arr);
 }
 
-void JsonFields::absent(std::string_view name) { out_[std::string(name)] = nullptr; }
+void JsonFields::absent(std::string_view name) {
+  out_[std::string(name)] = nullptr;
+}
 
 void JsonFields::entity(std::string_view name, const Entity* value) {
   if (value == nullptr || !value->alive())

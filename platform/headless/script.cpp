@@ -13,8 +13,10 @@ constexpr long kMaxWait = 100'000'000;
 constexpr double kMaxCoordinate = 100'000;
 
 std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -106,8 +108,8 @@ ParsedScript parseScript(std::string_view text) {
     ScriptCommand c;
     c.line = lineNo;
     if (auto problem = parseLine(op, rest, c)) {
-      result.error = ScriptError{lineNo, "line " + std::to_string(lineNo) + ": '" +
-                                             std::string(op) + "' " + *problem};
+      result.error = ScriptError{
+          lineNo, "line " + std::to_string(lineNo) + ": '" + std::string(op) + "' " + *problem};
       return result;
     }
     result.commands.push_back(std::move(c));

@@ -11,10 +11,10 @@ namespace bf {
 struct ScriptCommand {
   enum class Op { Wait, Move, Press, Release, Tap, Key, Prompt, Dump, Screenshot, Autoplay };
   Op op = Op::Wait;
-  long count = 0;        // wait
-  double x = 0, y = 0;   // move, press, release, tap
-  std::string text;      // key name, prompt answer, file name
-  bool on = false;       // autoplay
+  long count = 0;       // wait
+  double x = 0, y = 0;  // move, press, release, tap
+  std::string text;     // key name, prompt answer, file name
+  bool on = false;      // autoplay
   int line = 0;
 };
 

@@ -79,7 +79,8 @@ class Raster {
     const int x1 = std::min(kW - 1, static_cast<int>(std::ceil(std::max({ax, bx, cx}))));
     const int y0 = std::max(0, static_cast<int>(std::floor(std::min({ay, by, cy}))));
     const int y1 = std::min(kH - 1, static_cast<int>(std::ceil(std::max({ay, by, cy}))));
-    const Rgba ca = unpack(q.colour[a], 1), cb = unpack(q.colour[b], 1), cc = unpack(q.colour[c], 1);
+    const Rgba ca = unpack(q.colour[a], 1), cb = unpack(q.colour[b], 1),
+               cc = unpack(q.colour[c], 1);
     for (int py = y0; py <= y1; ++py)
       for (int px = x0; px <= x1; ++px) {
         const double sx = px + 0.5, sy = py + 0.5;
@@ -162,8 +163,8 @@ Image rasterize(const std::vector<DrawCall>& calls, const FontBank& fonts) {
       }
       case DrawCall::Type::Image:
         if (c.sprite != nullptr)
-          r.quad(imageQuad({c.sprite, c.frame, c.x, c.y, c.xscale, c.yscale, c.angle,
-                            c.colours[0], c.alpha}),
+          r.quad(imageQuad({c.sprite, c.frame, c.x, c.y, c.xscale, c.yscale, c.angle, c.colours[0],
+                            c.alpha}),
                  Texture{&c.sprite->pixels(), nullptr}, c.alpha, additive);
         break;
       case DrawCall::Type::ImagePart:
@@ -176,9 +177,10 @@ Image rasterize(const std::vector<DrawCall>& calls, const FontBank& fonts) {
         if (!fonts.loaded()) break;
         const Font& font = fonts.get(c.font);
         glyphs.clear();
-        textQuads(font, {c.font, c.text, c.x, c.y, c.halign, c.valign, c.angle, c.xscale,
-                         c.colours, c.alpha},
-                  glyphs);
+        textQuads(
+            font,
+            {c.font, c.text, c.x, c.y, c.halign, c.valign, c.angle, c.xscale, c.colours, c.alpha},
+            glyphs);
         for (const Quad& q : glyphs) r.quad(q, Texture{nullptr, &font}, c.alpha, additive);
         break;
       }

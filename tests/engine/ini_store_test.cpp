@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
-
 #include "engine/ini_store.hpp"
+
+#include <gtest/gtest.h>
 
 namespace bf {
 namespace {
 
 TEST(IniDocumentTest, ReadsSectionsKeysAndIgnoresNoise) {
   const auto doc = IniDocument::parse(
-      "; comment\n[gamesave]\nlevel = 12\r\n  ratecount=-10000000 \ngarbage line\n[other]\nlevel=3\n");
+      "; comment\n[gamesave]\nlevel = 12\r\n  ratecount=-10000000 \ngarbage "
+      "line\n[other]\nlevel=3\n");
   ASSERT_NE(doc.find("gamesave", "level"), nullptr);
   EXPECT_EQ(*doc.find("gamesave", "level"), "12");
   EXPECT_EQ(*doc.find("gamesave", "ratecount"), "-10000000");

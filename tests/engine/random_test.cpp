@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/random.hpp"
+
+#include <gtest/gtest.h>
 
 namespace bf {
 namespace {

@@ -1,12 +1,13 @@
 // The frame order, frame timers, removal and screen switches of the runtime,
 // on a small game of probe entities.
+#include "engine/runtime.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/runtime.hpp"
 #include "platform/headless/headless_runner.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -26,7 +27,9 @@ class Probe : public Entity {
   std::string name;
   std::function<void(Probe&)> onUpdateDo, onTimerDo;
 
-  void log(const std::string& what) { static_cast<Trace&>(rt().app()).events.push_back(name + ":" + what); }
+  void log(const std::string& what) {
+    static_cast<Trace&>(rt().app()).events.push_back(name + ":" + what);
+  }
   void onTimer(int i) override {
     log("timer" + std::to_string(i));
     if (onTimerDo) onTimerDo(*this);
@@ -100,9 +103,9 @@ TEST_F(RuntimeTest, FrameRunsTimersPointerUpdatesThenPassesByDecreasingDepth) {
   start().press(5, 5);
   game->step();
   const std::vector<std::string> expected = {
-      "p1:timer3",   "p1:pressedOn", "p1:pressed",     "p2:pressed",    "p1:update",
-      "p2:update",   "p2:shadow",    "p1:shadow",      "p2:body",       "p1:body",
-      "p2:overlay",  "p1:overlay",   "p2:overlayEnd",  "p1:overlayEnd"};
+      "p1:timer3",  "p1:pressedOn", "p1:pressed",    "p2:pressed",   "p1:update",
+      "p2:update",  "p2:shadow",    "p1:shadow",     "p2:body",      "p1:body",
+      "p2:overlay", "p1:overlay",   "p2:overlayEnd", "p1:overlayEnd"};
   EXPECT_EQ(events(), expected);
 }
 
@@ -179,10 +182,9 @@ TEST_F(RuntimeTest, ScreenSwitchWaitsForTheEndOfTheFrame) {
     s.spawn<Probe>(0, 0, "a2");
   };
   start().step();
-  const std::vector<std::string> expected = {"a1:update",   "a2:update",     "a1:shadow", "a2:shadow",
-                                             "a1:body",     "a2:body",       "a1:overlay", "a2:overlay",
-                                             "a1:overlayEnd", "a2:overlayEnd", "a1:screenEnd",
-                                             "a2:screenEnd"};
+  const std::vector<std::string> expected = {
+      "a1:update",  "a2:update",  "a1:shadow",     "a2:shadow",     "a1:body",      "a2:body",
+      "a1:overlay", "a2:overlay", "a1:overlayEnd", "a2:overlayEnd", "a1:screenEnd", "a2:screenEnd"};
   EXPECT_EQ(events(), expected);
   EXPECT_EQ(game->runtime().screen().name(), "b");
   EXPECT_EQ(game->runtime().screen().frame(), 0);

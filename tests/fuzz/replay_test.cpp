@@ -15,8 +15,8 @@ namespace {
 using Check = void (*)(const std::uint8_t*, std::size_t);
 
 void replay(const std::string& corpus, Check check) {
-  const std::filesystem::path dir = std::filesystem::path(BRICKFALL_TEST_SOURCE_DIR) /
-                                    "tests/fuzz/corpus" / corpus;
+  const std::filesystem::path dir =
+      std::filesystem::path(BRICKFALL_TEST_SOURCE_DIR) / "tests/fuzz/corpus" / corpus;
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     std::ifstream in(entry.path(), std::ios::binary);
@@ -29,10 +29,18 @@ void replay(const std::string& corpus, Check check) {
   EXPECT_GT(files, 0) << "empty corpus " << dir;
 }
 
-TEST(FuzzCorpusTest, LevelFiles) { replay("level", checkLevelReader); }
-TEST(FuzzCorpusTest, StarsFiles) { replay("stars", checkStarsReader); }
-TEST(FuzzCorpusTest, SettingsFiles) { replay("settings", checkSettingsReader); }
-TEST(FuzzCorpusTest, Scripts) { replay("script", checkScriptReader); }
+TEST(FuzzCorpusTest, LevelFiles) {
+  replay("level", checkLevelReader);
+}
+TEST(FuzzCorpusTest, StarsFiles) {
+  replay("stars", checkStarsReader);
+}
+TEST(FuzzCorpusTest, SettingsFiles) {
+  replay("settings", checkSettingsReader);
+}
+TEST(FuzzCorpusTest, Scripts) {
+  replay("script", checkScriptReader);
+}
 
 }  // namespace
 }  // namespace bf::fuzz

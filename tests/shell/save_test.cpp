@@ -1,9 +1,10 @@
 // Progress on disk: the settings file and the stars file, read and written
 // through the game's own services in a fresh data directory.
+#include "shell/save.hpp"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "shell/save.hpp"
 #include "shell/stars_document.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -34,8 +35,9 @@ TEST_F(SaveTest, MissingFilesGiveDefaultsAndTheSaveCreatesBoth) {
   EXPECT_EQ(state().musicState, 1);
   EXPECT_EQ(state().stars, emptyStarsText());
   saveIni(services(), state());
-  EXPECT_EQ(dir().read("data002"),
-            "[gamesave]\nlevel = 1\nstarcount = 0\nratecount = 0\naudiostate = 1\nmusicState = 1\n");
+  EXPECT_EQ(
+      dir().read("data002"),
+      "[gamesave]\nlevel = 1\nstarcount = 0\nratecount = 0\naudiostate = 1\nmusicState = 1\n");
   EXPECT_EQ(dir().read("stars"), emptyStarsText());
   EXPECT_EQ(dir().read("stars").find('\n'), std::string::npos);
 }
@@ -50,8 +52,8 @@ TEST_F(SaveTest, MissingKeysFallBackOneByOneAndTheSaveCompletesTheFile) {
   EXPECT_EQ(state().rateMeCount, 0);
   saveIni(services(), state());
   const std::string text = dir().read("data002");
-  for (const char* key : {"level = 9", "starcount = 0", "ratecount = 0", "audiostate = 1",
-                          "musicState = 0"})
+  for (const char* key :
+       {"level = 9", "starcount = 0", "ratecount = 0", "audiostate = 1", "musicState = 0"})
     EXPECT_NE(text.find(key), std::string::npos) << key;
 }
 
@@ -61,7 +63,8 @@ TEST_F(SaveTest, EveryStoredWholeNumberReadsBackExactly) {
   struct Case {
     double level, stars, rate, audio, music;
   };
-  for (const Case c : {Case{65, 192, -10000000, 0, 0}, Case{1, 0, 20, 1, 1}, Case{64, 17, 25, 1, 0}}) {
+  for (const Case c :
+       {Case{65, 192, -10000000, 0, 0}, Case{1, 0, 20, 1, 1}, Case{64, 17, 25, 1, 0}}) {
     state().levelReached = c.level;
     state().starsCount = c.stars;
     state().rateMeCount = c.rate;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "shell/stars_document.hpp"
+
+#include <gtest/gtest.h>
 
 namespace bf {
 namespace {
@@ -36,8 +36,8 @@ TEST(StarsDocumentTest, WhatIsNotAnObjectIsNotADocument) {
 
 TEST(StarsDocumentTest, RepairsEntriesIntoRangeAsWholeNumbers) {
   bool repaired = false;
-  const auto doc =
-      StarsDocument::decode("{\"stars\":[4,-2,1.7,null,true],\"scores\":[-5,99.9,1e300]}", &repaired);
+  const auto doc = StarsDocument::decode(
+      "{\"stars\":[4,-2,1.7,null,true],\"scores\":[-5,99.9,1e300]}", &repaired);
   ASSERT_TRUE(doc);
   EXPECT_TRUE(repaired);
   EXPECT_EQ((std::vector<double>{doc->stars[0], doc->stars[1], doc->stars[2], doc->stars[3],

@@ -1,10 +1,11 @@
 // The outlined texts, drawn into a recording canvas.
+#include "ui/text_outline.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/headless/recording_canvas.hpp"
-#include "ui/text_outline.hpp"
 
 namespace bf {
 namespace {
@@ -23,10 +24,9 @@ TEST(TextOutlineTest, SixteenBlackCopiesAtTheRingOffsetsThenTheFace) {
   const auto calls = texts(canvas);
   ASSERT_EQ(calls.size(), 17u);
   const double d = std::sqrt(2.0) / 2;
-  const double expected[16][2] = {{1, 0},   {2, 0},   {d, -d},      {2 * d, -2 * d},
-                                  {0, -1},  {0, -2},  {-d, -d},     {-2 * d, -2 * d},
-                                  {-1, 0},  {-2, 0},  {-d, d},      {-2 * d, 2 * d},
-                                  {0, 1},   {0, 2},   {d, d},       {2 * d, 2 * d}};
+  const double expected[16][2] = {
+      {1, 0},  {2, 0},  {d, -d}, {2 * d, -2 * d}, {0, -1}, {0, -2}, {-d, -d}, {-2 * d, -2 * d},
+      {-1, 0}, {-2, 0}, {-d, d}, {-2 * d, 2 * d}, {0, 1},  {0, 2},  {d, d},   {2 * d, 2 * d}};
   for (int i = 0; i < 16; ++i) {
     EXPECT_NEAR(calls[i].x - 100, expected[i][0], 1e-9) << i;
     EXPECT_NEAR(calls[i].y - 200, expected[i][1], 1e-9) << i;

@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "engine/image.hpp"
+#include "platform/headless/software_raster.hpp"
 #include "play/ball.hpp"
 #include "play/level_end.hpp"
-#include "platform/headless/software_raster.hpp"
 #include "shell/screens.hpp"
 #include "tests/play/play_scene.hpp"
 #include "tests/support/game_fixture.hpp"
@@ -35,7 +35,8 @@ Image halfSize(const Image& full) {
         int sum = 0;
         for (int dy = 0; dy < 2; ++dy)
           for (int dx = 0; dx < 2; ++dx)
-            sum += full.rgba[(static_cast<std::size_t>(2 * y + dy) * full.width + 2 * x + dx) * 4 + c];
+            sum +=
+                full.rgba[(static_cast<std::size_t>(2 * y + dy) * full.width + 2 * x + dx) * 4 + c];
         half.rgba[(static_cast<std::size_t>(y) * half.width + x) * 4 + c] =
             static_cast<std::uint8_t>(sum / 4);
       }
@@ -66,7 +67,8 @@ void expectLooksLike(HeadlessGame& game, const std::string& name) {
       }
   const double share = double(differing) / (shot.rgba.size() / 4);
   if (share > 0.005) {
-    const auto failed = std::filesystem::temp_directory_path() / ("brickfall-look-" + name + ".png");
+    const auto failed =
+        std::filesystem::temp_directory_path() / ("brickfall-look-" + name + ".png");
     savePng(failed.string(), shot);
     ADD_FAILURE() << name << ": " << share * 100 << "% of pixels differ; this run's picture is "
                   << failed;
@@ -74,14 +76,20 @@ void expectLooksLike(HeadlessGame& game, const std::string& name) {
 }
 
 // Every brick type and effect on one level.
-const std::vector<std::string> kShowcase = {
-    test::brickRecord(80, 246, 0, kRed),          test::brickRecord(160, 246, 0, kOrange),
-    test::brickRecord(240, 246, 1, kYellow),      test::brickRecord(320, 246, 1, kLime),
-    test::brickRecord(400, 246, 2, 0),            test::brickRecord(480, 246, 3, 0),
-    test::brickRecord(560, 246, 0, kCyan),        test::brickRecord(640, 246, 1, kBlue),
-    test::brickRecord(720, 246, 0, 16711935),     test::brickRecord(160, 346, 1, kOrange, "LR"),
-    test::brickRecord(480, 446, 0, kGreen, "UD"), test::brickRecord(640, 546, 3, 0),
-    test::brickRecord(320, 646, 0, kRed, "HIDE"), test::brickRecord(80, 746, 1, kCyan)};
+const std::vector<std::string> kShowcase = {test::brickRecord(80, 246, 0, kRed),
+                                            test::brickRecord(160, 246, 0, kOrange),
+                                            test::brickRecord(240, 246, 1, kYellow),
+                                            test::brickRecord(320, 246, 1, kLime),
+                                            test::brickRecord(400, 246, 2, 0),
+                                            test::brickRecord(480, 246, 3, 0),
+                                            test::brickRecord(560, 246, 0, kCyan),
+                                            test::brickRecord(640, 246, 1, kBlue),
+                                            test::brickRecord(720, 246, 0, 16711935),
+                                            test::brickRecord(160, 346, 1, kOrange, "LR"),
+                                            test::brickRecord(480, 446, 0, kGreen, "UD"),
+                                            test::brickRecord(640, 546, 3, 0),
+                                            test::brickRecord(320, 646, 0, kRed, "HIDE"),
+                                            test::brickRecord(80, 746, 1, kCyan)};
 
 TEST(LookTest, StartupScreen) {
   test::GameFixture fixture;

@@ -117,7 +117,8 @@ int main(int argc, char** argv) {
   for (int j = 0; j < o.jobs; ++j)
     workers.emplace_back([&] {
       for (int k; (k = next++) < levels * o.seeds;)
-        results[static_cast<std::size_t>(k)] = bf::play(o, o.firstLevel + k / o.seeds, k % o.seeds + 1);
+        results[static_cast<std::size_t>(k)] =
+            bf::play(o, o.firstLevel + k / o.seeds, k % o.seeds + 1);
     });
   for (auto& w : workers) w.join();
 
@@ -146,8 +147,9 @@ int main(int argc, char** argv) {
   std::printf("\nlongest to win:");
   for (std::size_t i = 0; i < std::min<std::size_t>(5, slowest.size()); ++i)
     std::printf(" level %d (%s)", slowest[i].second,
-                slowest[i].first > o.frames ? "never"
-                                            : (std::to_string(slowest[i].first) + " frames").c_str());
+                slowest[i].first > o.frames
+                    ? "never"
+                    : (std::to_string(slowest[i].first) + " frames").c_str());
   std::printf("\n%d of %d levels won on at least one seed within %ld frames\n", levels - neverWon,
               levels, o.frames);
   return neverWon == 0 ? 0 : 1;
