@@ -3,6 +3,7 @@
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -15,6 +16,7 @@ namespace {
 // Pixel heights of the four fonts in logical units, named by point size.
 constexpr float kPixelHeights[kFontCount] = {26, 34, 50, 66};
 constexpr int kDensity = 2;
+constexpr int kPadding = 2;  // texels between glyphs in the atlas
 
 // Decodes one UTF-8 character, advancing `i`; bad bytes come out as '?'.
 unsigned nextCodepoint(std::string_view s, std::size_t& i) {
@@ -30,25 +32,41 @@ unsigned nextCodepoint(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
+// Packs the glyph boxes into ever taller atlases until they fit, and only
+// then draws the glyphs, once, into the one that does.
 bool Font::bake(const std::vector<std::uint8_t>& ttf, float pixelHeight, int density) {
   density_ = density;
   stbtt_fontinfo info;
-  if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return false;
+  if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)))
+    return false;
   const float px = pixelHeight * static_cast<float>(density);
   atlasWidth_ = 1024;
-  atlasHeight_ = 64;
   std::vector<stbtt_packedchar> packed(kLast - kFirst + 1);
-  for (;; atlasHeight_ *= 2) {  // grow until every glyph fits
-    atlas_.assign(static_cast<std::size_t>(atlasWidth_) * atlasHeight_, 0);
+  stbtt_pack_range range{};
+  range.font_size = px;
+  range.first_unicode_codepoint_in_range = kFirst;
+  range.num_chars = kLast - kFirst + 1;
+  range.chardata_for_range = packed.data();
+  std::vector<stbrp_rect> rects(kLast - kFirst + 1);
+  for (atlasHeight_ = 64;; atlasHeight_ *= 2) {
+    if (atlasHeight_ > 4096) return false;
     stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, atlas_.data(), atlasWidth_, atlasHeight_, 0, 2, nullptr))
+    if (!stbtt_PackBegin(&pack, nullptr, atlasWidth_, atlasHeight_, 0, kPadding, nullptr))
       return false;
     stbtt_PackSetOversampling(&pack, 1, 1);
-    const int ok =
-        stbtt_PackFontRange(&pack, ttf.data(), 0, px, kFirst, kLast - kFirst + 1, packed.data());
+    const int n = stbtt_PackFontRangesGatherRects(&pack, &info, &range, 1, rects.data());
+    stbtt_PackFontRangesPackRects(&pack, rects.data(), n);
+    const bool fits = std::all_of(rects.begin(), rects.begin() + n,
+                                  [](const stbrp_rect& r) { return r.was_packed != 0; });
+    if (fits) {
+      atlas_.assign(static_cast<std::size_t>(atlasWidth_) * atlasHeight_, 0);
+      pack.pixels = atlas_.data();
+      const int ok = stbtt_PackFontRangesRenderIntoRects(&pack, &info, &range, 1, rects.data());
+      stbtt_PackEnd(&pack);
+      if (!ok) return false;
+      break;
+    }
     stbtt_PackEnd(&pack);
-    if (ok) break;
-    if (atlasHeight_ >= 4096) return false;
   }
   const float inv = 1.0f / static_cast<float>(density);
   for (unsigned c = kFirst; c <= kLast; ++c) {
@@ -64,6 +82,13 @@ bool Font::bake(const std::vector<std::uint8_t>& ttf, float pixelHeight, int den
     g.u1 = p.x1;
     g.v1 = p.y1;
   }
+  // The packer fills the atlas from the top; the empty rows below the last
+  // glyph (and its padding) are dropped, a third of the memory of the
+  // larger fonts.
+  int usedRows = 0;
+  for (const Glyph& g : glyphs_) usedRows = std::max(usedRows, g.v1 + kPadding);
+  atlasHeight_ = std::min(atlasHeight_, std::max(1, usedRows));
+  atlas_.resize(static_cast<std::size_t>(atlasWidth_) * atlasHeight_);
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
   const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);

@@ -104,8 +104,13 @@ void ParticleSystem::draw(Canvas& canvas) const {
 }
 
 const ParticleType& ParticleSystem::keepType(const ParticleType& type) {
-  keptTypes_.push_back(std::make_unique<ParticleType>(type));
-  return *keptTypes_.back();
+  return keptTypes_.emplace_back(type);
+}
+
+void ParticleSystem::reset() {
+  particles_.clear();
+  keptTypes_.clear();
+  drawsItself = false;
 }
 
 const Sprite* ParticleSystem::shapeSprite(const ParticleType& type) const {

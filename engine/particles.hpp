@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,8 @@ class ParticleSystem {
   void draw(Canvas& canvas) const;
   int liveCount() const { return static_cast<int>(particles_.size()); }
   void clear() { particles_.clear(); }
+  // Back to the state of a new system, keeping its storage.
+  void reset();
 
   // A copy of `type` that lives as long as this system, for one-off effects
   // whose type (an image, a tint) is only known when they are made.
@@ -70,7 +73,7 @@ class ParticleSystem {
   // The built-in shapes' images, looked up on first use.
   mutable std::array<const Sprite*, 3> shapes_{};
   std::vector<Particle> particles_;
-  std::vector<std::unique_ptr<ParticleType>> keptTypes_;
+  std::deque<ParticleType> keptTypes_;  // a deque: kept types never move
 };
 
 // The two ready-made bursts, each a single self-fading particle: a flare

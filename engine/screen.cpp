@@ -105,15 +105,23 @@ Entity* Screen::atPoint(double px, double py, const Kind& kind) const {
 }
 
 ParticleSystem& Screen::createParticles() {
-  systems_.push_back(
-      std::make_unique<ParticleSystem>(runtime_.services().random, runtime_.services().sprites));
+  if (spareSystems_.empty()) {
+    systems_.push_back(
+        std::make_unique<ParticleSystem>(runtime_.services().random, runtime_.services().sprites));
+  } else {
+    systems_.push_back(std::move(spareSystems_.back()));
+    spareSystems_.pop_back();
+    systems_.back()->reset();
+  }
   return *systems_.back();
 }
 
 void Screen::discard(ParticleSystem& system) {
   auto it = std::find_if(systems_.begin(), systems_.end(),
                          [&](const auto& s) { return s.get() == &system; });
-  if (it != systems_.end()) systems_.erase(it);
+  if (it == systems_.end()) return;
+  spareSystems_.push_back(std::move(*it));
+  systems_.erase(it);
 }
 
 ParticleSystem& Screen::effectSystem(EffectLayer layer) {

@@ -142,6 +142,9 @@ class Screen {
   mutable std::deque<KindIndex> indexes_;
   std::array<BackgroundLayer, kLayers> backgrounds_{};
   std::vector<std::unique_ptr<ParticleSystem>> systems_;
+  // Discarded systems, kept for the next ones: bursts come and go all the
+  // time, and a reused system allocates nothing.
+  std::vector<std::unique_ptr<ParticleSystem>> spareSystems_;
   ParticleSystem* below_ = nullptr;
   ParticleSystem* above_ = nullptr;
 };

@@ -32,6 +32,9 @@ class Sprite {
   // Pixels are decoded on first use: a headless run that takes no
   // screenshot never decodes an image.
   const Image& pixels() const;
+  // Lets the decoded pixels go, for a backend that keeps its own copy (a
+  // texture); pixels() decodes them again if asked.
+  void releasePixels() const { pixels_.reset(); }
 
  private:
   friend class SpriteBank;

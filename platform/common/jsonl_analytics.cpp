@@ -25,11 +25,18 @@ void JsonlAnalytics::event(const std::string& category, const std::string& actio
   append(j.dump());
 }
 
+// The log keeps the latest events only, so that it never grows without end.
 void JsonlAnalytics::append(const std::string& line) {
   std::string text = storage_.readAll(kFile).value_or("");
   text += line;
   text += '\n';
-  storage_.writeAll(kFile, text);
+  std::size_t lines = 0, cut = std::string::npos;
+  for (std::size_t i = text.size(); i-- > 0;)
+    if (text[i] == '\n' && ++lines > kKeptEvents) {
+      cut = i + 1;
+      break;
+    }
+  storage_.writeAll(kFile, cut == std::string::npos ? text : text.substr(cut));
 }
 
 }  // namespace bf

@@ -11,6 +11,7 @@ namespace bf {
 class JsonlAnalytics : public Analytics {
  public:
   static constexpr const char* kFile = "analytics.jsonl";
+  static constexpr std::size_t kKeptEvents = 2000;
   JsonlAnalytics(Storage& storage, const Clock& clock) : storage_(storage), clock_(clock) {}
 
   void start(const std::string& propertyId, double second) override;

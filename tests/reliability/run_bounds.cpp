@@ -3,16 +3,21 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <cstddef>
+
 #include "engine/runtime.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
 #define BRICKFALL_ASAN_HEAP 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
 #define BRICKFALL_ASAN_HEAP 1
 #endif
+#endif
+
+#ifdef BRICKFALL_ASAN_HEAP
+// The sanitizer's own count of the heap in use (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace bf::reliability {
@@ -31,9 +36,10 @@ void RunBounds::sample(const Runtime& runtime) {
   const long systems = static_cast<long>(screen.particleSystems().size());
   long particles = 0;
   for (const auto& system : screen.particleSystems()) particles += system->liveCount();
-  const bool over = (entities > limits_.entities && peakEntities_ <= limits_.entities) ||
-                    (systems > limits_.particleSystems && peakSystems_ <= limits_.particleSystems) ||
-                    (particles > limits_.particles && peakParticles_ <= limits_.particles);
+  const bool over =
+      (entities > limits_.entities && peakEntities_ <= limits_.entities) ||
+      (systems > limits_.particleSystems && peakSystems_ <= limits_.particleSystems) ||
+      (particles > limits_.particles && peakParticles_ <= limits_.particles);
   peakEntities_ = std::max(peakEntities_, entities);
   peakSystems_ = std::max(peakSystems_, systems);
   peakParticles_ = std::max(peakParticles_, particles);
@@ -43,7 +49,9 @@ void RunBounds::sample(const Runtime& runtime) {
           " particle systems, " + std::to_string(particles) + " particles");
 }
 
-void RunBounds::warmedUp() { warmHeap_ = liveHeapBytes(); }
+void RunBounds::warmedUp() {
+  warmHeap_ = liveHeapBytes();
+}
 
 void RunBounds::finish() {
   endHeap_ = liveHeapBytes();
@@ -64,6 +72,8 @@ double RunBounds::heapMb() const {
   return static_cast<double>(endHeap_ >= 0 ? endHeap_ : liveHeapBytes()) / 1048576.0;
 }
 
-void RunBounds::fault(std::string what) { faults_.push_back(std::move(what)); }
+void RunBounds::fault(std::string what) {
+  faults_.push_back(std::move(what));
+}
 
 }  // namespace bf::reliability

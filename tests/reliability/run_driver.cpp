@@ -54,8 +54,16 @@ void RunDriver::finish() {
   endProblems_ = filesProblems(dir_.path());
 }
 
+void RunDriver::fault(std::string what) {
+  constexpr std::size_t kKept = 20;
+  if (seen_.size() < kKept)
+    seen_.push_back(std::move(what) + " (frame " + std::to_string(frames_) + ")");
+  if (seen_.size() == kKept) seen_.push_back("(later faults left out)");
+}
+
 std::vector<std::string> RunDriver::faults() const {
-  std::vector<std::string> all = watch_.faults();
+  std::vector<std::string> all = seen_;
+  all.insert(all.end(), watch_.faults().begin(), watch_.faults().end());
   all.insert(all.end(), bounds_.faults().begin(), bounds_.faults().end());
   all.insert(all.end(), endProblems_.begin(), endProblems_.end());
   return all;

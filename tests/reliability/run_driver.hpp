@@ -47,8 +47,17 @@ class RunDriver {
   SaveWatch& watch() { return watch_; }
   RunBounds& bounds() { return bounds_; }
   long frames() const { return frames_; }
+  long budget() const { return budget_; }
   long launches() const { return launches_; }
   bool chance(double p) { return random_.real01() < p; }
+  template <class T>
+  T* pickOne(const std::vector<T*>& list) {
+    if (list.empty()) return nullptr;
+    return list[static_cast<std::size_t>(random_.integer(0, static_cast<int>(list.size()) - 1))];
+  }
+
+  // Something the run saw go wrong in the game itself.
+  void fault(std::string what);
 
   // The faults of the whole run: saves, bounds and the files at the end.
   std::vector<std::string> faults() const;
@@ -66,6 +75,7 @@ class RunDriver {
   long frames_ = 0;
   long launches_ = 0;
   std::vector<std::string> endProblems_;
+  std::vector<std::string> seen_;
 };
 
 // Writes the settings file as the game would, for a run that starts from

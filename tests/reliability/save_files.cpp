@@ -1,5 +1,6 @@
 #include "tests/reliability/save_files.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,8 +16,8 @@ struct SettingRange {
 };
 
 constexpr SettingRange kSettings[] = {
-    {"level", 1, 65},       {"starcount", 0, 192},  {"ratecount", -10000000, 1e9},
-    {"audiostate", 0, 1},   {"musicState", 0, 1},
+    {"level", 1, 65},     {"starcount", 0, 192}, {"ratecount", -10000000, 1e9},
+    {"audiostate", 0, 1}, {"musicState", 0, 1},
 };
 
 std::optional<double> wholeNumber(const std::string& text) {
@@ -67,8 +68,13 @@ std::optional<std::string> progressLost(const SavedProgress& before, const Saved
 }
 
 double settingsLevel(const std::string& text) {
-  const std::string* value = IniDocument::parse(text).find("gamesave", "level");
-  return value != nullptr ? wholeNumber(*value).value_or(1) : 1;
+  const IniDocument doc = IniDocument::parse(text);
+  const std::string* value = doc.find("gamesave", "level");
+  if (value == nullptr) return 1;
+  char* end = nullptr;
+  const double level = std::strtod(value->c_str(), &end);
+  if (end == value->c_str() || !std::isfinite(level)) return 1;
+  return std::clamp(std::floor(level), 1.0, 65.0);
 }
 
 }  // namespace bf::reliability

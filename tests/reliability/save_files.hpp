@@ -23,6 +23,7 @@ std::optional<std::string> starsProblem(const std::string& text);
 // The first place where `now` holds less progress than `before`.
 std::optional<std::string> progressLost(const SavedProgress& before, const SavedProgress& now);
 
+// The highest open level a settings file gives, as the game reads it.
 double settingsLevel(const std::string& text);
 
 }  // namespace bf::reliability

@@ -23,13 +23,15 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 
 ino_t inodeOf(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
 }  // namespace
 
-SaveWatch::SaveWatch(std::string dataDir) : dir_(std::move(dataDir)) { rebase(); }
+SaveWatch::SaveWatch(std::string dataDir) : dir_(std::move(dataDir)) {
+  rebase();
+}
 
 void SaveWatch::attach(HeadlessGame& game) {
   game.storage().afterWrite = [this] { look(); };
@@ -82,6 +84,7 @@ void SaveWatch::checkStars() {
 
 void SaveWatch::fault(const std::string& what) {
   if (faults_.size() < kFaultsKept) faults_.push_back(what);
+  if (faults_.size() == kFaultsKept) faults_.push_back("(later save faults left out)");
 }
 
 std::vector<std::string> filesProblems(const std::string& dataDir) {

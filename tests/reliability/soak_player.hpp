@@ -8,9 +8,10 @@
 namespace bf::reliability {
 
 struct SoakCounts {
-  long levelsPlayed = 0, levelsWon = 0, levelsLost = 0, levelsLeft = 0;
+  long attempts = 0, levelsWon = 0, levelsLost = 0, levelsLeft = 0;
   long titleVisits = 0, editorVisits = 0, ratePrompts = 0, ratedYes = 0, levelSteps = 0;
-  std::set<int> levelsSeen;
+  std::set<int> levelsSeen;    // built, if only for a moment on the way
+  std::set<int> levelsPlayed;  // played to the end, or until given up
 };
 
 // Plays as a player would, for a number of frames: the title, a tap on the
@@ -20,7 +21,7 @@ struct SoakCounts {
 // opens the game again.
 class SoakPlayer : public RunDriver {
  public:
-  SoakPlayer(long frames, std::uint64_t seed);
+  SoakPlayer(long frames, std::uint64_t seed, bool verbose = false);
 
   void run();
   const SoakCounts& counts() const { return counts_; }
@@ -35,9 +36,10 @@ class SoakPlayer : public RunDriver {
   void openEditor();
 
   void playLevel();
-  void stepLevels();
-  int stepTarget();
+  void stepLevels(int target);
+  int stepTarget(int here);
   void autoplayToTheEnd();
+  void describeStuckLevel();
 
   void visitEditor();
   void paintStroke();
@@ -46,7 +48,9 @@ class SoakPlayer : public RunDriver {
   void loadLevel();
   void saveLevel();
 
+  bool verbose_;
   SoakCounts counts_;
+  bool warmedUp_ = false;
   long visitsUntilEditor_ = 2;
   long visitsUntilRestart_ = 25;
 };

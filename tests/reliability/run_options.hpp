@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace bf::reliability {
+
+// The command line of the soak and monkey programs.
+struct RunOptions {
+  long frames = 0;
+  std::uint64_t seed = 1;
+  bool verbose = false;  // a line per level or phase
+};
+
+// --frames N, --seed N and --verbose; an error message for anything else.
+std::optional<std::string> parseRunOptions(int argc, char** argv, RunOptions& options);
+
+}  // namespace bf::reliability

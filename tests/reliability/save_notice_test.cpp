@@ -1,0 +1,177 @@
+// A data directory that cannot take the saves: the game goes on, the player
+// sees one short notice on whatever screen is up, and the log says why.
+#include "ui/save_notice.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "editor/goto_game.hpp"
+#include "levelselect/goto_editor.hpp"
+#include "levelselect/level_tab.hpp"
+#include "levelselect/music_toggle.hpp"
+#include "levelselect/sound_toggle.hpp"
+#include "play/brick.hpp"
+#include "shell/save.hpp"
+#include "shell/screens.hpp"
+#include "tests/support/game_fixture.hpp"
+
+namespace bf {
+namespace {
+
+constexpr const char* kNotice = "Progress cannot be saved";
+constexpr long kNoticeFrames = 240;  // four seconds
+
+class SaveNoticeTest : public ::testing::Test {
+ protected:
+  HeadlessGame& game() { return fixture_.game(); }
+  Screen& screen() { return fixture_.screen(); }
+
+  // A folder where the save's temporary file must go: every save of the
+  // settings fails, even for root, whom file modes do not stop.
+  void blockSaves() { ASSERT_EQ(::mkdir(fixture_.dir().file("data002.tmp").c_str(), 0755), 0); }
+  void unblockSaves() { ASSERT_EQ(::rmdir(fixture_.dir().file("data002.tmp").c_str()), 0); }
+
+  // The notice's white face in font24 over its black outline.
+  bool noticeDrawn() {
+    int face = 0, outline = 0;
+    for (const DrawCall& call : game().canvas().textCalls(kNotice)) {
+      EXPECT_EQ(call.font, FontId::font24);
+      face += call.colours[0] == kWhite;
+      outline += call.colours[0] == kBlack;
+    }
+    return face == 1 && outline > 0;
+  }
+
+  int logLinesWith(const std::string& text) {
+    int n = 0;
+    for (const std::string& line : game().log().lines()) n += line.find(text) != std::string::npos;
+    return n;
+  }
+
+  template <class T>
+  void tapFirst() {
+    T* e = screen().first<T>();
+    ASSERT_NE(e, nullptr);
+    const Rect b = e->box();
+    game().tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+  }
+
+  void tapLevelOne() {
+    for (LevelTab* tab : screen().all<LevelTab>())
+      if (tab->level == 1) {
+        const Rect b = tab->box();
+        game().tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        return;
+      }
+    FAIL() << "no tab for level 1";
+  }
+
+  test::GameFixture fixture_;
+};
+
+TEST_F(SaveNoticeTest, UnwritableDataDirectoryLetsThePlayerPlayOnWithOneNotice) {
+  blockSaves();
+  fixture_.startAt(kRoomIntro);
+  game().step();
+  EXPECT_TRUE(noticeDrawn());
+  EXPECT_EQ(logLinesWith("Progress cannot be saved in " + fixture_.dataDir()), 1);
+  EXPECT_EQ(logLinesWith("Is a directory"), 1);
+
+  // Saves keep failing: the toggles, the next title visit. Play goes on.
+  tapFirst<SoundToggle>();
+  tapFirst<SoundToggle>();
+  tapLevelOne();
+  ASSERT_EQ(screen().name(), kRoomMainGame);
+  EXPECT_GT(screen().count<Brick>(), 0);
+  game().setAutoplay(true);
+  game().run(300);
+  game().setAutoplay(false);
+  game().key("back");
+  game().run(2);
+  ASSERT_EQ(screen().name(), kRoomIntro);
+  EXPECT_EQ(logLinesWith(kNotice), 1) << "one notice in the log, not one per save";
+
+  // The notice is short: gone once its four seconds are over.
+  game().run(kNoticeFrames);
+  EXPECT_EQ(game().canvas().textCalls(kNotice).size(), 0u);
+  EXPECT_FALSE(fixture_.dir().exists(kSettingsFile));
+}
+
+TEST_F(SaveNoticeTest, FullDiskKeepsTheOldFilesSaysWhyAndSavingResumesWithRoom) {
+  fixture_.dir().write(kSettingsFile, "[gamesave]\nlevel = 5\n");
+  const std::string before = fixture_.dir().read(kSettingsFile);
+  for (const char* temp : {"data002.tmp", "stars.tmp"})
+    ASSERT_EQ(::symlink("/dev/full", fixture_.dir().file(temp).c_str()), 0);
+  fixture_.startAt(kRoomIntro);
+  game().step();
+  EXPECT_TRUE(noticeDrawn());
+  EXPECT_EQ(logLinesWith("No space left on device"), 1);
+  EXPECT_EQ(fixture_.dir().read(kSettingsFile), before);
+  EXPECT_EQ(fixture_.state().levelReached, 5);
+
+  // The failed writes took their temporary files with them: there is room
+  // again, and the next save goes through.
+  tapFirst<MusicToggle>();
+  EXPECT_EQ(logLinesWith("Progress is being saved again"), 1);
+  EXPECT_FALSE(fixture_.state().saveFailing);
+  EXPECT_NE(fixture_.dir().read(kSettingsFile).find("musicState = 0"), std::string::npos);
+  EXPECT_NE(fixture_.dir().read(kSettingsFile).find("level = 5"), std::string::npos);
+}
+
+TEST_F(SaveNoticeTest, NoticeFollowsThePlayerAcrossScreensAndComesBackAfterARecovery) {
+  fixture_.startAt(kRoomIntro);
+  game().run(5);
+  EXPECT_FALSE(noticeDrawn());
+
+  blockSaves();
+  tapFirst<MusicToggle>();
+  EXPECT_TRUE(noticeDrawn());
+  tapLevelOne();
+  ASSERT_EQ(screen().name(), kRoomMainGame);
+  EXPECT_TRUE(noticeDrawn());
+  game().key("back");
+  game().run(2);
+  ASSERT_EQ(screen().name(), kRoomIntro);
+  EXPECT_TRUE(noticeDrawn());
+  tapFirst<GotoEditor>();
+  ASSERT_EQ(screen().name(), kRoomEditor);
+  EXPECT_TRUE(noticeDrawn());
+  EXPECT_EQ(logLinesWith(kNotice), 1);
+
+  // Saving works again at the next title visit; a new failure is a new notice.
+  game().run(kNoticeFrames);
+  unblockSaves();
+  tapFirst<GotoGame>();
+  ASSERT_EQ(screen().name(), kRoomIntro);
+  EXPECT_EQ(logLinesWith("Progress is being saved again"), 1);
+  EXPECT_FALSE(noticeDrawn());
+  blockSaves();
+  tapFirst<SoundToggle>();
+  EXPECT_TRUE(noticeDrawn());
+  EXPECT_EQ(logLinesWith(kNotice), 2);
+}
+
+TEST_F(SaveNoticeTest, NoticeLeavesTheDrawingStateAsItFoundIt) {
+  fixture_.startAt(kRoomIntro);
+  SaveNotice* notice = screen().first<SaveNotice>();
+  ASSERT_NE(notice, nullptr);
+  fixture_.state().saveNotice = kNotice;
+  fixture_.state().saveNoticeUntil = game().clock().ms() + 1000;
+  Canvas& canvas = game().canvas();
+  canvas.state() = DrawState{kRed, 0.5, FontId::font48, HAlign::Right, VAlign::Bottom};
+  game().canvas().clear();
+  notice->drawOverlayEnd(canvas);
+  EXPECT_TRUE(noticeDrawn());
+  const DrawState& after = canvas.state();
+  EXPECT_EQ(after.colour, kRed);
+  EXPECT_EQ(after.alpha, 0.5);
+  EXPECT_EQ(after.font, FontId::font48);
+  EXPECT_EQ(after.halign, HAlign::Right);
+  EXPECT_EQ(after.valign, VAlign::Bottom);
+}
+
+}  // namespace
+}  // namespace bf
