@@ -7,7 +7,10 @@
 
 #include "app/game_hooks.hpp"
 #include "app/options.hpp"
+#include "app/page_state.hpp"
 #ifdef BRICKFALL_HAS_SDL
+#include <SDL.h>  // on Android and iOS this makes main() the SDL_main SDL starts
+
 #include "platform/sdl/sdl_app.hpp"
 #endif
 
@@ -25,7 +28,9 @@ int main(int argc, char** argv) {
   const bf::GameHooks hooks = bf::makeGameHooks();
   if (options.headless) return bf::runHeadless(options.headlessOptions(), hooks);
 #ifdef BRICKFALL_HAS_SDL
-  return bf::runSdlApp(options.sdlOptions(), hooks);
+  bf::SdlOptions sdl = options.sdlOptions();
+  sdl.describeForPage = bf::describeForPage;
+  return bf::runSdlApp(sdl, hooks);
 #else
   std::fprintf(stderr, "brickfall: this build has no window; use --headless\n");
   return 2;

@@ -29,28 +29,34 @@ get_filename_component(BRICKFALL_WEB_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUT
 set(BRICKFALL_WEB_PAGE_DIR "${BRICKFALL_WEB_ROOT}/web")
 
 # --- SDL2, built for the browser by scripts/web-sdl2.sh ----------------------
-set(BRICKFALL_SDL2_WEB_PREFIX "" CACHE PATH
-    "SDL2 built for the browser (empty: ask scripts/web-sdl2.sh where it put it)")
-if(NOT BRICKFALL_SDL2_WEB_PREFIX)
+# The script is asked at every configure, so a change to how SDL is built
+# (a new prefix) reaches existing build folders. Its first run on a machine
+# builds SDL (minutes); later runs only print the cached prefix.
+set(BRICKFALL_WEB_SDL2_PREFIX "" CACHE PATH
+    "SDL2 built for the browser (empty: scripts/web-sdl2.sh builds or finds it)")
+set(sdl_prefix "${BRICKFALL_WEB_SDL2_PREFIX}")
+if(NOT sdl_prefix)
   execute_process(
-    COMMAND "${BRICKFALL_WEB_ROOT}/scripts/web-sdl2.sh" --print-prefix
-    OUTPUT_VARIABLE sdl_prefix_output
-    RESULT_VARIABLE sdl_prefix_result
+    COMMAND bash "${BRICKFALL_WEB_ROOT}/scripts/web-sdl2.sh"
+    OUTPUT_VARIABLE sdl_prefix
+    RESULT_VARIABLE sdl_result
     OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT sdl_prefix_result EQUAL 0)
-    message(FATAL_ERROR "scripts/web-sdl2.sh --print-prefix failed; run scripts/web-sdl2.sh first")
+  if(NOT sdl_result EQUAL 0)
+    message(FATAL_ERROR "scripts/web-sdl2.sh could not build SDL2 for the browser (see above)")
   endif()
-  string(REGEX REPLACE ".*\n" "" sdl_prefix_output "${sdl_prefix_output}")
-  set(BRICKFALL_SDL2_WEB_PREFIX "${sdl_prefix_output}" CACHE PATH
-      "SDL2 built for the browser (empty: ask scripts/web-sdl2.sh where it put it)" FORCE)
+  string(REGEX REPLACE ".*\n" "" sdl_prefix "${sdl_prefix}")
 endif()
-if(NOT EXISTS "${BRICKFALL_SDL2_WEB_PREFIX}/.complete")
-  message(FATAL_ERROR "No SDL2 for the browser in ${BRICKFALL_SDL2_WEB_PREFIX}: run scripts/web-sdl2.sh")
+if(NOT EXISTS "${sdl_prefix}/.complete")
+  message(FATAL_ERROR "No SDL2 for the browser in ${sdl_prefix}: run scripts/web-sdl2.sh")
 endif()
 # Emscripten's toolchain confines every find_*() to its sysroot (root path mode
 # ONLY), so the prefix has to be a find root, not just a prefix path.
-list(PREPEND CMAKE_FIND_ROOT_PATH "${BRICKFALL_SDL2_WEB_PREFIX}")
-message(STATUS "SDL2 for the browser: ${BRICKFALL_SDL2_WEB_PREFIX}")
+list(PREPEND CMAKE_FIND_ROOT_PATH "${sdl_prefix}")
+# find_package() keeps the first SDL2 it found in the cache: point it at this
+# prefix every time, so a new SDL build replaces the old one.
+set(SDL2_DIR "${sdl_prefix}/lib/cmake/SDL2" CACHE PATH "SDL2's CMake package (set by cmake/web.cmake)" FORCE)
+unset(BRICKFALL_SDL2_WEB_PREFIX CACHE)  # what older build folders called the prefix
+message(STATUS "SDL2 for the browser: ${sdl_prefix}")
 
 # --- Header-only Debian packages ---------------------------------------------
 # /usr/include itself must not reach emcc: glibc's headers there would shadow
@@ -73,15 +79,29 @@ set(BRICKFALL_HOST_INCLUDE_DIR "${BRICKFALL_WEB_HOST_TREE}/include")
 # node modules (acorn etc.); the linker is where it needs them.
 set(CMAKE_C_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_C_LINKER_LAUNCHER}")
-# The game catches JSON errors; Debian's sysroot has the JS-based exception
-# runtime (libc++-except), not the wasm-exceptions one.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# C++ exceptions are thrown but not caught in the browser: Debian's sysroot
+# has only the JS-based exception runtime, which routes every call that might
+# throw through JavaScript (slower on phones, and 110 KB more to download).
+# The one catch in the game is for a damaged sprites.json, which the page
+# ships itself; with it off, such a page stops with an error instead.
+option(BRICKFALL_WEB_EXCEPTIONS "Catch C++ exceptions in the browser build" OFF)
+if(BRICKFALL_WEB_EXCEPTIONS)
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()
+# Every byte is downloaded: a release is built for size, with link-time
+# optimisation across the game and its libraries.
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+add_compile_options("$<$<CONFIG:Release>:-flto>")
+add_link_options("$<$<CONFIG:Release>:-Oz;-flto>")
 
 # SDL's audio code calls these JS library functions without declaring them.
 # A file, because CMake mangles the '$' in a command-line list.
 set(BRICKFALL_WEB_LIBRARY_FUNCS "${CMAKE_BINARY_DIR}/web-library-funcs.json")
-file(WRITE "${BRICKFALL_WEB_LIBRARY_FUNCS}" "[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
+# Written only when it changes: the link depends on it.
+file(CONFIGURE OUTPUT "${BRICKFALL_WEB_LIBRARY_FUNCS}"
+     CONTENT "[\"$autoResumeAudioContext\",\"$dynCall\"]\n" @ONLY)
 
 # The page's own files, copied beside the program.
 set(BRICKFALL_WEB_STATIC_FILES
@@ -145,11 +165,12 @@ endfunction()
 
 # brickfall_web_browser_test(<target>)
 #   Registers the headless-chromium test of the page built beside <target>
-#   (web/test, after "npm ci" there). It reports "skipped" without chromium.
+#   (web/test, after "npm ci" there), with its screenshots and report in
+#   <build>/test-output. It reports "skipped" without chromium.
 function(brickfall_web_browser_test target)
   find_program(BRICKFALL_NODE node REQUIRED)
   add_test(NAME web_browser
     COMMAND "${BRICKFALL_NODE}" "${BRICKFALL_WEB_PAGE_DIR}/test/browser-test.mjs"
-            "$<TARGET_FILE_DIR:${target}>")
-  set_tests_properties(web_browser PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+            "$<TARGET_FILE_DIR:${target}>" --output "${CMAKE_BINARY_DIR}/test-output")
+  set_tests_properties(web_browser PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
 endfunction()

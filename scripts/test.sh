@@ -12,5 +12,6 @@ for preset in default asan; do
   echo "== $preset tests"
   ctest --preset "$preset" -j"$jobs"
 done
+bash scripts/web.sh
 echo "== fuzzing"
 bash scripts/fuzz.sh

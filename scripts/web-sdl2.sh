@@ -10,12 +10,24 @@
 # The last line on stdout is always the prefix; everything else goes to stderr.
 # Environment: BRICKFALL_CACHE (default /var/cache/brickfall),
 #              BRICKFALL_SDL_VERSION (default 2.26.5, must match Debian's source).
+#
+# The page downloads every byte of SDL, so it is built lean and for size, as
+# bitcode for the game's link-time optimisation: no software renderer,
+# surface blitters, YUV or RLE (the game draws only through
+# SDL_RenderGeometry on WebGL and uploads RGBA32 textures as they are), and
+# no joystick, haptic, sensor or power code.
 set -euo pipefail
 
 readonly SDL_VERSION="${BRICKFALL_SDL_VERSION:-2.26.5}"
 readonly CACHE_ROOT="${BRICKFALL_CACHE:-/var/cache/brickfall}"
 readonly DEBIAN_SOURCES=/etc/apt/sources.list.d/debian.sources
 readonly EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+readonly SDL_OPTIONS=(
+  -DCMAKE_BUILD_TYPE=MinSizeRel
+  "-DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1 -flto"
+  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HIDAPI=OFF
+)
 work_dir=""
 # Debian's emcc runs under whatever node is first on PATH; make it find acorn & co.
 export NODE_PATH=/usr/share/nodejs
@@ -69,7 +81,12 @@ emscripten_version() {
   printf '%s\n' "${version%%[~+-]*}"
 }
 
-prefix_path() { printf '%s/sdl2-web-%s-%s\n' "$CACHE_ROOT" "$SDL_VERSION" "$(emscripten_version)"; }
+# A change of options makes a new prefix rather than reusing an old build.
+options_key() { printf '%s\n' "${SDL_OPTIONS[@]}" | sha256sum | cut -c1-8; }
+
+prefix_path() {
+  printf '%s/sdl2-web-%s-%s-%s\n' "$CACHE_ROOT" "$SDL_VERSION" "$(emscripten_version)" "$(options_key)"
+}
 
 # The stamp is written last, so a prefix without it is a build that died.
 prefix_complete() {
@@ -95,14 +112,14 @@ build_sdl() {
   fetch_sdl_source "$work"
   rm -rf "$prefix"
   emcmake cmake -S "$work/src" -B "$work/build" -G "Unix Makefiles" \
-    -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF >&2
+    "${SDL_OPTIONS[@]}" >&2
   log "configure took $((SECONDS - started)) s"
   cmake --build "$work/build" -j "$(nproc)" >&2
   cmake --install "$work/build" >&2
-  printf 'SDL %s (Debian source), emscripten %s, built %s\n' \
+  printf 'SDL %s (Debian source), emscripten %s, built %s with\n' \
     "$SDL_VERSION" "$(emscripten_version)" "$(date -u +%FT%TZ)" >"$prefix/.complete"
+  printf '  %s\n' "${SDL_OPTIONS[@]}" >>"$prefix/.complete"
   log "SDL build took $((SECONDS - started)) s in all"
 }
 

@@ -9,14 +9,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-// Called by the page's visibilitychange handler: 1 when the page is hidden,
-// 0 when it shows again. The game picks it up as an event.
-extern "C" EMSCRIPTEN_KEEPALIVE void brickfall_set_paused(int paused) {
-  SDL_Event event{};
-  event.type = SDL_USEREVENT;
-  event.user.code = paused != 0 ? bf::SdlGame::kPageHidden : bf::SdlGame::kPageShown;
-  SDL_PushEvent(&event);
-}
+#include "platform/sdl/web_page.hpp"
 #endif
 
 namespace bf {
@@ -33,6 +26,7 @@ void webFrame(void* game) {
 
 void runMainLoop(std::unique_ptr<SdlGame> game) {
   // The game lives as long as the page: the browser owns the loop.
+  introduceToPage(*game);
   emscripten_set_main_loop_arg(webFrame, game.release(), 0, 1);
 }
 
@@ -42,8 +36,10 @@ namespace {
 
 constexpr Uint32 kPausedWaitMs = 100;
 
+// Rounded up: a frame is due up to a tenth of a frame early anyway, and
+// rounding down would spin through the last millisecond before each frame.
 void sleepUntilNextFrame(const SdlGame& game) {
-  const double ms = std::floor(game.secondsToNextFrame() * 1000);
+  const double ms = std::ceil(game.secondsToNextFrame() * 1000);
   if (ms >= 1) SDL_Delay(static_cast<Uint32>(ms));
 }
 

@@ -1,48 +1,99 @@
 #include "platform/sdl/render_batch.hpp"
 
+#include <algorithm>
+
 #include "platform/sdl/letterbox.hpp"
 
 namespace bf {
 
+namespace {
+
+// How far back a quad looks for a run to join, and how many of the shapes
+// of a run in between it compares itself with, before it starts a run of
+// its own: enough for the play screen, little work per quad.
+constexpr std::size_t kLookBack = 6;
+constexpr std::size_t kMostShapesCompared = 64;
+
+}  // namespace
+
 void RenderBatch::clear() {
-  vertices_.clear();
-  indices_.clear();
-  runs_.clear();
+  for (std::size_t i = 0; i < used_; ++i) {
+    runs_[i].vertices.clear();
+    runs_[i].quads.clear();
+  }
+  used_ = 0;
+}
+
+RenderBatch::Bounds RenderBatch::boundsOf(const std::array<SDL_Vertex, 4>& corners) {
+  Bounds b{corners[0].position.x, corners[0].position.y, corners[0].position.x,
+           corners[0].position.y};
+  for (const SDL_Vertex& v : corners) {
+    b.left = std::min(b.left, v.position.x);
+    b.top = std::min(b.top, v.position.y);
+    b.right = std::max(b.right, v.position.x);
+    b.bottom = std::max(b.bottom, v.position.y);
+  }
+  return b;
+}
+
+// Whether something of `run` lies under the quad. A long run is not looked
+// through: it counts as covering.
+bool RenderBatch::covers(const Run& run, const Bounds& quad) {
+  if (!run.bounds.overlaps(quad)) return false;
+  if (run.quads.size() > kMostShapesCompared) return true;
+  return std::any_of(run.quads.begin(), run.quads.end(),
+                     [&](const Bounds& b) { return b.overlaps(quad); });
+}
+
+RenderBatch::Run* RenderBatch::joinable(SDL_Texture* texture, SDL_BlendMode blend,
+                                        const Bounds& quad) {
+  for (std::size_t back = 0; back < kLookBack && back < used_; ++back) {
+    Run& run = runs_[used_ - 1 - back];
+    if (run.texture == texture && run.blend == blend) return &run;
+    if (covers(run, quad)) return nullptr;
+  }
+  return nullptr;
 }
 
 void RenderBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend,
                           const std::array<SDL_Vertex, 4>& corners) {
-  if (runs_.empty() || runs_.back().texture != texture || runs_.back().blend != blend) {
-    Run run;
-    run.texture = texture;
-    run.blend = blend;
-    run.firstVertex = static_cast<int>(vertices_.size());
-    run.firstIndex = static_cast<int>(indices_.size());
-    runs_.push_back(run);
+  const Bounds quad = boundsOf(corners);
+  Run* run = joinable(texture, blend, quad);
+  if (run == nullptr) {
+    if (used_ == runs_.size()) runs_.emplace_back();
+    run = &runs_[used_++];
+    run->texture = texture;
+    run->blend = blend;
+    run->bounds = quad;
   }
-  Run& run = runs_.back();
-  const int base = run.vertexCount;
-  vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-  run.vertexCount += 4;
-  run.indexCount += 6;
+  run->bounds = {std::min(run->bounds.left, quad.left), std::min(run->bounds.top, quad.top),
+                 std::max(run->bounds.right, quad.right),
+                 std::max(run->bounds.bottom, quad.bottom)};
+  run->vertices.insert(run->vertices.end(), corners.begin(), corners.end());
+  run->quads.push_back(quad);
 }
 
 int RenderBatch::submit(SDL_Renderer* renderer, const Letterbox& box) {
   const float scale = static_cast<float>(box.scale);
   const float left = static_cast<float>(box.left), top = static_cast<float>(box.top);
-  for (SDL_Vertex& v : vertices_) {
-    v.position.x = left + v.position.x * scale;
-    v.position.y = top + v.position.y * scale;
-  }
   int calls = 0;
-  for (const Run& run : runs_) {
+  for (std::size_t r = 0; r < used_; ++r) {
+    Run& run = runs_[r];
+    const int quads = static_cast<int>(run.quads.size());
+    while (static_cast<int>(indices_.size()) < quads * 6) {
+      const int base = static_cast<int>(indices_.size()) / 6 * 4;
+      for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    }
+    for (SDL_Vertex& v : run.vertices) {
+      v.position.x = left + v.position.x * scale;
+      v.position.y = top + v.position.y * scale;
+    }
     if (run.texture != nullptr)
       SDL_SetTextureBlendMode(run.texture, run.blend);
     else
       SDL_SetRenderDrawBlendMode(renderer, run.blend);
-    SDL_RenderGeometry(renderer, run.texture, &vertices_[run.firstVertex], run.vertexCount,
-                       &indices_[run.firstIndex], run.indexCount);
+    SDL_RenderGeometry(renderer, run.texture, run.vertices.data(), quads * 4, indices_.data(),
+                       quads * 6);
     ++calls;
   }
   clear();

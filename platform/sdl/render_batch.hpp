@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace bf {
@@ -11,7 +12,10 @@ struct Letterbox;
 
 // A frame's triangles, grouped into runs that share a texture and a blend
 // mode. Each run is one SDL_RenderGeometry call: a text of twenty letters is
-// one call, not twenty.
+// one call, not twenty. A quad may also join an earlier run of its texture
+// and blend when nothing drawn since then overlaps it: the picture is the
+// same, as only overlapping shapes show their order, and the bricks between
+// their cracks, or texts between other parts of the display, take one call.
 class RenderBatch {
  public:
   void clear();
@@ -21,19 +25,33 @@ class RenderBatch {
   // Draws the runs through the letterbox; returns how many calls that took.
   int submit(SDL_Renderer* renderer, const Letterbox& box);
 
-  int runs() const { return static_cast<int>(runs_.size()); }
+  int runs() const { return static_cast<int>(used_); }
 
  private:
+  struct Bounds {
+    float left, top, right, bottom;
+    bool overlaps(const Bounds& o) const {
+      return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+  };
   struct Run {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    int firstVertex = 0, vertexCount = 0;
-    int firstIndex = 0, indexCount = 0;
+    Bounds bounds{};
+    std::vector<SDL_Vertex> vertices;  // four a quad
+    std::vector<Bounds> quads;
   };
 
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  static Bounds boundsOf(const std::array<SDL_Vertex, 4>& corners);
+  // The run this quad may join, or null.
+  Run* joinable(SDL_Texture* texture, SDL_BlendMode blend, const Bounds& quad);
+  static bool covers(const Run& run, const Bounds& quad);
+
+  // Runs are kept from frame to frame with their storage, so that a frame
+  // in the steady state allocates nothing; the first used_ are this frame's.
   std::vector<Run> runs_;
+  std::size_t used_ = 0;
+  std::vector<int> indices_;  // 0 1 2 0 2 3, then the same 4 further on, ...
 };
 
 }  // namespace bf

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "engine/runtime.hpp"
 #include "engine/services.hpp"
 #include "platform/headless/headless_runner.hpp"
 
@@ -20,6 +22,9 @@ struct SdlOptions {
   int windowWidth = 0, windowHeight = 0;  // 0: 480x800
   bool autoplay = false;
   long frames = -1;  // quit after this many frames (measurements)
+  // A small JSON picture of the game for the web page and its browser test
+  // (brickfall_state_json); none: "{}".
+  std::function<std::string(Runtime&)> describeForPage;
 };
 
 // The game in a window (or a page's canvas on the web). Returns the exit

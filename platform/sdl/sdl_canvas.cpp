@@ -26,6 +26,28 @@ void insetInner(double& lo, double& hi, double min, double max) {
   if (hi < max) hi -= 0.5;
 }
 
+// Cuts the quad to the texture rows lo .. hi, moving its corners along its
+// sides to match; false if nothing is left. What is cut away would have
+// drawn fully transparent texels, which change nothing.
+bool cutToRows(Quad& q, double lo, double hi) {
+  if (q.v0 >= lo && q.v1 <= hi) return true;
+  if (q.v1 <= lo || q.v0 >= hi || q.v1 <= q.v0) return false;
+  const double a = (std::max(q.v0, lo) - q.v0) / (q.v1 - q.v0);
+  const double b = (std::min(q.v1, hi) - q.v0) / (q.v1 - q.v0);
+  const Quad was = q;
+  auto along = [&](int from, int to, double t, int into) {
+    q.x[into] = was.x[from] + (was.x[to] - was.x[from]) * t;
+    q.y[into] = was.y[from] + (was.y[to] - was.y[from]) * t;
+  };
+  along(0, 3, a, 0);  // left side, top down
+  along(1, 2, a, 1);  // right side
+  along(1, 2, b, 2);
+  along(0, 3, b, 3);
+  q.v0 = std::max(q.v0, lo);
+  q.v1 = std::min(q.v1, hi);
+  return true;
+}
+
 Quad solidRect(double x1, double y1, double x2, double y2) {
   Quad q;
   q.x = {x1, x2, x2, x1};
@@ -63,7 +85,7 @@ void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece&
     v[i].position = {static_cast<float>(q.x[i]), static_cast<float>(q.y[i])};
     v[i].color = vertexColour(q.colour[i], alpha);
     v[i].tex_coord = {static_cast<float>((us[i] - piece.x0) / piece.width),
-                      static_cast<float>(vs[i] / piece.height)};
+                      static_cast<float>((vs[i] - piece.y0) / piece.height)};
   }
   batch_.addQuad(texture, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, v);
 }
@@ -72,7 +94,8 @@ void SdlCanvas::spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend ble
   const TexturePiece* piece = textures_.sprite(sprite, (q.u0 + q.u1) / 2);
   if (piece == nullptr) return;
   insetInner(q.u0, q.u1, piece->x0, piece->x0 + piece->width);
-  insetInner(q.v0, q.v1, 0, piece->height);
+  insetInner(q.v0, q.v1, 0, piece->imageHeight);
+  if (!cutToRows(q, piece->y0, piece->y0 + piece->height)) return;
   addQuad(q, piece->texture, *piece, alpha, blend);
 }
 

@@ -2,9 +2,7 @@
 
 #include <chrono>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
+#include "platform/sdl/web_page.hpp"
 
 namespace bf {
 
@@ -43,6 +41,18 @@ bool touchIsThePointer(DeviceKind given) {
   return given == DeviceKind::Android || given == DeviceKind::IOS;
 }
 
+// The performance counter at the time SDL stamped an event with. A phone
+// stops the loop in the background, and it may only see the events of
+// leaving and coming back together, once it is back; the pause must still
+// span the time between them.
+std::uint64_t counterAt(Uint32 timestamp) {
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const Uint32 ageMs = SDL_GetTicks() - timestamp;
+  const std::uint64_t age =
+      static_cast<std::uint64_t>(ageMs) * SDL_GetPerformanceFrequency() / 1000;
+  return age < now ? now - age : 0;
+}
+
 void switchTextInput(bool on) {
   if (on)
     SDL_StartTextInput();
@@ -70,9 +80,8 @@ SdlGame::SdlGame(const SdlOptions& options, const GameHooks& hooks, SDL_Window* 
       ads_(log_),
       input_(touchIsThePointer(options.device)),
       pacer_(1.0 / Runtime::kFrameRate) {
-#ifdef __EMSCRIPTEN__
-  storage_.afterWrite = [] { EM_ASM(FS.syncfs(false, function(err){});); };
-#endif
+  // On the web every save is written through to IndexedDB.
+  storage_.afterWrite = tellPageSaved;
   SDL_StopTextInput();  // on by default on desktops; only the prompt wants it
   log_.info("Saving to " + storage_.describe());
   sprites_.load(options.assetsDir + "/images", log_);
@@ -109,13 +118,19 @@ bool SdlGame::iterate() {
   const double elapsed =
       static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
   lastTick_ = now;
-  const int frames = pacer_.tick(elapsed);
+  int frames = pacer_.tick(elapsed);
+  if (frames == 0 && !firstFrameShown_) frames = 1;  // nothing is gained by waiting to start
+  const auto ran = FrameLog::Clock::now();
   for (int i = 0; i < frames && !finished(); ++i) runFrame();
-  if (frames > 0) present();
+  if (frames > 0) {
+    const auto drew = FrameLog::Clock::now();
+    present();
+    frameLog_.shown(frames, ran, drew, FrameLog::Clock::now(), runtime_->screen().frame());
+  }
   if (finished())
     log_.info("Ran " + std::to_string(runtime_->frames()) + " frames; the last took " +
               std::to_string(canvas_.submissionsLastFrame()) + " render submissions");
-  return !finished();
+  return !finished() && !frameLog_.wantsExit();
 }
 
 void SdlGame::runFrame() {
@@ -133,6 +148,24 @@ void SdlGame::present() {
   prompt_.draw(canvas_, runtime_->frames());
   canvas_.setBlend(gameBlend);
   canvas_.endFrame();
+  if (!firstFrameShown_) {
+    firstFrameShown_ = true;
+    tellPageFirstFrameShown();
+  }
+}
+
+void SdlGame::pressBack() {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  event.key.keysym.sym = SDLK_AC_BACK;
+  SDL_PushEvent(&event);
+}
+
+const char* SdlGame::describeForPage() {
+  pageState_ = options_.describeForPage ? options_.describeForPage(*runtime_) : "{}";
+  return pageState_.c_str();
 }
 
 void SdlGame::handleEvent(const SDL_Event& event, const WindowMetrics& metrics) {
@@ -145,17 +178,13 @@ void SdlGame::handleEvent(const SDL_Event& event, const WindowMetrics& metrics) 
       // Saves are atomic and made at the game's own moments: nothing to
       // write here.
       log_.info("Going to the background");
-      setPaused(kBackground, true);
+      setPaused(kBackground, true, counterAt(event.common.timestamp));
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      setPaused(kBackground, false);
+      setPaused(kBackground, false, counterAt(event.common.timestamp));
       break;
     case SDL_WINDOWEVENT:
       handleWindowEvent(event.window);
-      break;
-    case SDL_USEREVENT:
-      if (event.user.code == kPageHidden || event.user.code == kPageShown)
-        setPaused(kPage, event.user.code == kPageHidden);
       break;
     default:
       if (!paused()) input_.handle(event, metrics);
@@ -185,18 +214,18 @@ void SdlGame::handleWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
-void SdlGame::setPaused(PauseReason reason, bool on) {
+void SdlGame::setPaused(PauseReason reason, bool on, std::uint64_t at) {
   const bool was = paused();
   pauseReasons_ = on ? (pauseReasons_ | reason) : (pauseReasons_ & ~reason);
   if (was == paused()) return;
   if (paused()) {
-    clock_.pause();
+    clock_.pause(at);
     audio_.setPaused(true);
     input_.cancelPointer();
     log_.info("Paused");
     return;
   }
-  clock_.resume();
+  clock_.resume(at);
   audio_.setPaused(false);
   pacer_.reset();
   lastTick_ = SDL_GetPerformanceCounter();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/font.hpp"
 #include "engine/random.hpp"
@@ -12,6 +13,7 @@
 #include "platform/common/directory_storage.hpp"
 #include "platform/common/jsonl_analytics.hpp"
 #include "platform/common/logging_ads.hpp"
+#include "platform/sdl/frame_log.hpp"
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -27,10 +29,6 @@ namespace bf {
 // body of the main loop: events, the frames that are due, one present.
 class SdlGame {
  public:
-  // The page tells the game when it is hidden through an SDL_USEREVENT
-  // with one of these codes (see brickfall_set_paused).
-  static constexpr Sint32 kPageHidden = 1, kPageShown = 2;
-
   SdlGame(const SdlOptions& options, const GameHooks& hooks, SDL_Window* window,
           SDL_Renderer* renderer);
   ~SdlGame();
@@ -46,12 +44,20 @@ class SdlGame {
   Runtime& runtime() { return *runtime_; }
   SdlCanvas& canvas() { return canvas_; }
 
+  // What the web page asks of the game (see web_page.hpp).
+  void setPageHidden(bool hidden) { setPaused(kPage, hidden); }
+  // The browser's back gesture, as the back key in the next frame.
+  void pressBack();
+  // SdlOptions::describeForPage's JSON, kept until the next call.
+  const char* describeForPage();
+
  private:
   enum PauseReason : unsigned { kBackground = 1, kMinimized = 2, kFocus = 4, kPage = 8 };
 
   void handleEvent(const SDL_Event& event, const WindowMetrics& metrics);
   void handleWindowEvent(const SDL_WindowEvent& event);
-  void setPaused(PauseReason reason, bool on);
+  // `at`: the performance counter when the reason began or ended.
+  void setPaused(PauseReason reason, bool on, std::uint64_t at = SDL_GetPerformanceCounter());
   void runFrame();
   void present();
   bool finished() const;
@@ -81,9 +87,12 @@ class SdlGame {
   SdlInput input_;
   InputState frameInput_;
   FramePacer pacer_;
+  FrameLog frameLog_;
   std::uint64_t lastTick_ = 0;
   unsigned pauseReasons_ = 0;
   bool quit_ = false;
+  bool firstFrameShown_ = false;
+  std::string pageState_;
 };
 
 }  // namespace bf

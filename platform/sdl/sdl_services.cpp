@@ -28,8 +28,7 @@ void SdlBrowser::open(const std::string& url) {
 }
 
 void SdlDevice::setWindowSize(int width, int height) {
-  if (kind_ == DeviceKind::Desktop || kind_ == DeviceKind::Browser)
-    SDL_SetWindowSize(window_, width, height);
+  if (kind_ == DeviceKind::Desktop) SDL_SetWindowSize(window_, width, height);
 }
 
 DeviceKind detectDevice(DeviceKind given) {

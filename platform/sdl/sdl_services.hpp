@@ -31,8 +31,9 @@ class SdlDevice : public Device {
  public:
   SdlDevice(SDL_Window* window, DeviceKind kind) : window_(window), kind_(kind) {}
   DeviceKind kind() const override { return kind_; }
-  // Only windows on a desktop or in a page can be resized; a phone's screen
-  // is what it is.
+  // Only a desktop's window is resized: a phone's screen is what it is, and
+  // in a browser the page fits the canvas to the viewport (SDL would
+  // otherwise give it a backing store of the asked size, not the shown one).
   void setWindowSize(int width, int height) override;
 
  private:

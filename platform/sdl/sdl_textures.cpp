@@ -46,15 +46,17 @@ std::vector<TexturePiece> TextureCache::upload(const Sprite& sprite) {
   const int step = stripPieceWidth(image.width, sprite.frames, maxWidth_);
   for (int x0 = 0; x0 < image.width; x0 += step) {
     const int width = std::min(step, image.width - x0);
-    const Image part = bleedEdges(image, x0, width);
+    const RowSpan rows = rowsWorthKeeping(image, x0, width);
+    const Image part = bleedEdges(image, x0, width, rows);
     SDL_Texture* t = create(width, part.height, part.rgba.data(), width * 4);
     if (t == nullptr) {
       log_.error("The image " + sprite.name + " cannot be made into a texture: " + SDL_GetError());
       for (auto& p : pieces) SDL_DestroyTexture(p.texture);
       return {};
     }
-    pieces.push_back({t, x0, width, part.height});
+    pieces.push_back({t, x0, width, part.height, rows.top, image.height});
   }
+  sprite.releasePixels();  // the textures hold them now
   return pieces;
 }
 
@@ -70,7 +72,8 @@ const TexturePiece* TextureCache::sprite(const Sprite& sprite, double u) {
 const TexturePiece* TextureCache::font(const Font& font) {
   auto it = fonts_.find(&font);
   if (it == fonts_.end()) {
-    TexturePiece piece{nullptr, 0, std::max(1, font.atlasWidth()), std::max(1, font.atlasHeight())};
+    const int height = std::max(1, font.atlasHeight());
+    TexturePiece piece{nullptr, 0, std::max(1, font.atlasWidth()), height, 0, height};
     if (!font.atlas().empty()) {
       const auto rgba = whiteWithCoverage(font.atlas());
       piece.texture =

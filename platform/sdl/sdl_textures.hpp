@@ -11,11 +11,15 @@ class Font;
 class Log;
 class Sprite;
 
-// One texture and where it sits in its source image, in texels.
+// One texture and where it sits in its source image, in texels: columns
+// x0 .. x0 + width and rows y0 .. y0 + height of an image `imageHeight` tall
+// (rows that hold nothing at all are left out).
 struct TexturePiece {
   SDL_Texture* texture = nullptr;
   int x0 = 0;
   int width = 1, height = 1;
+  int y0 = 0;
+  int imageHeight = 1;
 };
 
 // The game's images and font atlases as textures, each uploaded the first

@@ -13,6 +13,9 @@ int stripPieceWidth(int imageWidth, int frames, int maxTextureWidth) {
 
 namespace {
 
+constexpr int kCutMargin = 2;        // transparent rows kept beside the cut
+constexpr int kLeastRowsToCut = 16;  // fewer are not worth a cut
+
 // The average colour of the visible texels around (x, y), if any.
 bool neighbourColour(const Image& img, int x, int y, int xmin, int xmax, std::uint8_t out[3]) {
   int sum[3] = {0, 0, 0}, n = 0;
@@ -30,23 +33,48 @@ bool neighbourColour(const Image& img, int x, int y, int xmin, int xmax, std::ui
   return true;
 }
 
+bool rowIsClear(const Image& image, int y, int x0, int width) {
+  const std::uint8_t* row = &image.rgba[(static_cast<std::size_t>(y) * image.width + x0) * 4];
+  for (int x = 0; x < width; ++x)
+    if (row[x * 4 + 3] != 0) return false;
+  return true;
+}
+
 }  // namespace
 
-Image bleedEdges(const Image& image, int x0, int width) {
+RowSpan rowsWorthKeeping(const Image& image, int x0, int width) {
+  int top = 0, bottom = image.height;
+  while (top < bottom && rowIsClear(image, top, x0, width)) ++top;
+  while (bottom > top && rowIsClear(image, bottom - 1, x0, width)) --bottom;
+  if (top == bottom) return {0, image.height};  // nothing visible: left as it is
+  top = std::max(0, top - kCutMargin);
+  bottom = std::min(image.height, bottom + kCutMargin);
+  if (image.height - (bottom - top) < kLeastRowsToCut) return {0, image.height};
+  return {top, bottom};
+}
+
+Image bleedEdges(const Image& image, int x0, int width, RowSpan rows) {
   Image out;
   out.width = width;
-  out.height = image.height;
-  out.rgba.resize(static_cast<std::size_t>(width) * image.height * 4);
-  for (int y = 0; y < image.height; ++y) {
+  out.height = rows.bottom - rows.top;
+  out.rgba.resize(static_cast<std::size_t>(width) * out.height * 4);
+  for (int y = rows.top; y < rows.bottom; ++y) {
     const std::uint8_t* row = &image.rgba[(static_cast<std::size_t>(y) * image.width + x0) * 4];
     std::copy(row, row + static_cast<std::size_t>(width) * 4,
-              &out.rgba[static_cast<std::size_t>(y) * width * 4]);
+              &out.rgba[static_cast<std::size_t>(y - rows.top) * width * 4]);
   }
-  for (int y = 0; y < image.height; ++y)
+  // A row with nothing visible in it or beside it has nothing to bleed.
+  std::vector<bool> clear(static_cast<std::size_t>(image.height) + 2, true);
+  for (int y = std::max(0, rows.top - 1); y < std::min(image.height, rows.bottom + 1); ++y)
+    clear[static_cast<std::size_t>(y) + 1] = rowIsClear(image, y, x0, width);
+  for (int y = rows.top; y < rows.bottom; ++y) {
+    const auto at = static_cast<std::size_t>(y) + 1;
+    if (clear[at - 1] && clear[at] && clear[at + 1]) continue;
     for (int x = 0; x < width; ++x) {
-      std::uint8_t* p = &out.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+      std::uint8_t* p = &out.rgba[(static_cast<std::size_t>(y - rows.top) * width + x) * 4];
       if (p[3] == 0) neighbourColour(image, x0 + x, y, x0, x0 + width, p);
     }
+  }
   return out;
 }
 

@@ -12,11 +12,21 @@ namespace bf {
 // Returns the width of every piece but the last.
 int stripPieceWidth(int imageWidth, int frames, int maxTextureWidth);
 
-// Columns [x0, x0 + width) of `image`, with every fully transparent texel
+struct RowSpan {
+  int top = 0, bottom = 0;
+};
+
+// The rows of columns [x0, x0 + width) of an image worth a texture: all but
+// the runs of fully transparent rows at the top and bottom, less a margin
+// that keeps linear filtering at the cut exactly as it was. Columns with
+// little to cut keep all their rows.
+RowSpan rowsWorthKeeping(const Image& image, int x0, int width);
+
+// Those columns and rows of `image`, with every fully transparent texel
 // given the colour of its visible neighbours. Linear filtering blends a
 // sprite's edge with the texels beside it; those now have the edge's colour
 // rather than black, so edges keep no dark fringe.
-Image bleedEdges(const Image& image, int x0, int width);
+Image bleedEdges(const Image& image, int x0, int width, RowSpan rows);
 
 // A font's coverage atlas as white RGBA texels with the coverage as alpha.
 std::vector<std::uint8_t> whiteWithCoverage(const std::vector<std::uint8_t>& coverage);

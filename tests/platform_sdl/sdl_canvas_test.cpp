@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "engine/font.hpp"
+#include "engine/image.hpp"
 #include "engine/sprite.hpp"
 #include "platform/common/stream_log.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace bf {
 namespace {
@@ -124,13 +126,28 @@ TEST_F(SdlCanvasTest, SubmissionsFollowTexturesAndBlendsNotDrawCalls) {
          for (int i = 0; i < 30; ++i) c.image(one);
        },
        1},
-      {"images with a rectangle between",
+      {"images with a rectangle over the first between",
+       [&](SdlCanvas& c) {
+         c.image(one);
+         c.rect(290, 290, 310, 310, false, kRed, 1);
+         c.image(one);
+       },
+       3},
+      {"images with a rectangle elsewhere between: the order shows nowhere",
        [&](SdlCanvas& c) {
          c.image(one);
          c.rect(0, 0, 5, 5, false, kRed, 1);
          c.image(one);
        },
-       3},
+       2},
+      {"bricks side by side, each with its crack",
+       [&](SdlCanvas& c) {
+         for (double x : {100.0, 200.0, 300.0}) {
+           c.image({&sprite("one"), 0, x, 600, 1, 1, 0, kWhite, 1});
+           c.image({&sprite("two"), 0, x, 600, 1, 1, 0, kWhite, 1});
+         }
+       },
+       2},
       {"two images",
        [&](SdlCanvas& c) {
          c.image(one);
@@ -218,6 +235,40 @@ TEST_F(SdlCanvasTest, BackgroundTilesAcrossTheWidthFromItsOffset) {
   // Tiles start at 100 - 300 = -200 and repeat every 300 up to the right edge.
   for (int x : {0, 250, 650, 959}) expectColour(pixel(x, 50), {255, 0, 255}, 0, "tiled");
   expectColour(pixel(480, 150), {0, 0, 0}, 0, "below the layer");
+}
+
+// An image whose top rows are empty is kept without them; wherever and
+// however it is drawn, its visible rows land where they always did.
+TEST_F(SdlCanvasTest, ImagesWithEmptyRowsLandAsBefore) {
+  test::TempDir dir;
+  Image half;
+  half.width = half.height = 100;
+  half.rgba.assign(100 * 100 * 4, 0);
+  for (int y = 60; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) {
+      std::uint8_t* p = &half.rgba[(static_cast<std::size_t>(y) * 100 + x) * 4];
+      p[0] = p[3] = 255;  // opaque red
+    }
+  ASSERT_TRUE(savePng(dir.file("half.png"), half));
+  dir.write("sprites.json", R"({"half": {"file": "half.png", "w": 100, "h": 100}})");
+  StreamLog log;
+  log.quiet = true;
+  SpriteBank bank;
+  ASSERT_TRUE(bank.load(dir.path(), log));
+  open(960, 1600);  // one pixel a unit
+  frame([&](SdlCanvas& c) {
+    c.image({&bank.get("half"), 0, 100, 100, 1, 1, 0, kWhite, 1});
+    c.image({&bank.get("half"), 0, 400, 100, 2, 1, 90, kWhite, 1});  // turned, stretched
+  });
+  expectColour(pixel(150, 165), {255, 0, 0}, 2, "just inside the visible rows");
+  expectColour(pixel(150, 195), {255, 0, 0}, 2, "near the bottom");
+  expectColour(pixel(150, 155), {0, 0, 0}, 2, "just above them");
+  // Turned a quarter counterclockwise about its top-left corner, twice as
+  // wide: the visible rows run from x 460 to 500, the columns from y 100 up
+  // to y -100.
+  expectColour(pixel(465, 50), {255, 0, 0}, 2, "turned, just inside");
+  expectColour(pixel(495, 10), {255, 0, 0}, 2, "turned, far end");
+  expectColour(pixel(455, 50), {0, 0, 0}, 2, "turned, just outside");
 }
 
 }  // namespace

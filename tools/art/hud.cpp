@@ -70,7 +70,7 @@ void drawBracket(Canvas& c, float y) {
 }
 
 void drawSidePillar(ArtWriter& out) {
-  Artwork art({"spr_ui_frame_side", 1, 80, 1600});
+  Artwork art({"spr_ui_frame_side", 1, 80, 1600, 0, 0, 1});
   Canvas& c = art.frame(0);
   const Shape pillar = roundedRect({0, 0, 76, 1600}, 0);
   fill(c, pillar, linear({0, 0}, {76, 0}, beamRamp()));
@@ -84,7 +84,7 @@ void drawSidePillar(ArtWriter& out) {
 }
 
 void drawTopBand(ArtWriter& out) {
-  Artwork art({"spr_ui_frame_top", 1, 960, 200});
+  Artwork art({"spr_ui_frame_top", 1, 960, 200, 0, 0, 1});
   Canvas& c = art.frame(0);
   fill(c, roundedRect({0, 0, 960, 160}, 0),
        vertical(0, 160, {{0, hex(0x1c2248)}, {0.7f, hex(0x121634)}, {1, hex(0x0c0f26)}}));

@@ -91,7 +91,7 @@ void drawWorldArrow(ArtWriter& out) {
 // The frame round the grid of level tabs: a steel band with gold corner
 // studs round a dark glass pane that dims the background behind the tabs.
 void drawLevelFrame(ArtWriter& out) {
-  Artwork art({"spr_level_frame", 1, 520, 860});
+  Artwork art({"spr_level_frame", 1, 520, 860, 0, 0, 1});
   Canvas& c = art.frame(0);
   const Box outer{8, 8, 512, 848};
   const Shape frame = roundedRect(outer, 40);

@@ -136,7 +136,7 @@ void drawMotif(Canvas& c) {
 }  // namespace
 
 void drawLogo(ArtWriter& out) {
-  Artwork art({"spr_logo", 1, kLogoW, kLogoH, kLogoW * 0.5f, kLogoH * 0.5f});
+  Artwork art({"spr_logo", 1, kLogoW, kLogoH, kLogoW * 0.5f, kLogoH * 0.5f, 1});
   Canvas& c = art.frame(0);
   drawMotif(c);
   drawLetters(c, layOutTitle());

@@ -87,7 +87,7 @@ void drawSeparator(Canvas& c, float y, float left, float right) {
 }
 
 void drawLevelComplete(ArtWriter& out) {
-  Artwork art({"spr_popup_big", 1, 700, 680});
+  Artwork art({"spr_popup_big", 1, 700, 680, 0, 0, 1});
   Canvas& c = art.frame(0);
   drawPanel(c, {16, 16, 684, 662}, 36);
   drawTray(c, {176, 318, 524, 424});
@@ -98,13 +98,13 @@ void drawLevelComplete(ArtWriter& out) {
 }
 
 void drawGameOver(ArtWriter& out) {
-  Artwork art({"spr_popup_small", 1, 700, 240});
+  Artwork art({"spr_popup_small", 1, 700, 240, 0, 0, 1});
   drawPanel(art.frame(0), {16, 12, 684, 224}, 34);
   out.write(art);
 }
 
 void drawRateMe(ArtWriter& out) {
-  Artwork art({"spr_rateme", 1, 700, 540});
+  Artwork art({"spr_rateme", 1, 700, 540, 0, 0, 1});
   Canvas& c = art.frame(0);
   drawPanel(c, {16, 16, 684, 524}, 36);
   drawTray(c, {60, 342, 640, 464});

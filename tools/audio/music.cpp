@@ -182,8 +182,8 @@ Song titleMusic() {
 
 std::span<const MusicTrack> musicTracks() {
   static constexpr std::array<MusicTrack, 2> kTracks{{
-      {"music_1", inPlayMusic, -0.05f},
-      {"music_2", titleMusic, -0.05f},
+      {"music_1", inPlayMusic, -0.1f},
+      {"music_2", titleMusic, -0.1f},
   }};
   return kTracks;
 }

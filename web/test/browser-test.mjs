@@ -1,13 +1,15 @@
 // Plays the web build in Debian's chromium (headless) and checks it.
-//   node web/test/browser-test.mjs BUILD_DIR [--scenario FILE] [--verbose]
+//   node web/test/browser-test.mjs BUILD_DIR [--output DIR] [--scenario FILE] [--verbose]
 // BUILD_DIR holds index.html and brickfall.js/.wasm/.data. The scenario
 // (default: scenario.json beside this file) lists the viewports and the steps
 // to run in each (see steps.mjs). Any console error or failed request fails
-// the run. Screenshots and a report go to BUILD_DIR/test-output/.
-// --verbose echoes the page's console. Exits 77 (for ctest's SKIP_RETURN_CODE)
-// when chromium is not installed. BRICKFALL_CHROMIUM overrides its path.
+// the run. Screenshots and a report go to --output (default
+// BUILD_DIR/test-output). --verbose echoes the page's console. Exits 77 (for
+// ctest's SKIP_RETURN_CODE) when chromium is not installed.
+// BRICKFALL_CHROMIUM overrides its path.
 import { existsSync } from "node:fs";
-import { readFile, rm } from "node:fs/promises";
+import { mkdtemp, readFile, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { StaticServer } from "./static-server.mjs";
@@ -25,22 +27,71 @@ const CHROMIUM_FLAGS = [
   "--no-first-run",
   "--autoplay-policy=user-gesture-required",
 ];
+// Playwright turns the popup blocker off; the store page must open with it on.
+const DEFAULT_ARGS_LEFT_OUT = ["--disable-popup-blocking"];
+
+// Headless chromium starts every AudioContext whatever the autoplay policy
+// says, and under automation counts the page as touched from the start. This
+// makes it behave as a browser on a phone does: a context made before any
+// gesture starts suspended, and resume() only works for a few seconds after
+// one. The gestures are those that browsers count: a key other than Escape,
+// a mouse press, the end of a touch; not the start of one.
+const AUTOPLAY_POLICY_SCRIPT = `(() => {
+  const Native = window.AudioContext;
+  if (!Native) return;
+  const GESTURE_LIFETIME_MS = 5000;
+  let lastGesture = -Infinity;
+  const noteGesture = (event) => {
+    if (event.isTrusted) lastGesture = performance.now();
+  };
+  window.addEventListener("keydown", (e) => e.key !== "Escape" && noteGesture(e), true);
+  window.addEventListener("mousedown", noteGesture, true);
+  window.addEventListener("touchend", noteGesture, true);
+  window.addEventListener("pointerup", (e) => e.pointerType !== "mouse" && noteGesture(e), true);
+  const gestureIsFresh = () => performance.now() - lastGesture < GESTURE_LIFETIME_MS;
+  class GestureGatedAudioContext extends Native {
+    constructor(...args) {
+      super(...args);
+      if (!gestureIsFresh()) super.suspend();
+    }
+    resume() {
+      return gestureIsFresh() ? super.resume() : Promise.resolve();
+    }
+  }
+  window.AudioContext = GestureGatedAudioContext;
+  window.webkitAudioContext = GestureGatedAudioContext;
+})();`;
+
+// A hidden tab gets no animation frames, not even those asked for before it
+// was hidden; the "visibility" step only pretends to hide the tab, so every
+// frame passes through here and waits while the document says it is hidden.
+const HIDDEN_TAB_SCRIPT = `(() => {
+  const native = window.requestAnimationFrame.bind(window);
+  const held = [];
+  window.requestAnimationFrame = (callback) =>
+    native((time) => (document.hidden ? held.push(callback) : callback(time)));
+  document.addEventListener("visibilitychange", () => {
+    if (!document.hidden) for (const callback of held.splice(0)) native(callback);
+  });
+})();`;
 
 function parseArguments(argv) {
   const here = dirname(fileURLToPath(import.meta.url));
-  const options = { buildDir: null, scenario: join(here, "scenario.json"), verbose: false };
+  const options = { buildDir: null, outputDir: null, scenario: join(here, "scenario.json"), verbose: false };
   for (let i = 0; i < argv.length; ++i) {
     if (argv[i] === "--scenario") options.scenario = resolve(argv[++i]);
+    else if (argv[i] === "--output") options.outputDir = resolve(argv[++i]);
     else if (argv[i] === "--verbose") options.verbose = true;
     else if (!options.buildDir) options.buildDir = resolve(argv[i]);
     else throw new Error(`unexpected argument ${argv[i]}`);
   }
-  if (!options.buildDir) throw new Error("usage: browser-test.mjs BUILD_DIR [--scenario FILE]");
-  for (const file of ["index.html", "brickfall.js", "brickfall.wasm"]) {
+  if (!options.buildDir) throw new Error("usage: browser-test.mjs BUILD_DIR [--output DIR] [--scenario FILE]");
+  for (const file of ["index.html", "brickfall.js", "brickfall.wasm", "brickfall.data"]) {
     if (!existsSync(join(options.buildDir, file))) {
       throw new Error(`${options.buildDir} has no ${file}: is it the web build's folder?`);
     }
   }
+  options.outputDir ??= join(options.buildDir, "test-output");
   return options;
 }
 
@@ -67,20 +118,45 @@ function watchForProblems(page, run, name) {
   return problems;
 }
 
-async function runViewport(browser, run, viewport, steps) {
+// Nothing leaves 127.0.0.1: other addresses (the store page) get a stub page.
+async function keepTrafficLocal(context, run) {
+  await context.route(
+    (url) => url.hostname !== "127.0.0.1",
+    (route) => {
+      run.outsideRequests.push(route.request().url());
+      return route.fulfill({ status: 200, contentType: "text/html", body: "<title>outside</title>" });
+    },
+  );
+}
+
+// Each viewport gets a browser profile of its own, so storage starts empty,
+// and a persistent one, so chromium judges installability as it would for a
+// visitor (it refuses in incognito contexts).
+async function runViewport(playwright, run, scenario, viewport) {
   const { name, ...contextOptions } = viewport;
-  const context = await browser.newContext(contextOptions);
+  const profile = await mkdtemp(join(tmpdir(), "brickfall-browser-test-"));
+  const context = await playwright.chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM,
+    headless: true,
+    args: CHROMIUM_FLAGS,
+    ignoreDefaultArgs: DEFAULT_ARGS_LEFT_OUT,
+    ...contextOptions,
+  });
   context.setDefaultTimeout(STEP_TIMEOUT_MS);
-  const page = await context.newPage();
+  await context.addInitScript(HIDDEN_TAB_SCRIPT);
+  if (scenario.emulateAutoplayPolicy) await context.addInitScript(AUTOPLAY_POLICY_SCRIPT);
+  await keepTrafficLocal(context, run);
+  const page = context.pages()[0] ?? (await context.newPage());
   const problems = watchForProblems(page, run, name);
   const result = { viewport: name, steps: [], passed: true };
+  const memory = {};
   try {
-    for (const step of steps) {
+    for (const step of scenario.steps) {
       const action = STEPS[step.do];
       if (!action) throw new Error(`unknown step "${step.do}"`);
       const label = describeStep(step);
       try {
-        await action({ page, viewport, run }, step);
+        await action({ page, context, viewport, run, memory }, step);
         if (problems.length) throw new Error(problems.join("\n      "));
         console.log(`  [${name}] ${label}: ok`);
         result.steps.push({ step: label, ok: true });
@@ -96,6 +172,7 @@ async function runViewport(browser, run, viewport, steps) {
   } finally {
     if (!run.server.server) await run.server.start();
     await context.close();
+    await rm(profile, { recursive: true, force: true });
   }
   return result;
 }
@@ -116,30 +193,30 @@ async function main() {
   }
   const options = parseArguments(process.argv.slice(2));
   const scenario = JSON.parse(await readFile(options.scenario, "utf8"));
-  const { chromium } = await loadPlaywright();
+  const playwright = await loadPlaywright();
 
   const server = new StaticServer(options.buildDir);
   await server.start();
-  const run = { server, outputDir: join(options.buildDir, "test-output"), verbose: options.verbose };
+  const run = {
+    server,
+    outputDir: options.outputDir,
+    scenarioDir: dirname(options.scenario),
+    verbose: options.verbose,
+    outsideRequests: [],
+  };
   await rm(run.outputDir, { recursive: true, force: true });
-  const browser = await chromium.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    args: CHROMIUM_FLAGS,
-  });
   console.log(`browser test: ${options.buildDir} on ${server.url} (${options.scenario})`);
   const results = [];
   try {
     for (const viewport of scenario.viewports) {
-      results.push(await runViewport(browser, run, viewport, scenario.steps));
+      results.push(await runViewport(playwright, run, scenario, viewport));
     }
   } finally {
-    await browser.close();
     await server.stop();
   }
   await writeReport(run, results);
   const failed = results.filter((result) => !result.passed).map((result) => result.viewport);
-  console.log(failed.length ? `FAILED: ${failed.join(", ")}` : "PASSED");
+  console.log(failed.length ? `FAILED: ${failed.join(", ")}` : `PASSED (screenshots in ${run.outputDir})`);
   process.exit(failed.length ? 1 : 0);
 }
 

@@ -1,12 +1,16 @@
 // The scenario steps the browser test knows. Each step in a scenario file is
 // an object whose "do" names one of these; the other fields are its arguments.
 // Coordinates are in the game's logical 960x1600 space.
-import { mkdir, writeFile } from "node:fs/promises";
+import { mkdir, readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 
 export const LOGICAL_WIDTH = 960;
 export const LOGICAL_HEIGHT = 1600;
 const READY_TIMEOUT_MS = 60000;
+// Generous: on a two-core machine a phone-sized canvas draws in software at a
+// third of the game's speed.
+const WAIT_STATE_TIMEOUT_MS = 120000;
+const POLL_MS = 50;
 
 function waitForReady(page, timeout = READY_TIMEOUT_MS) {
   return page.waitForFunction(() => window.Module && window.Module.brickfallIsReady === true, null, {
@@ -61,11 +65,20 @@ function isNear(value, target, tolerance) {
   return typeof value === "number" && Math.abs(value - target) <= tolerance;
 }
 
-export function checkExpectation(state, step) {
+// Throws unless the state meets the step's expectations; `memory` holds
+// what "remember" steps kept, for "equalsRemembered" (plus "plus").
+export function checkExpectation(state, step, memory = {}) {
   const value = lookUp(state, step.path);
   const where = `${describe(step.path)} is ${describe(value)}`;
   if ("equals" in step && describe(value) !== describe(step.equals)) {
     throw new Error(`${where}, expected ${describe(step.equals)}`);
+  }
+  if ("equalsRemembered" in step) {
+    if (!(step.equalsRemembered in memory)) throw new Error(`nothing remembered as "${step.equalsRemembered}"`);
+    const expected = memory[step.equalsRemembered] + (step.plus ?? 0);
+    if (value !== expected) {
+      throw new Error(`${where}, expected ${describe(expected)} ("${step.equalsRemembered}" + ${step.plus ?? 0})`);
+    }
   }
   if ("atLeast" in step && !(value >= step.atLeast)) {
     throw new Error(`${where}, expected at least ${step.atLeast}`);
@@ -142,6 +155,27 @@ export function checkCanvasFit(m) {
   if (problems.length) throw new Error(problems.join("; "));
 }
 
+// Reads the state until it meets the step's expectations or time runs out;
+// the last reason it did not is the error.
+async function waitForState(page, step, memory) {
+  const deadline = Date.now() + (step.timeout ?? WAIT_STATE_TIMEOUT_MS);
+  for (;;) {
+    try {
+      checkExpectation(await readState(page), step, memory);
+      return;
+    } catch (error) {
+      if (Date.now() > deadline) throw new Error(`still, after ${step.timeout ?? WAIT_STATE_TIMEOUT_MS} ms: ${error.message}`);
+    }
+    await page.waitForTimeout(POLL_MS);
+  }
+}
+
+async function pointAt(page, viewport, x, y) {
+  const point = await logicalToPage(page, x, y);
+  if (viewport.hasTouch) await page.touchscreen.tap(point.x, point.y);
+  else await page.mouse.click(point.x, point.y);
+}
+
 export const STEPS = {
   // Opens the page and waits for the game's first frame.
   async load({ page, run }) {
@@ -154,11 +188,10 @@ export const STEPS = {
     await waitForReady(page);
   },
 
-  // {"do": "tap", "x": 480, "y": 800}: a touch on touch viewports, else a click.
+  // {"do": "tap", "x": 480, "y": 800}: a touch on touch viewports, else a
+  // click (press and release).
   async tap({ page, viewport }, step) {
-    const point = await logicalToPage(page, step.x, step.y);
-    if (viewport.hasTouch) await page.touchscreen.tap(point.x, point.y);
-    else await page.mouse.click(point.x, point.y);
+    await pointAt(page, viewport, step.x, step.y);
   },
 
   // {"do": "click", "x": 480, "y": 800}: always the mouse.
@@ -170,6 +203,11 @@ export const STEPS = {
   // {"do": "key", "key": "Escape"}
   async key({ page }, step) {
     await page.keyboard.press(step.key);
+  },
+
+  // The browser's back button (or the back gesture).
+  async "history-back"({ page }) {
+    await page.evaluate(() => history.back());
   },
 
   // {"do": "wait", "ms": 500}
@@ -205,13 +243,80 @@ export const STEPS = {
   // "contains", "exists", and "near" (a number or list of numbers) with
   // "tolerance" (default 3). The state is Module.brickfallState(): {ready, saved,
   // files: {<name under /data>: parsed JSON or text}, game: <the game's JSON>}.
-  async "expect-state"({ page }, step) {
-    checkExpectation(await readState(page), step);
+  async "expect-state"({ page, memory }, step) {
+    checkExpectation(await readState(page), step, memory);
   },
 
-  // {"do": "write-data", "file": "x.json", "json": {...}}: writes a file under
-  // /data the way the game does and syncs it to IndexedDB.
-  async "write-data"({ page }, step) {
+  // {"do": "wait-state", "path": "game.screen", "equals": "room_intro",
+  // "timeout": 30000}: as "expect-state", once it holds.
+  async "wait-state"({ page, memory }, step) {
+    await waitForState(page, step, memory);
+  },
+
+  // {"do": "remember", "path": "game.rateMeCount", "as": "visits"}
+  async remember({ page, memory }, step) {
+    memory[step.as] = lookUp(await readState(page), step.path);
+  },
+
+  // {"do": "expect-still", "path": "game.frame", "ms": 500}: the value does
+  // not change in that time; "expect-changes" wants it to.
+  async "expect-still"({ page }, step) {
+    const before = lookUp(await readState(page), step.path);
+    await page.waitForTimeout(step.ms ?? 500);
+    const after = lookUp(await readState(page), step.path);
+    if (describe(before) !== describe(after)) {
+      throw new Error(`${describe(step.path)} went from ${describe(before)} to ${describe(after)}`);
+    }
+  },
+
+  async "expect-changes"({ page }, step) {
+    const before = lookUp(await readState(page), step.path);
+    await page.waitForTimeout(step.ms ?? 500);
+    const after = lookUp(await readState(page), step.path);
+    if (describe(before) === describe(after)) {
+      throw new Error(`${describe(step.path)} stayed ${describe(before)} for ${step.ms ?? 500} ms`);
+    }
+  },
+
+  // Waits until every save has been written through to IndexedDB.
+  async "wait-saved"({ page }) {
+    await page.waitForFunction(() => window.Module.brickfallSyncing === false, null, {
+      timeout: WAIT_STATE_TIMEOUT_MS,
+    });
+  },
+
+  // {"do": "expect-popup", "x": 680, "y": 935, "contains": "id=..."}: a tap
+  // there opens a new tab whose address contains that text.
+  async "expect-popup"({ page, context, viewport }, step) {
+    const opened = context.waitForEvent("page", { timeout: WAIT_STATE_TIMEOUT_MS });
+    await pointAt(page, viewport, step.x, step.y);
+    const popup = await opened;
+    await popup.waitForLoadState();
+    const url = popup.url();
+    await popup.close();
+    if (!url.includes(step.contains)) throw new Error(`the new tab shows ${url}, not ${step.contains}`);
+  },
+
+  // Chromium's own verdict on the page as an app to install (manifest,
+  // icons, service worker), and the manifest's portrait orientation.
+  async "expect-installable"({ page, context }) {
+    const session = await context.newCDPSession(page);
+    const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+    const manifest = await session.send("Page.getAppManifest");
+    await session.detach();
+    const problems = installabilityErrors.map((e) => `${e.errorId} ${e.errorArguments.map((a) => a.value).join(" ")}`);
+    problems.push(...manifest.errors.map((e) => `manifest: ${e.message}`));
+    const parsed = JSON.parse(manifest.data || "{}");
+    if (parsed.orientation !== "portrait") problems.push(`orientation is ${parsed.orientation}`);
+    if (problems.length) throw new Error(`not installable: ${problems.join("; ")}`);
+  },
+
+  // {"do": "write-data", "file": "x.json", "json": {...}}, or "text": "...",
+  // or "from": a file beside the scenario: writes a file under /data the way
+  // the game does and syncs it to IndexedDB.
+  async "write-data"({ page, run }, step) {
+    const text = "from" in step ? await readFile(join(run.scenarioDir, step.from), "utf8")
+      : "text" in step ? step.text : JSON.stringify(step.json);
     await page.evaluate(
       ({ file, text }) => {
         const Module = window.Module;
@@ -223,11 +328,12 @@ export const STEPS = {
           poll();
         });
       },
-      { file: step.file, text: JSON.stringify(step.json) },
+      { file: step.file, text },
     );
   },
 
-  // {"do": "visibility", "hidden": true}: as if the tab were switched away.
+  // {"do": "visibility", "hidden": true}: as if the tab were switched away
+  // (the runner's HIDDEN_TAB_SCRIPT holds animation frames meanwhile).
   async visibility({ page }, step) {
     await page.evaluate((hidden) => {
       Object.defineProperty(document, "visibilityState", {
@@ -242,6 +348,13 @@ export const STEPS = {
   // {"do": "resize", "width": 844, "height": 390}
   async resize({ page }, step) {
     await page.setViewportSize({ width: step.width, height: step.height });
+    await waitFrames(page, 3);
+  },
+
+  // Turns the viewport a quarter (swaps its sides); twice puts it back.
+  async rotate({ page }) {
+    const { width, height } = page.viewportSize();
+    await page.setViewportSize({ width: height, height: width });
     await waitFrames(page, 3);
   },
 

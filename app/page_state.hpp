@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace bf {
+
+class Runtime;
+
+// A small JSON picture of the running game for the web page, which its
+// browser test reads: the screen, the frame count, the ms clock and the
+// player's progress, under the game's own names.
+std::string describeForPage(Runtime& runtime);
+
+}  // namespace bf

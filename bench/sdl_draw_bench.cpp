@@ -1,0 +1,99 @@
+// The play screen's drawing on the game's SDL canvas over SDL's software
+// renderer, in a window of the dummy video driver: what building one frame's
+// batches from the game's drawing costs (all passes, the HUD with its
+// outlined texts, the particles), how many render submissions the frame
+// takes, and apart from those, what the software renderer then takes to
+// rasterise and present it.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "allocation_count.hpp"
+#include "busy_play.hpp"
+#include "engine/font.hpp"
+#include "frame_samples.hpp"
+#include "metered_canvas.hpp"
+#include "platform/common/stream_log.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+
+namespace bf {
+
+namespace {
+
+using Clock = MeteredCanvas::Clock;
+
+constexpr int kWindowWidth = 480, kWindowHeight = 800;  // the game's own window
+
+double microseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// A window nobody sees, drawn by SDL's software renderer.
+class SoftwareWindow {
+ public:
+  SoftwareWindow() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    window_ = SDL_CreateWindow("bench", 0, 0, kWindowWidth, kWindowHeight, 0);
+    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) throw std::runtime_error(SDL_GetError());
+  }
+  ~SoftwareWindow() {
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+  SoftwareWindow(const SoftwareWindow&) = delete;
+  SoftwareWindow& operator=(const SoftwareWindow&) = delete;
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+void report(benchmark::State& state, const std::string& prefix, const FrameSamples& samples) {
+  state.counters[prefix + "median_us"] = samples.median();
+  state.counters[prefix + "p99_us"] = samples.quantile(0.99);
+  state.counters[prefix + "max_us"] = samples.max();
+}
+
+void BM_SdlPlayDrawing(benchmark::State& state) {
+  SoftwareWindow window;
+  StreamLog log;
+  log.quiet = true;
+  FontBank fonts;
+  fonts.load(benchAssetsDir() + "/fonts/game.ttf", log);
+  SdlCanvas sdl(window.renderer(), fonts, log);
+  MeteredCanvas canvas(&sdl);
+  BusyPlay busy(canvas, densestShippedLevel(benchAssetsDir()));
+  FrameSamples building, rasterising, submissions, allocations;
+  for (auto _ : state) {
+    busy.prepareFrame();
+    const long allocated = allocationsSoFar();
+    busy.game().runFrame();
+    const auto built = Clock::now();
+    allocations.add(static_cast<double>(allocationsSoFar() - allocated));
+    busy.game().present();
+    const auto shown = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(built - canvas.drawingBegan()).count());
+    building.add(microseconds(built - canvas.drawingBegan()));
+    rasterising.add(microseconds(shown - built));
+    submissions.add(sdl.submissionsLastFrame());
+  }
+  report(state, "build_", building);
+  report(state, "software_raster_", rasterising);
+  state.counters["submissions_median"] = submissions.median();
+  state.counters["submissions_max"] = submissions.max();
+  state.counters["allocations_median"] = allocations.median();
+  state.counters["allocations_mean"] = allocations.mean();
+}
+BENCHMARK(BM_SdlPlayDrawing)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+}  // namespace
+
+}  // namespace bf

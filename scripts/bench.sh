@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Builds the bench preset, runs every benchmark and prints the figures
+# against the goals of the performance work:
+#   bash scripts/bench.sh
+# The desktop game runs in an Xvfb window on Mesa's software GL; the web
+# figures need the web build (build/web/app, scripts/web.sh) and Chromium.
+# BENCH_PLAY_SECONDS (default 30) sets the length of the autoplay run.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+play_seconds="${BENCH_PLAY_SECONDS:-30}"
+bench=build/bench/bench
+game=build/bench/app/brickfall
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+
+echo "== building the bench preset"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j"$(nproc)" >"$out/build.log" || {
+  cat "$out/build.log"
+  exit 1
+}
+
+# Figures land in one file as "figure <name> <value>" lines.
+figures="$out/figures.txt"
+collect() { grep -o 'figure [^ ]* [^ ]*' | tee -a "$figures" || true; }
+in_window() {
+  xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1 "$@"
+}
+
+echo "== one frame of play, no drawing; the draw pass on a counting canvas"
+"$bench/bench_frame" --benchmark_color=false | collect
+if [[ -x "$bench/bench_sdl_draw" ]]; then
+  echo "== the frame's drawing on the SDL canvas (software renderer, dummy video)"
+  "$bench/bench_sdl_draw" --benchmark_color=false | collect
+  echo "== start-up to the first shown frame (the game, then an empty window)"
+  in_window "$bench/bench_desktop" startup "$game" 15 | collect
+  in_window "$bench/bench_desktop" startup "$bench/bench_empty_window" 15 |
+    sed 's/figure startup/figure floor_startup/' | collect
+  echo "== the desktop game in autoplay for ${play_seconds} s (Xvfb, Mesa software GL)"
+  in_window "$bench/bench_desktop" play "$game" 64 "$play_seconds" | collect
+  in_window "$bench/bench_empty_window" "$play_seconds" | collect
+  if command -v perf >/dev/null && perf stat -e task-clock true >/dev/null 2>&1; then
+    echo "== where the desktop game's CPU goes (perf, 10 s of autoplay)"
+    rm -rf "$out/save" && mkdir "$out/save"
+    in_window perf record -q -F 499 -o "$out/perf.data" -- "$game" --autoplay --level 64 \
+      --frames 900 --data-dir "$out/save" >/dev/null 2>&1 || true
+    perf report -i "$out/perf.data" --sort dso --stdio 2>/dev/null |
+      awk '/^ +[0-9.]+%/ {
+             share = $1; sub("%", "", share); dso = $0; sub(/^ +[0-9.]+% +/, "", dso)
+             if (dso ~ /JIT|swrast_dri|libLLVM|libglapi|libGLX_mesa|libgallium/) mesa += share
+             else if (dso ~ /^brickfall/) game += share
+             else if (dso ~ /kernel/) kernel += share
+             else other += share
+           }
+           END {
+             printf "figure perf/mesa_percent_of_cpu %.1f\n", mesa
+             printf "figure perf/game_percent_of_cpu %.1f\n", game
+             printf "figure perf/kernel_percent_of_cpu %.1f\n", kernel
+             printf "figure perf/other_libraries_percent_of_cpu %.1f\n", other
+           }' | collect
+  fi
+fi
+if [[ -f build/web/app/index.html ]]; then
+  echo "== the web build in headless Chromium"
+  node bench/web_first_frame.mjs build/web/app 5 | collect || true
+fi
+
+value() { awk -v k="$1" '$2 == k { v = $3 } END { print (v == "" ? "-" : v) }' "$figures"; }
+
+# One row: what, goal, the figure's name, the comparison (le / eq), and a
+# related figure shown beside it.
+row() {
+  local what="$1" goal="$2" name="$3" cmp="$4" note="${5:-}"
+  local got verdict
+  got="$(value "$name")"
+  if [[ "$got" == "-" ]]; then
+    verdict="not measured"
+  else
+    verdict="$(awk -v g="$got" -v l="$goal" -v c="$cmp" \
+      'BEGIN { ok = (c == "eq") ? (g == l) : (g <= l); print ok ? "met" : "MISSED" }')"
+  fi
+  printf "%-58s %10s %12s   %-7s %s\n" "$what" "$goal" "$got" "$verdict" "$note"
+}
+
+echo
+echo "== figures against the goals (load average: $(cut -d' ' -f1-3 /proc/loadavg))"
+printf "%-58s %10s %12s   %-7s %s\n" "figure" "goal" "measured" "" "beside it"
+row "simulation of one frame, densest level, busy: median us" 20 \
+  BM_PlayFrame/simulation_median_us le \
+  "whole frame on a canvas that draws nothing: $(value BM_PlayFrame/frame_median_us) us"
+row "draw pass through a counting canvas: median us" 500 BM_PlayFrame/draw_pass_median_us le \
+  "$(value BM_PlayFrame/draw_calls_median) drawing calls"
+row "building the frame on the SDL canvas: median us" 500 \
+  BM_SdlPlayDrawing/build_median_us le \
+  "software raster after it: $(value BM_SdlPlayDrawing/software_raster_median_us) us"
+row "render submissions a frame: most in the run" 40 BM_SdlPlayDrawing/submissions_max le \
+  "median $(value BM_SdlPlayDrawing/submissions_median)"
+row "heap allocations a frame in play: median" 0 BM_PlayFrame/allocations_median eq \
+  "mean $(value BM_PlayFrame/allocations_mean), in $(value BM_PlayFrame/allocating_frames_percent)% of frames"
+row "desktop autoplay: CPU, % of one core" 15 play/cpu_percent_of_one_core le \
+  "empty window: $(value floor/cpu_percent_of_one_core)%; Mesa $(value perf/mesa_percent_of_cpu)% of samples, game $(value perf/game_percent_of_cpu)%"
+row "desktop autoplay: worst frame gap in play, ms" 33.4 play/worst_frame_gap_ms le \
+  "level's first frame: $(value play/level_start_gap_ms) ms; $(value play/frames_per_second) fps"
+row "start-up to the first shown frame: median ms" 150 startup/first_frame_median_ms le \
+  "empty window: $(value floor_startup/first_frame_median_ms) ms"
+row "peak resident while playing, MB" 80 play/peak_resident_mb le \
+  "empty window: $(value floor/peak_resident_mb) MB"
+row "web: all files the page loads, MB" 4 web/loaded_mb le "$(value web/loaded_files) files"
+row "web: first frame after navigation, ms" 2000 web/first_frame_median_ms le \
+  "slowest run $(value web/first_frame_max_ms) ms"

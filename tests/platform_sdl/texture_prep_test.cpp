@@ -1,0 +1,60 @@
+// What an image goes through before it becomes a texture: the empty rows
+// left out, and the colour bled into the transparent texels kept.
+#include "platform/sdl/texture_prep.hpp"
+
+#include <gtest/gtest.h>
+
+namespace bf {
+namespace {
+
+// An image `height` rows tall whose rows [from, to) hold one opaque green
+// texel at column 3 (of 8).
+Image band(int height, int from, int to) {
+  Image img;
+  img.width = 8;
+  img.height = height;
+  img.rgba.assign(static_cast<std::size_t>(8 * height * 4), 0);
+  for (int y = from; y < to; ++y) {
+    std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * 8 + 3) * 4];
+    p[1] = p[3] = 255;
+  }
+  return img;
+}
+
+TEST(TexturePrepTest, EmptyRowsAtTheEndsAreLeftOutWithAMargin) {
+  struct Case {
+    const char* what;
+    int height, from, to;
+    RowSpan kept;
+  };
+  const Case cases[] = {
+      {"empty above and below", 200, 50, 150, {48, 152}},
+      {"empty above only", 200, 100, 200, {98, 200}},
+      {"too little to cut", 200, 5, 195, {0, 200}},
+      {"nothing visible: left alone", 200, 0, 0, {0, 200}},
+      {"all rows visible", 40, 0, 40, {0, 40}},
+  };
+  for (const Case& c : cases) {
+    const RowSpan kept = rowsWorthKeeping(band(c.height, c.from, c.to), 0, 8);
+    EXPECT_EQ(kept.top, c.kept.top) << c.what;
+    EXPECT_EQ(kept.bottom, c.kept.bottom) << c.what;
+  }
+  // Only the piece's own columns count.
+  EXPECT_EQ(rowsWorthKeeping(band(200, 50, 150), 4, 4).top, 0);
+}
+
+TEST(TexturePrepTest, BleedingColoursTheNeighboursOfVisibleTexelsInTheKeptRows) {
+  const Image img = band(200, 50, 150);
+  const Image part = bleedEdges(img, 0, 8, {48, 152});
+  ASSERT_EQ(part.height, 104);
+  auto at = [&](int x, int y) { return &part.rgba[(static_cast<std::size_t>(y) * 8 + x) * 4]; };
+  EXPECT_EQ(at(3, 2)[3], 255);  // row 50 of the image, visible
+  EXPECT_EQ(at(2, 2)[1], 255);  // beside it: green, still transparent
+  EXPECT_EQ(at(2, 2)[3], 0);
+  EXPECT_EQ(at(2, 1)[1], 255);  // the row above the first visible one
+  EXPECT_EQ(at(2, 0)[1], 0);    // two rows above: nothing beside it to take
+  EXPECT_EQ(at(6, 10)[1], 0);   // far from the band
+}
+
+}  // namespace
+}  // namespace bf
