@@ -14,7 +14,8 @@ namespace {
 constexpr long kMaxStartFrames = 600;
 
 std::string makeScratchDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "brickfall-bench-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "brickfall-bench-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
   return pattern;
 }
@@ -28,7 +29,9 @@ ScratchDir::~ScratchDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-std::string benchAssetsDir() { return BRICKFALL_BENCH_ASSETS; }
+std::string benchAssetsDir() {
+  return BRICKFALL_BENCH_ASSETS;
+}
 
 BenchGame::BenchGame(Canvas& canvas, double level, std::uint64_t seed)
     : hooks_(makeGameHooks()),
@@ -51,7 +54,9 @@ BenchGame::BenchGame(Canvas& canvas, double level, std::uint64_t seed)
 
 BenchGame::~BenchGame() = default;
 
-GameState& BenchGame::state() { return static_cast<GameState&>(*state_); }
+GameState& BenchGame::state() {
+  return static_cast<GameState&>(*state_);
+}
 
 void BenchGame::autoplay() {
   if (hooks_.autoplay) hooks_.autoplay(*runtime_, input_);

@@ -41,7 +41,9 @@ int densestShippedLevel(const std::string& assetsDir) {
   return best;
 }
 
-BusyPlay::BusyPlay(Canvas& canvas, int level) : canvas_(canvas), level_(level) { restart(); }
+BusyPlay::BusyPlay(Canvas& canvas, int level) : canvas_(canvas), level_(level) {
+  restart();
+}
 
 void BusyPlay::restart() {
   game_.reset();
@@ -59,7 +61,9 @@ void BusyPlay::prepareFrame() {
   game_->autoplay();
 }
 
-int BusyPlay::bricks() const { return game_->screen().count<Brick>(); }
+int BusyPlay::bricks() const {
+  return game_->screen().count<Brick>();
+}
 
 int BusyPlay::liveParticles() const {
   int n = 0;

@@ -24,7 +24,9 @@ constexpr double kSettleSeconds = 1;  // start-up screens come first
 constexpr double kLeadInSeconds = 5;  // the start-up screen and a second of the level
 constexpr double kFrameMs = 1000.0 / 60;
 
-void figure(const char* name, double value) { std::printf("figure %s %.6g\n", name, value); }
+void figure(const char* name, double value) {
+  std::printf("figure %s %.6g\n", name, value);
+}
 
 std::vector<std::string> gameArgs(const std::string& game, const std::string& dataDir) {
   return {game, "--data-dir", dataDir, "--assets", benchAssetsDir()};

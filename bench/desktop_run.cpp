@@ -26,7 +26,8 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 std::string readAll(int fd) {
   std::string text;
   char buf[4096];
-  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
+    text.append(buf, static_cast<std::size_t>(n));
   return text;
 }
 
@@ -47,9 +48,9 @@ ChildRun runChild(const std::vector<std::string>& argv, const std::vector<std::s
   auto envp = pointersTo(vars);
   ChildRun run;
   pid_t pid = 0;
-  run.startedUs = std::chrono::duration<double, std::micro>(
-                      std::chrono::steady_clock::now().time_since_epoch())
-                      .count();
+  run.startedUs =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch())
+          .count();
   const int rc = ::posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipeFds[1]);

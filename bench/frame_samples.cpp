@@ -20,7 +20,8 @@ double FrameSamples::max() const {
 
 double FrameSamples::shareAtMost(double value) const {
   if (values_.empty()) return 0;
-  const auto n = std::count_if(values_.begin(), values_.end(), [&](double v) { return v <= value; });
+  const auto n =
+      std::count_if(values_.begin(), values_.end(), [&](double v) { return v <= value; });
   return static_cast<double>(n) / static_cast<double>(values_.size());
 }
 

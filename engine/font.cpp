@@ -37,8 +37,7 @@ unsigned nextCodepoint(std::string_view s, std::size_t& i) {
 bool Font::bake(const std::vector<std::uint8_t>& ttf, float pixelHeight, int density) {
   density_ = density;
   stbtt_fontinfo info;
-  if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)))
-    return false;
+  if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return false;
   const float px = pixelHeight * static_cast<float>(density);
   atlasWidth_ = 1024;
   std::vector<stbtt_packedchar> packed(kLast - kFirst + 1);
@@ -108,7 +107,24 @@ float Font::lineWidth(std::string_view line) const {
   return w;
 }
 
-bool FontBank::load(const std::string& ttfPath, Log& log) {
+FontBank::~FontBank() {
+  finishBaking();
+}
+
+FontBank& FontBank::operator=(FontBank&& other) noexcept {
+  finishBaking();
+  other.finishBaking();
+  fonts_ = std::move(other.fonts_);
+  loaded_ = other.loaded_;
+  log_ = other.log_;
+  path_ = std::move(other.path_);
+  return *this;
+}
+
+bool FontBank::load(const std::string& ttfPath, Log& log, Baking baking) {
+  finishBaking();
+  log_ = &log;
+  path_ = ttfPath;
   std::ifstream in(ttfPath, std::ios::binary);
   std::vector<std::uint8_t> ttf((std::istreambuf_iterator<char>(in)),
                                 std::istreambuf_iterator<char>());
@@ -116,13 +132,30 @@ bool FontBank::load(const std::string& ttfPath, Log& log) {
     log.error("The game's font is missing: " + ttfPath);
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  baking = Baking::Now;  // the web build has no threads
+#endif
+  if (baking == Baking::Beside) {
+    baker_ = std::thread([this, ttf = std::move(ttf)] { bake(ttf); });
+    return true;
+  }
+  bake(ttf);
+  if (!loaded_) log.error("The game's font could not be read: " + ttfPath);
+  return loaded_;
+}
+
+// On the baking thread when baked beside: it touches nothing but the fonts
+// until it is joined.
+void FontBank::bake(const std::vector<std::uint8_t>& ttf) {
+  loaded_ = false;
   for (int i = 0; i < kFontCount; ++i)
-    if (!fonts_[i].bake(ttf, kPixelHeights[i], kDensity)) {
-      log.error("The game's font could not be read: " + ttfPath);
-      return false;
-    }
+    if (!fonts_[i].bake(ttf, kPixelHeights[i], kDensity)) return;
   loaded_ = true;
-  return true;
+}
+
+void FontBank::joinBaker() const {
+  baker_.join();
+  if (!loaded_ && log_ != nullptr) log_->error("The game's font could not be read: " + path_);
 }
 
 std::vector<std::string_view> splitLines(std::string_view text) {

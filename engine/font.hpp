@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace bf {
@@ -49,13 +51,40 @@ class Font {
 // The game's four fonts, named by size.
 class FontBank {
  public:
-  bool load(const std::string& ttfPath, Log& log);
-  const Font& get(FontId id) const { return fonts_[static_cast<int>(id)]; }
-  bool loaded() const { return loaded_; }
+  // Baking the four sizes takes a while; a program that has other things to
+  // do before it first draws text may have it done beside it (where threads
+  // exist), and the first use waits for it. The bank is used from one thread.
+  enum class Baking { Now, Beside };
+
+  FontBank() = default;
+  ~FontBank();
+  // A bank moves once its baking is done.
+  FontBank(FontBank&& other) noexcept { *this = std::move(other); }
+  FontBank& operator=(FontBank&& other) noexcept;
+
+  // Reads the font file at once (false if it cannot be read) and bakes it.
+  bool load(const std::string& ttfPath, Log& log, Baking baking = Baking::Now);
+  const Font& get(FontId id) const {
+    finishBaking();
+    return fonts_[static_cast<int>(id)];
+  }
+  bool loaded() const {
+    finishBaking();
+    return loaded_;
+  }
 
  private:
+  void bake(const std::vector<std::uint8_t>& ttf);
+  void finishBaking() const {
+    if (baker_.joinable()) joinBaker();
+  }
+  void joinBaker() const;
+
   std::array<Font, kFontCount> fonts_;
   bool loaded_ = false;
+  mutable std::thread baker_;
+  Log* log_ = nullptr;
+  std::string path_;
 };
 
 // Splits a text at '#', the game's line break.

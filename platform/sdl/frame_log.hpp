@@ -8,12 +8,12 @@ namespace bf {
 
 // Measurements of the main loop for the benchmarks, asked for through the
 // environment (and off otherwise):
-//   BRICKFALL_FRAME_LOG=FILE  at the end, one line per shown frame:
-//     <µs since start> <frames run> <µs running them> <µs drawing and
-//     presenting> <µs of CPU the process has used so far> <frames the
-//     screen shown has run, so a screen's first frame can be told apart>
+//   BRICKFALL_FRAME_LOG=FILE  at the end, one line per shown frame, times in
+//     microseconds: <since start> <frames run> <running them> <drawing and
+//     presenting> <CPU the process has used so far> <frames the screen shown
+//     has run, so that a screen's first frame can be told apart>
 //   BRICKFALL_FIRST_FRAME_EXIT=1  ends the game once its first frame is shown,
-//     printing "first frame shown at <µs of the steady clock>".
+//     printing "first frame shown at <microseconds of the steady clock>".
 class FrameLog {
  public:
   using Clock = std::chrono::steady_clock;
@@ -26,8 +26,8 @@ class FrameLog {
   bool on() const { return !path_.empty() || exitAfterFirst_; }
   // One pass of the loop that showed a frame: when it began running the
   // frames that were due, when it began drawing, when the frame was shown.
-  void shown(int frames, Clock::time_point ran, Clock::time_point drew,
-             Clock::time_point presented, long screenFrame);
+  void shown(int frames, Clock::time_point ran, Clock::time_point drew, Clock::time_point presented,
+             long screenFrame);
   bool wantsExit() const { return exitAfterFirst_ && !entries_.empty(); }
 
  private:

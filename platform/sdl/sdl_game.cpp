@@ -85,7 +85,8 @@ SdlGame::SdlGame(const SdlOptions& options, const GameHooks& hooks, SDL_Window* 
   SDL_StopTextInput();  // on by default on desktops; only the prompt wants it
   log_.info("Saving to " + storage_.describe());
   sprites_.load(options.assetsDir + "/images", log_);
-  fonts_.load(options.assetsDir + "/fonts/game.ttf", log_);
+  // Baked beside the start-up: the first frame draws no text.
+  fonts_.load(options.assetsDir + "/fonts/game.ttf", log_, FontBank::Baking::Beside);
   services_.reset(new Services{canvas_, audio_, storage_, clock_, random_, log_, prompt_, browser_,
                                device_, analytics_, ads_, sprites_, fonts_});
   state_ = hooks_.makeState(options.assetsDir, log_, options.level);

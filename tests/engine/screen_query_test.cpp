@@ -154,7 +154,8 @@ TEST_F(ScreenQueryTest, EqualDepthsDrawInCreationOrderHoweverManyThereAre) {
   for (int depth : {3, 1, 2})
     for (int i = 0; i < 20; ++i) make<Block>(std::to_string(depth) + "." + std::to_string(i));
   for (int depth : {3, 2, 1})
-    for (int i = 0; i < 20; ++i) expected.push_back(std::to_string(depth) + "." + std::to_string(i));
+    for (int i = 0; i < 20; ++i)
+      expected.push_back(std::to_string(depth) + "." + std::to_string(i));
   screen().forEach<Block>([](Block& b) { b.depth = b.name[0] - '0'; });
   game->step();
   EXPECT_EQ(state->drawn, expected);
