@@ -5,7 +5,7 @@
 #include "engine/canvas.hpp"
 #include "engine/font.hpp"
 #include "engine/rect.hpp"
-#include "platform/sdl/rounded_rect.hpp"
+#include "engine/rounded_rect.hpp"
 
 namespace bf {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/rounded_rect.hpp"
+#include "engine/rounded_rect.hpp"
 
 #include <algorithm>
 #include <cmath>
