@@ -62,10 +62,14 @@ std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& o) {
     } else if (arg == "--device") {
       const char* v = value();
       const std::string d = v != nullptr ? v : "";
-      if (d == "android") o.device = DeviceKind::Android;
-      else if (d == "ios") o.device = DeviceKind::IOS;
-      else if (d == "desktop") o.device = DeviceKind::Desktop;
-      else return "--device takes android, ios or desktop";
+      if (d == "android")
+        o.device = DeviceKind::Android;
+      else if (d == "ios")
+        o.device = DeviceKind::IOS;
+      else if (d == "desktop")
+        o.device = DeviceKind::Desktop;
+      else
+        return "--device takes android, ios or desktop";
     } else if (arg == "--window") {
       const char* v = value();
       if (v == nullptr || !parseWindow(v, o.windowWidth, o.windowHeight))
@@ -87,6 +91,7 @@ HeadlessOptions AppOptions::headlessOptions() const {
   h.frames = frames;
   h.level = level;
   h.device = device;
+  h.windowSizeGiven = windowWidth > 0;
   return h;
 }
 

@@ -76,6 +76,9 @@ class Device {
   virtual ~Device() = default;
   virtual DeviceKind kind() const = 0;
   virtual void setWindowSize(int width, int height) = 0;
+  // Whether the player asked for a window size when starting the game; the
+  // game then leaves the window as it is.
+  virtual bool windowSizeGiven() const = 0;
 };
 
 class Analytics {

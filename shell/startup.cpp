@@ -39,8 +39,9 @@ void StartupController::onCreate() {
   state.lastLevelReached.reset();
   state.destinations = makeDestinations();
   const DeviceKind device = services().device.kind();
-  if (device == DeviceKind::Desktop || device == DeviceKind::Browser)
-    services().device.setWindowSize(480, 800);
+  // A window of the phone's shape, unless the player chose a size.
+  const bool resizable = device == DeviceKind::Desktop || device == DeviceKind::Browser;
+  if (resizable && !services().device.windowSizeGiven()) services().device.setWindowSize(480, 800);
   // The overlay is 960x1600 units on every device: the canvas's fixed space.
   setFrameTimer(0, kFrames);
   onGameStart();

@@ -14,7 +14,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options, const GameHooks& hook
       log_(stderr, options.keepLog),
       storage_(options.dataDir),
       random_(options.seed),
-      device_(options.device),
+      device_(options.device, options.windowSizeGiven),
       analytics_(storage_, clock_),
       ads_(log_) {
   log_.quiet = options.quiet;

@@ -28,8 +28,9 @@ struct HeadlessOptions {
   long frames = -1;  // frames to run in all; -1: just the script
   double level = 0;  // launch straight into this level
   DeviceKind device = DeviceKind::Desktop;
-  bool keepLog = false;  // tests read the log lines
-  bool quiet = true;     // info lines stay out of stderr
+  bool windowSizeGiven = false;  // as if started with --window
+  bool keepLog = false;          // tests read the log lines
+  bool quiet = true;             // info lines stay out of stderr
 };
 
 // What the runner needs of the game, so the runner knows nothing of it.

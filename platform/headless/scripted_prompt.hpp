@@ -31,8 +31,10 @@ class RecordingBrowser : public Browser {
 
 class HeadlessDevice : public Device {
  public:
-  explicit HeadlessDevice(DeviceKind kind = DeviceKind::Desktop) : kind_(kind) {}
+  explicit HeadlessDevice(DeviceKind kind = DeviceKind::Desktop, bool sizeGiven = false)
+      : kind_(kind), sizeGiven_(sizeGiven) {}
   DeviceKind kind() const override { return kind_; }
+  bool windowSizeGiven() const override { return sizeGiven_; }
   void setWindowSize(int width, int height) override {
     windowWidth = width;
     windowHeight = height;
@@ -41,6 +43,7 @@ class HeadlessDevice : public Device {
 
  private:
   DeviceKind kind_;
+  bool sizeGiven_;
 };
 
 }  // namespace bf

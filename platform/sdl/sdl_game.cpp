@@ -75,7 +75,7 @@ SdlGame::SdlGame(const SdlOptions& options, const GameHooks& hooks, SDL_Window* 
       audio_(options.assetsDir, log_),
       prompt_(fonts_, switchTextInput),
       browser_(log_),
-      device_(window, detectDevice(options.device)),
+      device_(window, detectDevice(options.device), options.windowWidth > 0),
       analytics_(storage_, clock_),
       ads_(log_),
       input_(touchIsThePointer(options.device)),

@@ -29,8 +29,10 @@ class SdlBrowser : public Browser {
 // platform SDL reports.
 class SdlDevice : public Device {
  public:
-  SdlDevice(SDL_Window* window, DeviceKind kind) : window_(window), kind_(kind) {}
+  SdlDevice(SDL_Window* window, DeviceKind kind, bool sizeGiven)
+      : window_(window), kind_(kind), sizeGiven_(sizeGiven) {}
   DeviceKind kind() const override { return kind_; }
+  bool windowSizeGiven() const override { return sizeGiven_; }
   // Only a desktop's window is resized: a phone's screen is what it is, and
   // in a browser the page fits the canvas to the viewport (SDL would
   // otherwise give it a backing store of the asked size, not the shown one).
@@ -39,6 +41,7 @@ class SdlDevice : public Device {
  private:
   SDL_Window* window_;
   DeviceKind kind_;
+  bool sizeGiven_;
 };
 
 // Desktop unless `given` says otherwise or SDL_GetPlatform names a phone or

@@ -35,12 +35,23 @@ TEST(StartupTest, StartupScreenLastsItsFramesThenTheTitleSavesBothFiles) {
   EXPECT_NE(fixture.dir().read("analytics.jsonl").find("\"event\":\"start\""), std::string::npos);
 }
 
-TEST(StartupTest, PhonesKeepTheirWindow) {
-  test::GameFixture fixture;
-  fixture.options.device = DeviceKind::Android;
-  auto& game = fixture.start();
-  game.run(3);
-  EXPECT_EQ(game.device().windowWidth, 0);
+// A phone's screen is what it is, and a desktop window the player sized with
+// --window stays that size.
+TEST(StartupTest, WindowsTheGameDoesNotResize) {
+  struct Case {
+    DeviceKind device;
+    bool sizeGiven;
+  };
+  for (const Case c : {Case{DeviceKind::Android, false}, Case{DeviceKind::IOS, false},
+                       Case{DeviceKind::Desktop, true}, Case{DeviceKind::Browser, true}}) {
+    test::GameFixture fixture;
+    fixture.options.device = c.device;
+    fixture.options.windowSizeGiven = c.sizeGiven;
+    auto& game = fixture.start();
+    game.run(3);
+    EXPECT_EQ(fixture.screen().name(), kRoomStartup);
+    EXPECT_EQ(game.device().windowWidth, 0) << static_cast<int>(c.device);
+  }
 }
 
 TEST(StartupTest, LaunchLevelGoesStraightToPlayAfterStartup) {
