@@ -88,7 +88,9 @@ bool writeFile(const std::string& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
-int runCommand(HeadlessGame& game, const ScriptCommand& c) {
+}  // namespace
+
+int runScriptCommand(HeadlessGame& game, const ScriptCommand& c) {
   using Op = ScriptCommand::Op;
   switch (c.op) {
     case Op::Wait:
@@ -131,8 +133,6 @@ int runCommand(HeadlessGame& game, const ScriptCommand& c) {
   return 0;
 }
 
-}  // namespace
-
 int runHeadless(const HeadlessOptions& options, const GameHooks& hooks) {
   ParsedScript script;
   if (!options.scriptPath.empty()) {
@@ -152,7 +152,7 @@ int runHeadless(const HeadlessOptions& options, const GameHooks& hooks) {
   }
   HeadlessGame game(options, hooks);
   for (const auto& c : script.commands)
-    if (int rc = runCommand(game, c)) return rc;
+    if (int rc = runScriptCommand(game, c)) return rc;
   if (options.frames >= 0 && game.runtime().frames() < options.frames)
     game.run(options.frames - game.runtime().frames());
   return 0;

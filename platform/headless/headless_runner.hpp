@@ -98,6 +98,11 @@ class HeadlessGame {
   bool autoplay_ = false;
 };
 
+struct ScriptCommand;
+// Runs one script line on the game; returns 0, or 1 when a file it names
+// cannot be written.
+int runScriptCommand(HeadlessGame& game, const ScriptCommand& command);
+
 // The `--headless` program: runs the script and the frames asked for.
 // Returns the process exit code.
 int runHeadless(const HeadlessOptions& options, const GameHooks& hooks);

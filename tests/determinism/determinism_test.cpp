@@ -1,0 +1,63 @@
+// Fixed headless runs hashed dump by dump: the state, the picture and the
+// saved files must come out exactly as committed in hashes.txt. A change
+// that alters play on purpose regenerates that file with
+// scripts/update-hashes.sh, in the same commit.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "tests/determinism/scenario_hashes.hpp"
+
+namespace bf::test {
+
+// Test names show the scenario's name.
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+  *out << scenario.name;
+}
+
+namespace {
+
+std::map<std::string, std::string> committedHashes() {
+  std::ifstream in(std::string(BRICKFALL_TEST_SOURCE_DIR) + "/tests/determinism/hashes.txt");
+  std::map<std::string, std::string> out;
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto space = line.rfind(' ');
+    if (space != std::string::npos) out[line.substr(0, space)] = line.substr(space + 1);
+  }
+  return out;
+}
+
+class DeterminismTest : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(DeterminismTest, HashesAsCommitted) {
+  const auto committed = committedHashes();
+  const std::vector<LabelledHash> hashes = hashScenario(GetParam());
+  std::size_t known = 0;
+  for (const auto& [label, hex] : committed)
+    if (label.rfind(GetParam().name + " ", 0) == 0) ++known;
+  EXPECT_EQ(known, hashes.size()) << "the run has other dumps than hashes.txt records";
+  for (const LabelledHash& h : hashes) {
+    const std::string line = formatHashes({h});
+    const auto it = committed.find(h.label);
+    ASSERT_NE(it, committed.end()) << "hashes.txt has no line for " << h.label;
+    // The first moment that differs is where to look; later ones follow from it.
+    ASSERT_EQ(h.label + " " + it->second + "\n", line)
+        << "run scripts/update-hashes.sh if play changed on purpose";
+  }
+}
+
+// A run gives the same hashes twice in one process: nothing leaks between games.
+TEST(DeterminismTest, RepeatsItself) {
+  const Scenario& won = scenarios()[1];
+  EXPECT_EQ(formatHashes(hashScenario(won)), formatHashes(hashScenario(won)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, DeterminismTest, ::testing::ValuesIn(scenarios()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace bf::test
