@@ -1,5 +1,7 @@
 #include "play/controller_game.hpp"
 
+#include <algorithm>
+
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
 #include "play/ball.hpp"
@@ -8,6 +10,7 @@
 #include "play/level_background.hpp"
 #include "play/level_end.hpp"
 #include "play/level_error.hpp"
+#include "play/powerup.hpp"
 #include "play/scoring.hpp"
 #include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
@@ -85,6 +88,7 @@ void ControllerGame::onUpdate() {
 // Builds the level before or after this one. The attempt starts its record
 // afresh, so it can only ever record what was earned on the new level.
 void ControllerGame::stepLevel(int delta) {
+  endWonLevel();
   GameState& state = gs();
   state.levelNum = levelFileNumber(state.levelNum + delta, state.numLevels);
   const std::optional<std::string> error = createLevel(screen());
@@ -94,6 +98,25 @@ void ControllerGame::stepLevel(int delta) {
     return;
   }
   clearLevelError();
+}
+
+// Stepping away under the Level Complete panel: the won level is recorded
+// with all its points shown, and the panel ends, with the stars and
+// power-ups still falling, so nothing of the win reaches the level stepped
+// to. The balls it stopped make way for a fresh serve.
+void ControllerGame::endWonLevel() {
+  GameWon* panel = screen().first<GameWon>();
+  if (panel == nullptr) return;
+  gamecurrscore = std::max(gamecurrscore, gamescore);
+  highscore = std::max(highscore, gamecurrscore);
+  recordWin(*this);
+  setFrameTimer(1, 0);  // the panel may have asked for the recording already
+  panel->remove();
+  for (Powerup* falling : screen().all<Powerup>()) falling->remove();
+  const std::vector<Ball*> balls = screen().all<Ball>();
+  for (std::size_t i = 1; i < balls.size(); ++i) balls[i]->remove();
+  if (!balls.empty()) balls.front()->setFrameTimer(0, 0);  // no flight to land
+  resetBall(screen());
 }
 
 // A level that cannot be played shows why, and nothing moves under it.

@@ -46,6 +46,7 @@ class ControllerGame : public GameEntity {
  private:
   void resetRecord();
   void stepLevel(int delta);
+  void endWonLevel();
   void showLevelError(const std::string& message);
   void clearLevelError();
 };

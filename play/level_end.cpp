@@ -56,7 +56,7 @@ void loseLevel(Ball& ball) {
 
 // The won level's stars and best score join the stars document, never
 // lowering what is stored, and everything is saved.
-void recordResults(ControllerGame& controller) {
+void recordWin(ControllerGame& controller) {
   GameState& state = controller.gs();
   Services& services = controller.services();
   const std::string action = levelAction(state.levelNum);
@@ -67,12 +67,16 @@ void recordResults(ControllerGame& controller) {
   const long long i = static_cast<long long>(state.levelNum) - 1;
   if (i >= 0 && i < StarsDocument::kEntries) {
     const auto at = static_cast<std::size_t>(i);
-    // A star still falling from a level stepped away from could make a fourth.
+    // A level holds three stars at most, whatever the record says.
     doc.stars[at] = std::max(doc.stars[at], std::min(kMaxStars, controller.levelStars));
     doc.scores[at] = std::max(doc.scores[at], controller.highscore);
   }
   state.stars = doc.encode();
   saveIni(services, state);
+}
+
+void recordResults(ControllerGame& controller) {
+  recordWin(controller);
   controller.rt().gotoScreen(kRoomIntro);
 }
 

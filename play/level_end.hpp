@@ -39,6 +39,9 @@ class GameOver : public GameEntity {
 
 void winLevel(Screen& screen);
 void loseLevel(Ball& ball);
+// Merges the won level's stars and best score into the stars document and
+// saves; recordResults then returns to the title.
+void recordWin(ControllerGame& controller);
 void recordResults(ControllerGame& controller);
 
 }  // namespace bf

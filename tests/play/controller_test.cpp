@@ -168,6 +168,47 @@ TEST(LevelStepping, SteppingOnFromALevelThatCannotBePlayedServesAgain) {
   EXPECT_TRUE(fixture.screen().all<Brick>().empty());
 }
 
+// Won level 1, stepped left while its stars still fall: level 1 keeps what
+// was won, level 64 gets nothing of it and is played afresh. Also in the
+// very frame in which the panel has asked for the results.
+TEST(LevelStepping, SteppingUnderTheLevelCompletePanelRecordsOnlyTheWonLevel) {
+  for (const long panelFrames : {10L, 420L}) {
+    SCOPED_TRACE(panelFrames);
+    // Far from the bat, so no star is caught.
+    PlayScene scene({brickRecord(80, 600, 0, kRed), brickRecord(160, 600, 0, kRed),
+                     brickRecord(720, 600, 0, kRed)});
+    HeadlessGame& game = scene.game();
+    for (Brick* brick : scene.bricks()) PlayScene::deal(*brick);
+    game.step();
+    ASSERT_TRUE(scene.screen().exists<GameWon>());
+    ASSERT_EQ(scene.powerups().size(), 3u);  // every brick held a star
+    scene.controller().levelStars = 1;       // one caught before the last brick went
+    scene.controller().gamescore = 1230;
+    game.run(panelFrames - 1);
+    ASSERT_TRUE(scene.screen().exists<GameWon>());
+    game.key("left");
+    game.step();
+
+    EXPECT_EQ(scene.state().levelNum, 64);
+    EXPECT_FALSE(scene.screen().exists<GameWon>());
+    EXPECT_TRUE(scene.powerups().empty());
+    const StarsDocument saved = StarsDocument::decodeOrEmpty(scene.fixture.dir().read("stars"));
+    EXPECT_EQ(saved.stars[0], 1);
+    EXPECT_EQ(saved.scores[0], 1230);
+    EXPECT_NE(scene.fixture.dir().read("data002").find("level = 2"), std::string::npos);
+    // The level stepped to is served and played; nothing more is recorded.
+    ASSERT_EQ(scene.screen().all<Ball>().size(), 1u);
+    EXPECT_EQ(scene.screen().first<Ball>()->stuck, 1);
+    game.run(600);
+    EXPECT_EQ(scene.screen().name(), kRoomMainGame);
+    const StarsDocument after = StarsDocument::decodeOrEmpty(scene.fixture.dir().read("stars"));
+    EXPECT_EQ(after.stars[63], 0);
+    EXPECT_EQ(after.scores[63], 0);
+    EXPECT_EQ(scene.controller().levelStars, 0);
+    EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\""), 1);
+  }
+}
+
 TEST(LevelStepping, PhonesHaveNoArrowKeys) {
   test::GameFixture fixture;
   fixture.options.device = DeviceKind::Android;
