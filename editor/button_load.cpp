@@ -3,33 +3,62 @@
 #include "editor/editor_control.hpp"
 #include "editor/editor_level_file.hpp"
 #include "editor/level_number.hpp"
+#include "shell/level_store.hpp"
 
 namespace bf {
 
 namespace {
 
-// A level number was typed: the grid is emptied and that level's bricks put
-// on it as they stand in the file, without overlap or bounds tests. With no
-// file for that level the grid stays empty and the score as it was.
-void loadLevel(EditorControl& control, const std::string& answer) {
+// Puts a file's bricks on the grid as they stand, without overlap or bounds
+// tests, and says what could not be read.
+bool putFile(EditorControl& control, const LevelText& read) {
+  if (!read.text) {
+    control.showNotice(read.problem);
+    return false;
+  }
+  const EditorLevel file = decodeEditorLevel(*read.text);
+  control.replaceLayout(file.records);
+  if (file.skipped > 0) {
+    const std::string message =
+        read.name + ": " + std::to_string(file.skipped) + " unreadable bricks left out";
+    control.services().log.warn(message);
+    control.showNotice(message);
+  }
+  return true;
+}
+
+// A campaign level opens as a copy: saving it makes a new level of My levels
+// and the campaign's file is never written.
+void loadCampaignCopy(EditorControl& control, int level) {
+  if (!putFile(control, readCampaignText(control.services(), control.gs(), level))) return;
+  control.openLevel = 0;
+  control.gs().levelNum = firstFreeMyLevel(control.services());
+  control.savedText.clear();  // a copy is not saved anywhere yet
+  control.showNotice("A copy of campaign level " + std::to_string(level));
+}
+
+void loadMyLevel(EditorControl& control, int level) {
+  if (!putFile(control, readMyLevelText(control.services(), level))) return;
+  control.openLevel = level;
+  control.gs().levelNum = level;
+  control.savedText = control.layoutText();
+}
+
+void loadAnswer(EditorControl& control, const std::string& answer) {
+  if (const std::optional<int> level = parseCampaignLevel(answer)) {
+    loadCampaignCopy(control, *level);
+    return;
+  }
+  if (!answer.empty() && (answer[0] == 'c' || answer[0] == 'C')) {
+    control.showNotice(kCampaignLevelsOnly);
+    return;
+  }
   const std::optional<int> level = parseLevelNumber(answer);
   if (!level) {
     control.showNotice(kLevelNumbersOnly);
     return;
   }
-  control.clearBricks();
-  control.gs().levelNum = *level;
-  const std::optional<std::string> text = readLevelText(control.services(), control.gs(), *level);
-  if (!text) return;
-  const EditorLevel file = decodeEditorLevel(*text);
-  for (const BrickRecord& record : file.records) control.addBrick(record);
-  if (file.skipped > 0) {
-    const std::string message =
-        levelFileName(*level) + ": " + std::to_string(file.skipped) + " unreadable bricks left out";
-    control.services().log.warn(message);
-    control.showNotice(message);
-  }
-  control.rescore();
+  loadMyLevel(control, *level);
 }
 
 }  // namespace
@@ -41,13 +70,16 @@ void ButtonLoad::onCreate() {
 
 void ButtonLoad::onPointerHeldOn() {
   if (!firstFrameOfHold()) return;
+  const EditorControl* control = screen().first<EditorControl>();
+  if (control == nullptr) return;
+  const std::string suggested =
+      control->openLevel > 0 ? std::to_string(control->openLevel) : std::string("c1");
   Runtime& runtime = rt();
   // The answer may come frames later (the prompt is a panel the player
   // types into), so the editor is looked up again when it arrives.
-  services().prompt.ask("level", "1", [&runtime](std::optional<std::string> answer) {
+  services().prompt.ask(kLoadCaption, suggested, [&runtime](std::optional<std::string> answer) {
     if (!answer) return;  // cancelled: the grid stays as it was
-    if (EditorControl* control = runtime.screen().first<EditorControl>())
-      loadLevel(*control, *answer);
+    if (EditorControl* c = runtime.screen().first<EditorControl>()) loadAnswer(*c, *answer);
   });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
 #include "play/scoring.hpp"
+#include "shell/level_store.hpp"
 #include "ui/text_outline.hpp"
 
 namespace bf {
@@ -44,7 +45,8 @@ void EditorControl::onCreate() {
   levelDiffScore = 0;
   gs().dragging = 0;
   gs().brickIndex = 0;
-  gs().levelNum = 1;
+  gs().levelNum = firstFreeMyLevel(services());
+  savedText = layoutText();
   measureField();
   makePalette();
   makeSliders();
@@ -156,6 +158,22 @@ EditorBrick& EditorControl::addBrick(const BrickRecord& record) {
 void EditorControl::clearBricks() {
   for (EditorBrick* brick : screen().all<EditorBrick>()) brick->remove();
   gs().dragging = 0;
+}
+
+void EditorControl::replaceLayout(const std::vector<BrickRecord>& layout) {
+  clearBricks();
+  for (const BrickRecord& record : layout) addBrick(record);
+  rescore();
+}
+
+std::string EditorControl::layoutText() const {
+  return encodeEditorLevel(records());
+}
+
+bool EditorControl::mayBeSaved() {
+  if (screen().exists<EditorBrick>()) return true;
+  showNotice("Nothing to save: the grid is empty");
+  return false;
 }
 
 void EditorControl::showNotice(std::string text) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_level_file.hpp"
 #include "play/level.hpp"
 #include "shell/game_entity.hpp"
 
@@ -49,6 +50,18 @@ class EditorControl : public GameEntity {
   std::vector<BrickRecord> records() const;
   EditorBrick& addBrick(const BrickRecord& record);
   void clearBricks();
+  // The grid's bricks replaced by these, and the score brought up to date.
+  void replaceLayout(const std::vector<BrickRecord>& layout);
+  // The layout as the one line of a level file.
+  std::string layoutText() const;
+
+  // The level of My levels the layout was loaded from or last saved as (0:
+  // none), and the text it had then; a layout that differs is unsaved.
+  int openLevel = 0;
+  std::string savedText;
+  bool unsaved() const { return layoutText() != savedText; }
+  // Whether the layout may be saved; says why not on screen.
+  bool mayBeSaved();
 
   // A short message over the editor for a few seconds.
   void showNotice(std::string text);

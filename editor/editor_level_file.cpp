@@ -2,12 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <nlohmann/json.hpp>
-
-#include "editor/level_number.hpp"
-#include "engine/services.hpp"
-#include "shell/game_state.hpp"
 
 namespace bf {
 
@@ -75,17 +70,6 @@ std::string encodeEditorLevel(const std::vector<BrickRecord>& records) {
   nlohmann::json doc = nlohmann::json::object();
   doc["bricks"] = std::move(bricks);
   return doc.dump();
-}
-
-std::optional<std::string> readLevelText(Services& services, const GameState& state, int level) {
-  const std::string name = levelFileName(level);
-  if (services.storage.exists(name)) return services.storage.readFirstLine(name);
-  std::ifstream in(state.config.assetsDir + "/levels/" + name, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string line;
-  std::getline(in, line);
-  if (in.bad()) return std::nullopt;
-  return line;
 }
 
 }  // namespace bf

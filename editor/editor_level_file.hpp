@@ -9,9 +9,6 @@
 
 namespace bf {
 
-class GameState;
-struct Services;
-
 // A level file as the editor reads it. The editor is there to mend layouts,
 // so it keeps every whole record it can use and skips (and counts) the ones
 // whose values are of the wrong kind, where play refuses the whole file.
@@ -29,10 +26,5 @@ EditorLevel decodeEditorLevel(std::string_view text);
 // whole numbers written without decimals, so that reading a saved file and
 // saving it again gives the same bytes.
 std::string encodeEditorLevel(const std::vector<BrickRecord>& records);
-
-// The first line of level `level`'s file: the player's own in the data
-// directory if there is one, else the shipped one; nothing when neither
-// exists.
-std::optional<std::string> readLevelText(Services& services, const GameState& state, int level);
 
 }  // namespace bf

@@ -14,6 +14,8 @@ struct InputState {
   bool back = false;      // back key (Escape, Android back) pressed this frame
   bool left = false;      // arrow keys pressed this frame
   bool right = false;
+  bool undo = false;  // Ctrl+Z
+  bool redo = false;  // Ctrl+Y or Ctrl+Shift+Z
   // Text entry for the modal prompt.
   std::string typed;
   bool backspace = false;
@@ -21,7 +23,7 @@ struct InputState {
 
   // Clears what lasts one frame, keeping the position and the held button.
   void endFrame() {
-    pressed = released = back = left = right = backspace = enter = false;
+    pressed = released = back = left = right = undo = redo = backspace = enter = false;
     typed.clear();
   }
 };

@@ -1,7 +1,6 @@
 #include "play/level.hpp"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -11,6 +10,7 @@
 #include "play/brick.hpp"
 #include "play/star_choice.hpp"
 #include "shell/game_state.hpp"
+#include "shell/level_store.hpp"
 
 namespace bf {
 
@@ -52,15 +52,6 @@ LevelFile failed(std::string problem) {
   return {{}, std::move(problem)};
 }
 
-std::optional<std::string> readShipped(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string line;
-  std::getline(in, line);
-  if (in.bad()) return std::nullopt;
-  return line;
-}
-
 }  // namespace
 
 LevelFile parseLevel(std::string_view text) {
@@ -87,18 +78,10 @@ int levelFileNumber(double levelNum, double numLevels) {
 }
 
 LevelFile readLevel(Services& services, const GameState& state, int level) {
-  const std::string name = std::to_string(level) + ".dat";
-  std::optional<std::string> text;
-  if (services.storage.exists(name)) {
-    text = services.storage.readFirstLine(name);
-    if (!text) return failed(name + " in " + services.storage.describe() + " could not be read");
-  } else {
-    const std::string shipped = state.config.assetsDir + "/levels/" + name;
-    text = readShipped(shipped);
-    if (!text) return failed(name + " was not found");
-  }
-  LevelFile file = parseLevel(*text);
-  if (file.error) file.error = name + ": " + *file.error;
+  const LevelText read = readCampaignText(services, state, level);
+  if (!read.text) return failed(read.problem);
+  LevelFile file = parseLevel(*read.text);
+  if (file.error) file.error = read.name + ": " + *file.error;
   return file;
 }
 

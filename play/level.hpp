@@ -28,8 +28,8 @@ struct LevelFile {
 // Reads the first line of a level file's text. A trailing partial record is
 // ignored; anything else malformed is an error naming the problem.
 LevelFile parseLevel(std::string_view text);
-// Level n: the player's own file in the data directory if there is one,
-// else the shipped one.
+// Campaign level n: the shipped file, or an author's replacement
+// (shell/level_store.hpp).
 LevelFile readLevel(Services& services, const GameState& state, int level);
 // The file number that `levelNum` plays: ((levelNum - 1) mod numLevels) + 1.
 int levelFileNumber(double levelNum, double numLevels);

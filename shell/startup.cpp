@@ -4,6 +4,7 @@
 
 #include "engine/canvas.hpp"
 #include "engine/sprite.hpp"
+#include "shell/level_store.hpp"
 #include "shell/save.hpp"
 #include "shell/screens.hpp"
 #include "ui/text_outline.hpp"
@@ -38,6 +39,7 @@ void StartupController::onCreate() {
   state.lastStarsCount.reset();
   state.lastLevelReached.reset();
   state.destinations = makeDestinations();
+  moveOldLevels(services());
   const DeviceKind device = services().device.kind();
   // A window of the phone's shape, unless the player chose a size.
   const bool resizable = device == DeviceKind::Desktop || device == DeviceKind::Browser;

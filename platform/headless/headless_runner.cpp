@@ -70,6 +70,8 @@ void HeadlessGame::key(const std::string& name) {
   if (name == "back") input_.back = true;
   if (name == "left") input_.left = true;
   if (name == "right") input_.right = true;
+  if (name == "ctrl+z") input_.undo = true;
+  if (name == "ctrl+y" || name == "ctrl+shift+z") input_.redo = true;
 }
 
 bool HeadlessGame::screenshot(const std::string& path) {
@@ -113,6 +115,9 @@ int runScriptCommand(HeadlessGame& game, const ScriptCommand& c) {
       break;
     case Op::Prompt:
       game.prompt().queueAnswer(c.text);
+      break;
+    case Op::PromptDefault:
+      game.prompt().queueDefault();
       break;
     case Op::Autoplay:
       game.setAutoplay(c.on);

@@ -12,6 +12,12 @@ namespace {
 constexpr long kMaxWait = 100'000'000;
 constexpr double kMaxCoordinate = 100'000;
 
+bool isKeyName(const std::string& name) {
+  for (const char* key : {"back", "left", "right", "ctrl+z", "ctrl+y", "ctrl+shift+z"})
+    if (name == key) return true;
+  return false;
+}
+
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
     s.remove_prefix(1);
@@ -62,8 +68,13 @@ std::optional<std::string> parseLine(std::string_view op, std::string_view rest,
   if (op == "key") {
     c.op = Op::Key;
     c.text = std::string(word(rest));
-    if ((c.text != "back" && c.text != "left" && c.text != "right") || !trim(rest).empty())
-      return "expects back, left or right";
+    if (!isKeyName(c.text) || !trim(rest).empty())
+      return "expects back, left, right, ctrl+z, ctrl+y or ctrl+shift+z";
+    return std::nullopt;
+  }
+  if (op == "prompt-default") {
+    c.op = Op::PromptDefault;
+    if (!trim(rest).empty()) return "takes nothing after it";
     return std::nullopt;
   }
   if (op == "prompt") {

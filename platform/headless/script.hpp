@@ -9,7 +9,19 @@ namespace bf {
 
 // One line of a headless script.
 struct ScriptCommand {
-  enum class Op { Wait, Move, Press, Release, Tap, Key, Prompt, Dump, Screenshot, Autoplay };
+  enum class Op {
+    Wait,
+    Move,
+    Press,
+    Release,
+    Tap,
+    Key,
+    Prompt,
+    PromptDefault,
+    Dump,
+    Screenshot,
+    Autoplay
+  };
   Op op = Op::Wait;
   long count = 0;       // wait
   double x = 0, y = 0;  // move, press, release, tap

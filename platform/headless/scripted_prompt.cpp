@@ -2,15 +2,16 @@
 
 namespace bf {
 
-void ScriptedPrompt::ask(std::string caption, std::string /*defaultAnswer*/, Done done) {
+void ScriptedPrompt::ask(std::string caption, std::string defaultAnswer, Done done) {
   captions_.push_back(std::move(caption));
+  defaults_.push_back(defaultAnswer);
   if (answers_.empty()) {
     done(std::nullopt);
     return;
   }
-  std::string answer = std::move(answers_.front());
+  std::optional<std::string> answer = std::move(answers_.front());
   answers_.pop_front();
-  done(std::move(answer));
+  done(answer ? std::move(*answer) : std::move(defaultAnswer));
 }
 
 }  // namespace bf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,16 @@ class ScriptedPrompt : public Prompt {
   void ask(std::string caption, std::string defaultAnswer, Done done) override;
   bool isOpen() const override { return false; }
   void queueAnswer(std::string answer) { answers_.push_back(std::move(answer)); }
+  // The next prompt is answered with the answer it offers.
+  void queueDefault() { answers_.push_back(std::nullopt); }
+  void clearAnswers() { answers_.clear(); }
   const std::vector<std::string>& captions() const { return captions_; }
+  const std::vector<std::string>& defaults() const { return defaults_; }
 
  private:
-  std::deque<std::string> answers_;
+  std::deque<std::optional<std::string>> answers_;
   std::vector<std::string> captions_;
+  std::vector<std::string> defaults_;
 };
 
 // Records the addresses the game opens and the window size it asks for.

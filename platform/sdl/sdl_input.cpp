@@ -66,6 +66,10 @@ void SdlInput::key(const SDL_KeyboardEvent& e) {
   const SDL_Scancode code = e.keysym.scancode;
   if (code == SDL_SCANCODE_BACKSPACE) keys_.backspace = true;  // repeats while held
   if (e.repeat != 0) return;
+  // Undo and redo follow the letters on the keyboard, wherever they stand.
+  const bool ctrl = (e.keysym.mod & KMOD_CTRL) != 0, shift = (e.keysym.mod & KMOD_SHIFT) != 0;
+  if (ctrl && e.keysym.sym == SDLK_z) (shift ? keys_.redo : keys_.undo) = true;
+  if (ctrl && e.keysym.sym == SDLK_y) keys_.redo = true;
   switch (code) {
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK:
@@ -96,6 +100,8 @@ void SdlInput::takeFrame(InputState& state, bool botPointer) {
   state.back = state.back || keys_.back;
   state.left = state.left || keys_.left;
   state.right = state.right || keys_.right;
+  state.undo = state.undo || keys_.undo;
+  state.redo = state.redo || keys_.redo;
   state.enter = state.enter || keys_.enter;
   state.backspace = state.backspace || keys_.backspace;
   state.typed += keys_.typed;

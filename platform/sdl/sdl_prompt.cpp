@@ -103,7 +103,8 @@ void SdlPrompt::handle(InputState& input) {
   if (input.back) chosen = Button::Cancel;
   // The game sees none of this frame's pointer edges, keys or text.
   input.pressed = input.released = false;
-  input.back = input.left = input.right = input.enter = input.backspace = false;
+  input.back = input.left = input.right = input.undo = input.redo = false;
+  input.enter = input.backspace = false;
   input.typed.clear();
   if (chosen == Button::Ok) finish(answer_);
   if (chosen == Button::Cancel) finish(std::nullopt);

@@ -1,5 +1,5 @@
-// Loading and saving level files: the prompt, the data directory before the
-// shipped levels, byte-exact round trips, and answers that are no level
+// Loading and saving level files: My levels apart from the campaign, copies
+// of campaign levels, byte-exact round trips, and answers that are no level
 // number.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "editor/button_save.hpp"
 #include "editor/editor_l.hpp"
 #include "editor/editor_u.hpp"
+#include "editor/level_number.hpp"
 #include "editor/palette_tools.hpp"
 #include "tests/editor/editor_scene.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -22,8 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::EditorScene;
 using test::TempDir;
-
-const char* const kLevelNumbersOnly = "Level numbers only: 1 to 9999";
 
 // The build's assets without the shipped levels.
 class AssetsWithoutLevels {
@@ -53,24 +52,26 @@ std::string firstLineOf(const std::string& path) {
   return line;
 }
 
-TEST(EditorFiles, LoadingALevelWithNoFileEmptiesTheGridAndKeepsTheScore) {
+TEST(EditorFiles, LoadingALevelWithNoFileChangesNothing) {
   AssetsWithoutLevels noLevels;
   struct Case {
     std::string assets, answer, shown;
   };
-  const Case cases[] = {{noLevels.path(), "7", "Lvl 7"}, {"", "65", "Lvl 65"}};
+  const Case cases[] = {{"", "7", "My level 7 does not exist"},
+                        {noLevels.path(), "c7", "7.dat was not found"},
+                        {"", "c65", "Campaign levels are c1 to c64"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     EditorScene scene(c.assets);
     scene.tap(405, 250);
     ASSERT_DOUBLE_EQ(scene.control().levelDiffScore, 12.3);
     scene.load(c.answer);
-    EXPECT_TRUE(scene.bricks().empty());
-    EXPECT_EQ(scene.state().levelNum, std::stod(c.answer));
+    EXPECT_EQ(scene.bricks().size(), 1u);
+    EXPECT_EQ(scene.state().levelNum, 1);
+    EXPECT_TRUE(scene.drew("Lvl 1"));
     EXPECT_TRUE(scene.drew(c.shown));
     EXPECT_DOUBLE_EQ(scene.control().levelDiffScore, 12.3);
-    EXPECT_TRUE(scene.drew("12.30"));
-    EXPECT_EQ(scene.game().prompt().captions(), std::vector<std::string>{"level"});
+    EXPECT_EQ(scene.game().prompt().captions(), std::vector<std::string>{kLoadCaption});
   }
 }
 
@@ -88,11 +89,12 @@ TEST(EditorFiles, ASavedLayoutLoadsBackAndSavesAgainByteForByte) {
   scene.chooseTool(kToolSideways);
   scene.tap(95, 250);
   scene.save("5");
-  const std::string saved = scene.fixture.dir().read("5.dat");
+  const std::string saved = scene.fixture.dir().read("my-level-5.dat");
   EXPECT_EQ(saved,
             "{\"bricks\":[80,246,0,16777215,\"LR\",400,646,1,15132390,\"\","
             "800,1206,3,15132390,\"HIDE\"]}");
-  EXPECT_EQ(scene.state().levelNum, 1) << "saving does not change the level shown";
+  EXPECT_EQ(scene.state().levelNum, 5) << "the level shown is the one saved";
+  EXPECT_TRUE(scene.drew("Lvl 5"));
   const double score = scene.control().levelDiffScore;
 
   scene.control().clearBricks();
@@ -103,9 +105,9 @@ TEST(EditorFiles, ASavedLayoutLoadsBackAndSavesAgainByteForByte) {
   EXPECT_DOUBLE_EQ(scene.control().levelDiffScore, score);
   EXPECT_TRUE(scene.drew("Lvl 5"));
   scene.save("6");
-  EXPECT_EQ(scene.fixture.dir().read("6.dat"), saved);
+  EXPECT_EQ(scene.fixture.dir().read("my-level-6.dat"), saved);
   EXPECT_EQ(scene.game().prompt().captions(),
-            (std::vector<std::string>{"level number", "level", "level number"}));
+            (std::vector<std::string>{kSaveCaption, kLoadCaption, kSaveCaption}));
 }
 
 TEST(EditorFiles, BricksShiftedOutOfTheFieldKeepTheirPlacesInTheFile) {
@@ -114,40 +116,49 @@ TEST(EditorFiles, BricksShiftedOutOfTheFieldKeepTheirPlacesInTheFile) {
   for (int i = 0; i < 3; ++i) scene.tapButton(EditorL::kKind);
   scene.tapButton(EditorU::kKind);
   scene.save("12");
-  const std::string saved = scene.fixture.dir().read("12.dat");
+  const std::string saved = scene.fixture.dir().read("my-level-12.dat");
   EXPECT_EQ(saved, "{\"bricks\":[-40,206,0,16777215,\"\"]}");
   scene.load("12");
   scene.save("13");
-  EXPECT_EQ(scene.fixture.dir().read("13.dat"), saved);
+  EXPECT_EQ(scene.fixture.dir().read("my-level-13.dat"), saved);
 }
 
-TEST(EditorFiles, AnEmptyGridSavesAnEmptyBricksList) {
+TEST(EditorFiles, AnEmptyGridIsNotSaved) {
   EditorScene scene;
+  const std::set<std::string> before = filesIn(scene.fixture.dataDir());
   scene.save("9999");
-  EXPECT_EQ(scene.fixture.dir().read("9999.dat"), "{\"bricks\":[]}");
-  EXPECT_TRUE(scene.drew("Saved 9999.dat"));
+  EXPECT_EQ(filesIn(scene.fixture.dataDir()), before);
+  EXPECT_TRUE(scene.game().prompt().captions().empty());
+  EXPECT_TRUE(scene.drew("Nothing to save: the grid is empty"));
 }
 
-TEST(EditorFiles, TheDataDirectorysLevelComesBeforeTheShippedOne) {
-  const std::string shipped = firstLineOf(std::string(BRICKFALL_TEST_ASSETS) + "/levels/3.dat");
+// Opening the editor, loading level 1 and saving with the answers offered
+// used to replace campaign level 1 for good. Now the copy becomes the first
+// free level of My levels and the campaign is never written.
+TEST(EditorFiles, ACampaignLevelOpensAsACopyAndTheCampaignIsNeverWritten) {
+  const std::string shipped = firstLineOf(std::string(BRICKFALL_TEST_ASSETS) + "/levels/1.dat");
   ASSERT_FALSE(shipped.empty());
-  {
-    EditorScene scene;
-    scene.load("3");
-    EXPECT_FALSE(scene.bricks().empty());
-    scene.save("3");  // the player's own copy of level 3
-    EXPECT_EQ(nlohmann::json::parse(scene.fixture.dir().read("3.dat")),
-              nlohmann::json::parse(shipped));
-  }
   EditorScene scene;
-  scene.fixture.dir().write("3.dat", "{\"bricks\":[120,266,2,255,\"UD\"]}\n");
-  scene.load("3");
+  scene.fixture.dir().write("my-level-1.dat", "{\"bricks\":[80,246,0,255,\"\"]}");
+  scene.game().prompt().queueDefault();
+  scene.tapButton(ButtonLoad::kKind);
+  EXPECT_EQ(scene.game().prompt().defaults().back(), "c1");
+  EXPECT_TRUE(scene.drew("A copy of campaign level 1"));
+  EXPECT_EQ(nlohmann::json::parse(scene.control().layoutText()), nlohmann::json::parse(shipped));
+  scene.game().prompt().queueDefault();
+  scene.tapButton(ButtonSave::kKind);
+  EXPECT_EQ(scene.game().prompt().defaults().back(), "2") << "the first free number";
+  EXPECT_EQ(nlohmann::json::parse(scene.fixture.dir().read("my-level-2.dat")),
+            nlohmann::json::parse(shipped));
+  EXPECT_EQ(filesIn(scene.fixture.dataDir()).count("1.dat"), 0u);
+  EXPECT_EQ(filesIn(scene.fixture.dataDir()).count("campaign-1.dat"), 0u);
+  EXPECT_TRUE(scene.drew("Lvl 2"));
+
+  scene.control().clearBricks();
+  scene.load("1");
   ASSERT_EQ(scene.bricks().size(), 1u);
-  EXPECT_EQ(scene.bricks()[0]->x, 120);
-  EXPECT_EQ(scene.bricks()[0]->y, 266);
-  EXPECT_EQ(scene.bricks()[0]->index, 2);
   EXPECT_EQ(scene.bricks()[0]->col, 255);
-  EXPECT_EQ(scene.bricks()[0]->effect, "UD");
+  EXPECT_TRUE(scene.drew("Lvl 1"));
 }
 
 TEST(EditorFiles, UnreadableRecordsAreLeftOutAndOtherFilesGiveNoBricks) {
@@ -170,7 +181,7 @@ TEST(EditorFiles, UnreadableRecordsAreLeftOutAndOtherFilesGiveNoBricks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     scene.put(400, 646, 0, kWhite);
-    scene.fixture.dir().write("20.dat", c.file);
+    scene.fixture.dir().write("my-level-20.dat", c.file);
     scene.load("20");
     std::vector<double> xs;
     for (const EditorBrick* b : scene.bricks()) xs.push_back(b->x);
@@ -203,7 +214,7 @@ TEST(EditorFiles, AnswersThatAreNoLevelNumberLoadAndSaveNothing) {
 
 TEST(EditorFiles, TheMessageGoesAfterAFewSeconds) {
   EditorScene scene;
-  scene.save("../x");
+  scene.load("../x");
   EXPECT_TRUE(scene.drew(kLevelNumbersOnly));
   scene.game().run(200);
   EXPECT_FALSE(scene.drew(kLevelNumbersOnly));
@@ -218,18 +229,19 @@ TEST(EditorFiles, ACancelledPromptLeavesEverythingAsItWas) {
   EXPECT_EQ(filesIn(scene.fixture.dataDir()), before);
   EXPECT_EQ(scene.bricks().size(), 1u);
   EXPECT_EQ(scene.state().levelNum, 1);
-  EXPECT_EQ(scene.game().prompt().captions(), (std::vector<std::string>{"level number", "level"}));
+  EXPECT_EQ(scene.game().prompt().captions(),
+            (std::vector<std::string>{kSaveCaption, kLoadCaption}));
 }
 
 TEST(EditorFiles, AButtonHeldDownAsksOnce) {
   EditorScene scene;
-  const Rect b = scene.screen().first<ButtonSave>()->box();
+  const Rect b = scene.screen().first<ButtonLoad>()->box();
   scene.game().press(b.left + 10, b.top + 10);
   scene.game().run(30);
   scene.game().release(b.left + 10, b.top + 10);
   scene.game().step();
   EXPECT_EQ(scene.game().prompt().captions().size(), 1u);
-  scene.tapButton(ButtonSave::kKind);
+  scene.tapButton(ButtonLoad::kKind);
   EXPECT_EQ(scene.game().prompt().captions().size(), 2u);
 }
 

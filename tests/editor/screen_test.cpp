@@ -46,7 +46,7 @@ TEST(EditorScreen, TheTitlesEditorButtonOpensAFreshEditor) {
 TEST(EditorScreen, ThePlayButtonLeavesForTheTitleWhateverLevelWasLoaded) {
   EditorScene scene;
   scene.tap(405, 450);
-  scene.load("9999");
+  scene.save("9999");
   EXPECT_EQ(scene.state().levelNum, 9999);
   scene.tapButton(GotoGame::kKind);
   EXPECT_EQ(scene.screen().name(), kRoomIntro);

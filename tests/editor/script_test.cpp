@@ -40,7 +40,7 @@ const char* const kSavedLevel =
     "{\"bricks\":[80,246,0,16776960,\"\",240,246,0,16776960,\"\",400,246,0,16776960,\"\","
     "400,646,1,15132160,\"UD\",800,1206,3,15132160,\"\"]}";
 
-TEST(EditorScript, APaintedLayoutSavedAsLevel5IsWhatLevel5Plays) {
+TEST(EditorScript, APaintedLayoutSavedAsMyLevel5LeavesCampaignLevel5AsShipped) {
   TempDir data, out;
   HeadlessOptions options;
   options.dataDir = data.path();
@@ -48,7 +48,7 @@ TEST(EditorScript, APaintedLayoutSavedAsLevel5IsWhatLevel5Plays) {
   options.scriptPath = prepareScript(out);
   ASSERT_EQ(runHeadless(options, makeGameHooks()), 0);
 
-  EXPECT_EQ(data.read("5.dat"), kSavedLevel);
+  EXPECT_EQ(data.read("my-level-5.dat"), kSavedLevel);
   const auto dump = nlohmann::json::parse(readFile(out.file("loaded.json")));
   EXPECT_EQ(dump["screen"], kRoomEditor);
   EXPECT_EQ(dump["state"]["levelNum"], 5);
@@ -61,27 +61,17 @@ TEST(EditorScript, APaintedLayoutSavedAsLevel5IsWhatLevel5Plays) {
     for (const char* field : {"x", "y", "index", "col", "effect"}) bricks.push_back(e[field]);
   }
   EXPECT_EQ(bricks, nlohmann::json::parse(kSavedLevel)["bricks"]);
-  EXPECT_TRUE(data.exists("5.dat"));
+  EXPECT_FALSE(data.exists("5.dat"));
   EXPECT_FALSE(std::ifstream(out.file("painted.png")).fail());
 
-  // Played from the same data directory, level 5 is that layout.
+  // Played from the same data directory, campaign level 5 is the shipped one.
   GameFixture play(data.path());
   play.start(5);
   play.runUntilScreen(kRoomMainGame);
-  struct Seen {
-    double x, y, type, col;
-    std::string effect;
-    bool operator==(const Seen&) const = default;
-  };
-  std::vector<Seen> seen;
-  for (const Brick* b : play.screen().all<Brick>())
-    seen.push_back({b->x, b->y, b->type, b->col, b->effect});
-  const std::vector<Seen> expected{{80, 246, 0, kCyan, ""},
-                                   {240, 246, 0, kCyan, ""},
-                                   {400, 246, 0, kCyan, ""},
-                                   {400, 646, 1, kDarkCyan, "UD"},
-                                   {800, 1206, 3, kWhite, ""}};
-  EXPECT_EQ(seen, expected);
+  std::ifstream shipped(std::string(BRICKFALL_TEST_ASSETS) + "/levels/5.dat");
+  std::string line;
+  std::getline(shipped, line);
+  EXPECT_EQ(play.screen().all<Brick>().size(), nlohmann::json::parse(line)["bricks"].size() / 5);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void checkLevelReader(const std::uint8_t* data, std::size_t size) {
   }
   // A level that reads without error always builds, with its bricks and stars.
   static PlayBench bench;
-  bench.dir.write("1.dat", std::string(text(data, size)));
+  bench.dir.write("campaign-1.dat", std::string(text(data, size)));
   Screen& screen = bench.game->runtime().screen();
   require(!createLevel(screen).has_value(), "a readable level did not build");
   const auto bricks = screen.all<Brick>();

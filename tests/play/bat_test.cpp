@@ -201,7 +201,7 @@ TEST(BatControl, WithNoBallLeftTheBatStaysPut) {
 
 TEST(Serve, TheLevelStartsWithTheBallHeldAndOneWoodHit) {
   test::GameFixture fixture;
-  fixture.dir().write("1.dat",
+  fixture.dir().write("campaign-1.dat",
                       "{\"bricks\":[80,246,0,255,\"\",160,246,0,255,\"\",240,246,0,255,\"\"]}");
   auto& game = fixture.startAt(kRoomMainGame, 1);
   const Ball& ball = *fixture.screen().first<Ball>();

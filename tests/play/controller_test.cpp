@@ -45,7 +45,8 @@ TEST(PlayStart, MusicBackgroundAndAFreshAttempt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     test::GameFixture fixture;
-    fixture.dir().write(std::to_string(static_cast<int>(c.level)) + ".dat", levelOf(5));
+    fixture.dir().write("campaign-" + std::to_string(static_cast<int>(c.level)) + ".dat",
+                        levelOf(5));
     fixture.dir().write("data002", "[gamesave]\nmusicState = " +
                                        std::to_string(static_cast<int>(c.musicState)) + "\n");
     StarsDocument stored;
@@ -116,7 +117,7 @@ TEST(LevelStepping, ArrowsStepThroughTheLevelsOnTheDesktop) {
     SCOPED_TRACE(c.name);
     test::GameFixture fixture;
     for (int level : {1, 2, 64})
-      fixture.dir().write(std::to_string(level) + ".dat", levelOf(level));
+      fixture.dir().write("campaign-" + std::to_string(level) + ".dat", levelOf(level));
     StarsDocument stored;
     stored.scores[0] = 100;
     stored.scores[1] = 200;
@@ -149,8 +150,8 @@ TEST(LevelStepping, ArrowsStepThroughTheLevelsOnTheDesktop) {
 
 TEST(LevelStepping, SteppingOnFromALevelThatCannotBePlayedServesAgain) {
   test::GameFixture fixture;
-  fixture.dir().write("1.dat", "not a level");
-  fixture.dir().write("2.dat", levelOf(4));
+  fixture.dir().write("campaign-1.dat", "not a level");
+  fixture.dir().write("campaign-2.dat", levelOf(4));
   auto& game = fixture.startAt(kRoomMainGame, 1);
   game.step();
   ASSERT_TRUE(fixture.screen().exists<LevelError>());
@@ -212,7 +213,7 @@ TEST(LevelStepping, SteppingUnderTheLevelCompletePanelRecordsOnlyTheWonLevel) {
 TEST(LevelStepping, PhonesHaveNoArrowKeys) {
   test::GameFixture fixture;
   fixture.options.device = DeviceKind::Android;
-  fixture.dir().write("1.dat", levelOf(3));
+  fixture.dir().write("campaign-1.dat", levelOf(3));
   auto& game = fixture.startAt(kRoomMainGame, 1);
   game.key("right");
   game.step();

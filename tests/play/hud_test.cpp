@@ -36,7 +36,7 @@ void startWithBest(test::GameFixture& fixture, double best) {
   std::string level = "{\"bricks\":[";
   const auto records = fourBricks();
   for (std::size_t i = 0; i < records.size(); ++i) level += (i ? "," : "") + records[i];
-  fixture.dir().write("1.dat", level + "]}");
+  fixture.dir().write("campaign-1.dat", level + "]}");
   fixture.startAt("room_maingame", 1);
   fixture.game().step();
 }

@@ -151,7 +151,7 @@ TEST(RecordResults, MergesStarsAndBestScoreWithoutLoweringThem) {
     before.stars[1] = 2;
     before.scores[1] = 1234;
     fixture.dir().write("stars", before.encode());
-    fixture.dir().write("1.dat",
+    fixture.dir().write("campaign-1.dat",
                         "{\"bricks\":[80,246,0,255,\"\",160,246,0,255,\"\",240,246,0,255,\"\"]}");
     auto& game = fixture.startAt(kRoomMainGame, 1);
     game.step();

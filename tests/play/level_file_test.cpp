@@ -87,12 +87,30 @@ TEST(LevelFile, TheShippedFileIsPlayedWhenTheDataDirectoryHasNone) {
   ASSERT_FALSE(expected.error);
 
   test::GameFixture fixture;
-  fixture.dir().write("1.dat", levelText({brickRecord(80, 246, 0, 255)}));  // not level 2
+  fixture.dir().write("campaign-1.dat", levelText({brickRecord(80, 246, 0, 255)}));  // not level 2
   fixture.startAt(kRoomMainGame, 2);
   const auto bricks = fixture.screen().all<Brick>();
   ASSERT_EQ(bricks.size(), expected.records.size());
   EXPECT_EQ(bricks.front()->x, expected.records.front().x);
   EXPECT_EQ(bricks.back()->y, expected.records.back().y);
+}
+
+// The editor used to save a player's level as "N.dat" in the data
+// directory, where play took it for campaign level N. Such files become My
+// levels on start, nothing is deleted, and the campaign plays its own.
+TEST(LevelFile, OldEditorSavesBecomeMyLevelsAndTheCampaignStaysAsShipped) {
+  const std::string mine = levelText({brickRecord(80, 246, 0, 255)});
+  const std::string taken = levelText({brickRecord(160, 246, 1, 255)});
+  test::GameFixture fixture;
+  fixture.dir().write("1.dat", mine);
+  fixture.dir().write("2.dat", mine);
+  fixture.dir().write("my-level-2.dat", taken);
+  fixture.startAt(kRoomMainGame, 1);
+  EXPECT_FALSE(fixture.dir().exists("1.dat"));
+  EXPECT_EQ(fixture.dir().read("my-level-1.dat"), mine);
+  EXPECT_EQ(fixture.dir().read("2.dat"), mine) << "a file whose new name is taken stays";
+  EXPECT_EQ(fixture.dir().read("my-level-2.dat"), taken);
+  EXPECT_GT(fixture.screen().all<Brick>().size(), 1u) << "level 1 is the shipped one";
 }
 
 // The count of bricks to win leaves out hidden bricks and the two kinds that
@@ -198,16 +216,17 @@ TEST(LevelError, ABadLevelFileIsShownAndATapLeadsBackToTheTitle) {
     const char* problem;
   };
   const Case cases[] = {
-      {"not JSON", [](test::GameFixture& f) { f.dir().write("1.dat", "bricks: 80 246 0"); },
-       "1.dat: it is not valid JSON"},
+      {"not JSON",
+       [](test::GameFixture& f) { f.dir().write("campaign-1.dat", "bricks: 80 246 0"); },
+       "campaign-1.dat: it is not valid JSON"},
       {"bad effect",
        [](test::GameFixture& f) {
-         f.dir().write("1.dat", levelText({brickRecord(80, 246, 0, kRed, "SPIN")}));
+         f.dir().write("campaign-1.dat", levelText({brickRecord(80, 246, 0, kRed, "SPIN")}));
        },
-       "1.dat: brick 1 has an effect"},
+       "campaign-1.dat: brick 1 has an effect"},
       {"bricks not a list",
-       [](test::GameFixture& f) { f.dir().write("1.dat", "{\"bricks\":{\"x\":80}}"); },
-       "1.dat: its \"bricks\" entry is not a list"},
+       [](test::GameFixture& f) { f.dir().write("campaign-1.dat", "{\"bricks\":{\"x\":80}}"); },
+       "campaign-1.dat: its \"bricks\" entry is not a list"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

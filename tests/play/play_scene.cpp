@@ -16,7 +16,7 @@ PlayScene::PlayScene(const std::vector<std::string>& records, std::uint64_t seed
   std::string level = "{\"bricks\":[";
   for (std::size_t i = 0; i < records.size(); ++i) level += (i ? "," : "") + records[i];
   level += "]}";
-  fixture.dir().write("1.dat", level);
+  fixture.dir().write("campaign-1.dat", level);
   fixture.options.seed = seed;
   fixture.startAt(kRoomMainGame, 1);
   game().move(480, 1300);

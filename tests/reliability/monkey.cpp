@@ -83,7 +83,7 @@ void Monkey::prepareFiles() {
   if (pick < 0.25) {
     writeTinyLevels();
   } else if (pick < 0.4) {
-    const std::string name = std::to_string(random().integer(1, 8)) + ".dat";
+    const std::string name = "campaign-" + std::to_string(random().integer(1, 8)) + ".dat";
     dir().write(name,
                 kBrokenLevels[random().integer(0, static_cast<int>(std::size(kBrokenLevels)) - 1)]);
   } else if (pick < 0.55) {
@@ -102,7 +102,7 @@ void Monkey::prepareFiles() {
 void Monkey::writeTinyLevels() {
   const int first = random().integer(1, 9);
   for (int i = 0; i < 4; ++i)
-    dir().write(std::to_string(first + i) + ".dat",
+    dir().write("campaign-" + std::to_string(first + i) + ".dat",
                 kTinyLevels[random().integer(0, static_cast<int>(std::size(kTinyLevels)) - 1)]);
 }
 

@@ -362,22 +362,27 @@ void SoakPlayer::loadLevel() {
   ButtonLoad* load = screen().first<ButtonLoad>();
   if (load == nullptr) return fault("the editor has no load button");
   const std::size_t asked = game().prompt().captions().size();
-  game().prompt().queueAnswer(std::to_string(random().integer(1, kNumLevels)));
+  game().prompt().queueAnswer("c" + std::to_string(random().integer(1, kNumLevels)));
   tap(centreOf(*load));
   if (game().prompt().captions().size() == asked) fault("the load button asked for no level");
 }
 
-// Saved under a number that play never reaches, so the levels stay the
-// shipped ones.
+// Saved as one of My levels; an empty grid is not saved at all.
 void SoakPlayer::saveLevel() {
   ButtonSave* save = screen().first<ButtonSave>();
   if (save == nullptr) return fault("the editor has no save button");
-  const std::string number = std::to_string(random().integer(1000, 1099));
+  const bool empty = !screen().exists<EditorBrick>();
+  const std::string name = "my-level-" + std::to_string(random().integer(1000, 1099)) + ".dat";
   const std::size_t asked = game().prompt().captions().size();
-  game().prompt().queueAnswer(number);
+  game().prompt().queueAnswer(name.substr(9, 4));
+  game().prompt().queueAnswer("yes");  // to replace the level if it exists
   tap(centreOf(*save));
-  if (game().prompt().captions().size() == asked) return fault("the save button asked nothing");
-  if (!dir().exists(number + ".dat")) fault("the editor did not save " + number + ".dat");
+  game().prompt().clearAnswers();
+  const bool prompted = game().prompt().captions().size() > asked;
+  if (empty && prompted) return fault("the save button offered to save an empty grid");
+  if (empty) return;
+  if (!prompted) return fault("the save button asked nothing");
+  if (!dir().exists(name)) fault("the editor did not save " + name);
 }
 
 }  // namespace bf::reliability
