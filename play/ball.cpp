@@ -96,8 +96,10 @@ void Ball::lossTest() {
   }
   GameState& state = gs();
   const bool lasersFiring = state.lasers > ms();
-  if (!screen().exists<GameOver>() && stuck == 0 && !lasersFiring && state.brickCount > 0)
-    loseLevel(*this);
+  // Whatever is left of the level, a last ball missed ends it, unless the
+  // level has been won.
+  const bool ended = screen().exists<GameOver>() || screen().exists<GameWon>();
+  if (!ended && stuck == 0 && !lasersFiring) loseLevel(*this);
 }
 
 void Ball::onPointerPressed() {

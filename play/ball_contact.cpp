@@ -51,10 +51,7 @@ void BallContact::touch(BaseSolid& solid, Axis axis) {
   if (fireball && brick.type != kIndestructible) {
     brick.hp = 0;
     brick.setFrameTimer(0, 1);
-    if (brick.hidden()) {
-      brick.reveal();
-      ball_.gs().brickCount += 1;
-    }
+    reveal(brick);
     return;
   }
   hit(brick);
@@ -63,12 +60,17 @@ void BallContact::touch(BaseSolid& solid, Axis axis) {
 
 void BallContact::hit(Brick& brick) {
   brick.hp -= 1;
-  if (brick.hidden()) {
-    brick.reveal();
-    ball_.gs().brickCount += 1;
-  }
+  reveal(brick);
   brick.setFrameTimer(0, static_cast<int>(brick.brickDecay));
   if (brick.hp > 0) ball_.playSound("crack");
+}
+
+// A hidden brick hit by a ball shows itself and, if it can break, counts
+// toward the win from now on.
+void BallContact::reveal(Brick& brick) {
+  if (!brick.hidden()) return;
+  brick.reveal();
+  if (brick.countable()) ball_.gs().brickCount += 1;
 }
 
 void BallContact::bounce(Axis axis) {

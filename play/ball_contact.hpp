@@ -29,6 +29,7 @@ class BallContact {
  private:
   void touch(BaseSolid& solid, Axis axis);
   void hit(Brick& brick);
+  void reveal(Brick& brick);
   void bounce(Axis axis);
   void teleport(Brick& entered);
 

@@ -3,6 +3,7 @@
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
 #include "play/ball.hpp"
+#include "play/play_field.hpp"
 
 namespace bf {
 
@@ -22,6 +23,10 @@ int flashTint(int colour, double share) {
 }
 
 }  // namespace
+
+bool Brick::withinReach() const {
+  return box().overlaps(kOpenField);
+}
 
 void Brick::onCreate() {
   sprite = spriteNamed("spr_brick1");

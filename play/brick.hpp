@@ -32,8 +32,11 @@ class Brick : public BaseSolid {
   double exhaustAngle = -90;
 
   bool hidden() const { return effect == "HIDE"; }
-  // Counts toward the win: single- or double-hit and not hidden.
-  bool countable() const { return (type == kSingleHit || type == kDoubleHit) && !hidden(); }
+  bool breakable() const { return type == kSingleHit || type == kDoubleHit; }
+  // Where a ball can hit it: not wholly behind or beyond the walls.
+  bool withinReach() const;
+  // Counts toward the win: breakable, shown, and where a ball can hit it.
+  bool countable() const { return breakable() && !hidden() && withinReach(); }
   // A hit by a ball or a laser shot: hp falls and the flash starts.
   void takeHit() {
     hp -= 1;

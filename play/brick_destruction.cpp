@@ -7,6 +7,7 @@
 #include "play/ball.hpp"
 #include "play/brick.hpp"
 #include "play/controller_game.hpp"
+#include "play/level.hpp"
 #include "play/level_end.hpp"
 #include "play/powerup.hpp"
 #include "play/scoring.hpp"
@@ -51,14 +52,6 @@ double burstDirection(const Screen& screen) {
   return std::atan2(ball->dy, ball->dx) * 180 / kPi;
 }
 
-int countableBricksBesides(const Screen& screen, const Brick& self) {
-  int n = 0;
-  screen.forEach<Brick>([&](const Brick& b) {
-    if (&b != &self && b.countable()) ++n;
-  });
-  return n;
-}
-
 }  // namespace
 
 void Brick::onTimer(int index) {
@@ -98,7 +91,7 @@ void Brick::onTimer(int index) {
 
   // This brick still stands while it is counted out; one destroyed earlier
   // in the frame is already gone, so the last of several wins, once.
-  gs().brickCount = countableBricksBesides(screen(), *this);
+  gs().brickCount = countableBricks(screen(), this);
   if (gs().brickCount <= 0) winLevel(screen());
 
   // A star brick always drops its star; any other drops a power-up only

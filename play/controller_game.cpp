@@ -54,7 +54,16 @@ void ControllerGame::onCreate() {
   resetBall(screen());
   makeBarPartType(barPartType);
   barParts = &newEffectSystem();
-  if (error) showLevelError(*error);
+  if (error)
+    showLevelError(*error);
+  else
+    winIfNothingToBreak();
+}
+
+// A level built of bricks that never break, or that lie out of the ball's
+// reach, could never be won by play: it is won as it stands.
+void ControllerGame::winIfNothingToBreak() {
+  if (nothingToBreak(screen())) winLevel(screen());
 }
 
 void ControllerGame::resetRecord() {
@@ -98,6 +107,7 @@ void ControllerGame::stepLevel(int delta) {
     return;
   }
   clearLevelError();
+  winIfNothingToBreak();
 }
 
 // Stepping away under the Level Complete panel: the won level is recorded

@@ -47,6 +47,7 @@ class ControllerGame : public GameEntity {
   void resetRecord();
   void stepLevel(int delta);
   void endWonLevel();
+  void winIfNothingToBreak();
   void showLevelError(const std::string& message);
   void clearLevelError();
 };

@@ -92,7 +92,7 @@ std::optional<std::string> createLevel(Screen& screen) {
   services.random.reseed();
 
   const int number = levelFileNumber(state.levelNum, state.numLevels);
-  state.brickCount = 0;
+  state.brickCount = 0;  // nothing to win while the level is missing
   const LevelFile file = readLevel(services, state, number);
   if (file.error) {
     const std::string message =
@@ -110,18 +110,29 @@ std::optional<std::string> createLevel(Screen& screen) {
     brick.effect = r.effect;
     if (r.type == kDoubleHit) brick.hp = 2;
     brick.powerup = stars[k] ? 1 : 0;
-    state.brickCount += 1;
-    if (brick.effect == "HIDE") {
-      brick.hp += 1;
-      state.brickCount -= 1;
-    }
+    if (brick.hidden()) brick.hp += 1;
     if (r.type == kIndestructible || r.type == kPortal) {
       brick.hp = kUnbreakableHp;
       brick.col = kWhite;
-      state.brickCount -= 1;
     }
   }
+  state.brickCount = countableBricks(screen);
   return std::nullopt;
+}
+
+int countableBricks(const Screen& screen, const Brick* besides) {
+  int n = 0;
+  screen.forEach<Brick>([&](const Brick& b) {
+    if (&b != besides && b.countable()) ++n;
+  });
+  return n;
+}
+
+bool nothingToBreak(const Screen& screen) {
+  bool found = false;
+  screen.forEach<Brick>(
+      [&](const Brick& b) { found = found || (b.breakable() && b.withinReach()); });
+  return !found;
 }
 
 }  // namespace bf

@@ -7,6 +7,7 @@
 
 namespace bf {
 
+class Brick;
 class Screen;
 struct Services;
 class GameState;
@@ -37,5 +38,13 @@ int levelFileNumber(double levelNum, double numLevels);
 // Removes every brick and builds the current level with three star bricks;
 // sets brickCount. Returns the load error, if the level could not be built.
 std::optional<std::string> createLevel(Screen& screen);
+
+// The bricks that count toward the win (all of them, or all but one), which
+// is what brickCount holds: hidden bricks and bricks out of the ball's reach
+// are not counted.
+int countableBricks(const Screen& screen, const Brick* besides = nullptr);
+// Whether no brick the ball can reach can ever break, hidden ones included:
+// such a level is won as soon as it is built.
+bool nothingToBreak(const Screen& screen);
 
 }  // namespace bf

@@ -5,19 +5,14 @@
 #include "play/base_solid.hpp"
 #include "play/bat.hpp"
 #include "play/controller_game.hpp"
+#include "play/play_field.hpp"
 #include "play/ui_frame.hpp"
 
 namespace bf {
 
 namespace {
 
-// The walls at the sides and the top; the bottom stays open so that a ball
-// the bat misses leaves the field.
-constexpr Rect kWalls[] = {
-    {40, -1000, 80, 1700},    // left
-    {880, -1000, 920, 1700},  // right
-    {0, 160, 960, 200},       // top
-};
+constexpr Rect kWalls[] = {kLeftWall, kRightWall, kTopWall};
 
 void addWall(Screen& screen, const Rect& area) {
   screen.spawn<BaseSolid>(0, 0).mask = area;

@@ -101,6 +101,7 @@ void checkLevelReader(const std::uint8_t* data, std::size_t size) {
   require(stars <= 3, "more than three star bricks");
   const auto& state = static_cast<const GameState&>(bench.game->runtime().app());
   require(state.brickCount <= countable, "brickCount above the countable bricks");
+  require(state.brickCount == countableBricks(screen), "brickCount is not what is left to break");
   bench.game->step();  // one frame of play with these bricks
 }
 

@@ -88,15 +88,20 @@ TEST(BallContact, AnUnbreakableBrickCracksAndBouncesEveryTime) {
   EXPECT_EQ(scene.game().audio().count("crack"), 1);
 }
 
-TEST(BallContact, AHiddenBrickHitIsRevealedAndCountedAgain) {
-  PlayScene scene({brickRecord(400, 446, 1, kRed, "HIDE"), brickRecord(80, 246, 0, kRed)});
-  Brick& hidden = *scene.bricks()[0];
-  ASSERT_EQ(scene.state().brickCount, 1);
-  launch(scene, 440, 486 + kHalf + 3, 0, -1);
-  scene.game().step();
-  EXPECT_EQ(hidden.effect, "");
-  EXPECT_EQ(hidden.hp, 2);
-  EXPECT_EQ(scene.state().brickCount, 2);
+// A hidden brick that can break counts toward the win once revealed; one
+// that never breaks does not.
+TEST(BallContact, AHiddenBrickHitIsRevealedAndCountedIfItCanBreak) {
+  for (const double type : {kDoubleHit, kIndestructible}) {
+    SCOPED_TRACE(type);
+    PlayScene scene({brickRecord(400, 446, type, kRed, "HIDE"), brickRecord(80, 246, 0, kRed)});
+    Brick& hidden = *scene.bricks()[0];
+    ASSERT_EQ(scene.state().brickCount, 1);
+    launch(scene, 440, 486 + kHalf + 3, 0, -1);
+    scene.game().step();
+    EXPECT_EQ(hidden.effect, "");
+    EXPECT_EQ(hidden.hp, type == kDoubleHit ? 2 : kUnbreakableHp - 1);
+    EXPECT_EQ(scene.state().brickCount, type == kDoubleHit ? 2 : 1);
+  }
 }
 
 TEST(BallContact, TheFireballBurnsThroughBreakableBricksOnly) {
@@ -277,7 +282,9 @@ TEST(BallLoss, TheLastBallLosesTheLevelOnlyWhenEveryConditionHolds) {
       {"on the right edge", 960, 800, none, true, false},
       {"held", 480, 1700, [](PlayScene& s) { firstBall(s).stuck = 1; }, true, false},
       {"lasers firing", 480, 1700, [](PlayScene& s) { s.state().lasers = 1e12; }, true, false},
-      {"level won", 480, 1700, [](PlayScene& s) { s.state().brickCount = 0; }, true, false},
+      {"level won", 480, 1700, [](PlayScene& s) { winLevel(s.screen()); }, true, false},
+      // Nothing left to count does not spare the last ball: only a win does.
+      {"nothing counted", 480, 1700, [](PlayScene& s) { s.state().brickCount = 0; }, false, true},
       {"game over up", 480, 1700, [](PlayScene& s) { s.screen().spawn<GameOver>(0, 0); }, true,
        false},
       {"another ball in play", 480, 1700, secondBallAt(480, 800), false, false},

@@ -172,5 +172,53 @@ TEST(RecordResults, MergesStarsAndBestScoreWithoutLoweringThem) {
   }
 }
 
+// Whatever a level file holds, play ends: a level with nothing the ball can
+// break is won as it stands, and otherwise a missed last ball is lost, even
+// when nothing is counted yet because every countable brick is hidden.
+TEST(PlayAlwaysEnds, NothingToBreakIsWonAndAMissedLastBallIsLost) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> records;
+    double brickCount;
+    bool wonAtOnce;
+  };
+  const Case cases[] = {
+      {"only bricks that never break",
+       {brickRecord(400, 446, 2, 0), brickRecord(80, 246, 3, 0), brickRecord(720, 246, 3, 0)},
+       0,
+       true},
+      {"breakable bricks only where the ball cannot go",
+       {brickRecord(80, 100, 0, kRed), brickRecord(240, 120, 1, kRed, "HIDE"),
+        brickRecord(0, 600, 0, kRed), brickRecord(880, 600, 1, kRed), brickRecord(400, 446, 2, 0)},
+       0,
+       true},
+      {"every countable brick hidden",
+       {brickRecord(80, 246, 0, kRed, "HIDE"), brickRecord(160, 246, 1, kRed, "HIDE"),
+        brickRecord(240, 246, 0, kRed, "HIDE"), brickRecord(400, 446, 2, 0, "HIDE")},
+       0,
+       false},
+      {"one brick within reach",
+       {brickRecord(80, 100, 0, kRed), brickRecord(160, 100, 0, kRed),
+        brickRecord(400, 446, 0, kRed)},
+       1,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayScene scene(c.records);
+    EXPECT_EQ(scene.state().brickCount, c.brickCount);
+    EXPECT_EQ(scene.screen().exists<GameWon>(), c.wonAtOnce);
+    Ball& ball = *scene.screen().first<Ball>();
+    ball.stuck = 0;
+    ball.x = 480;
+    ball.y = 1700;
+    scene.game().step();
+    EXPECT_EQ(scene.screen().exists<GameOver>(), !c.wonAtOnce);
+    scene.game().run(421);
+    EXPECT_EQ(scene.screen().name(), kRoomIntro);
+    EXPECT_EQ(scene.state().levelReached, c.wonAtOnce ? 2 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace bf

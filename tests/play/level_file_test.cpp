@@ -113,8 +113,8 @@ TEST(LevelFile, OldEditorSavesBecomeMyLevelsAndTheCampaignStaysAsShipped) {
   EXPECT_GT(fixture.screen().all<Brick>().size(), 1u) << "level 1 is the shipped one";
 }
 
-// The count of bricks to win leaves out hidden bricks and the two kinds that
-// never break; a hidden unbreakable brick is left out twice over.
+// The count of bricks to win is the shown bricks that can break: hidden
+// bricks and the two kinds that never break are left out, once each.
 TEST(CreateLevel, HitPointsColoursAndTheCountOfBricksToWin) {
   struct Case {
     const char* name;
@@ -143,7 +143,7 @@ TEST(CreateLevel, HitPointsColoursAndTheCountOfBricksToWin) {
        {brickRecord(80, 246, 2, kRed, "HIDE"), brickRecord(160, 246, 0, kRed),
         brickRecord(240, 246, 0, kRed), brickRecord(320, 246, 1, kRed),
         brickRecord(400, 246, 1, kRed)},
-       3,
+       4,
        {9999999, 1, 1, 2, 2}},
   };
   for (const Case& c : cases) {
