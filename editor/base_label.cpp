@@ -19,11 +19,14 @@ void BaseLabel::onCreate() {
 }
 
 void BaseLabel::onUpdate() {
-  if (!rt().input().held) spent_ = false;
+  if (rt().input().held) return;
+  spent_ = false;
+  pressedHere_ = false;
 }
 
 bool BaseLabel::firstFrameOfHold() {
-  if (spent_) return false;
+  if (rt().input().pressed) pressedHere_ = true;
+  if (!pressedHere_ || spent_) return false;
   spent_ = true;
   return true;
 }

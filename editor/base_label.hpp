@@ -23,11 +23,14 @@ class BaseLabel : public GameEntity {
 
  protected:
   // True in the first frame of a hold on the button only, so that a button
-  // acts once per press however long it is held.
+  // acts once per press however long it is held; and only for a press that
+  // began on the button, so a paint stroke or a dragged brick that runs
+  // onto it does nothing.
   bool firstFrameOfHold();
 
  private:
   bool spent_ = false;
+  bool pressedHere_ = false;
 };
 
 }  // namespace bf

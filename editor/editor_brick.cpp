@@ -32,11 +32,15 @@ void EditorBrick::onCreate() {
 void EditorBrick::onPointerPressedOn() {
   EditorControl* control = screen().first<EditorControl>();
   if (control == nullptr) return;
+  // A brick left under a button (from a file) does not take the button's taps.
+  if (control->buttonAt(rt().input().x, rt().input().y)) return;
   const int tool = static_cast<int>(gs().brickIndex);
   if (paintsBricks(tool)) {
     if (gs().dragging == 1) return;  // one brick at a time, even where loaded bricks overlap
     dragging = 1;
     gs().dragging = 1;
+    dragFromX_ = x;
+    dragFromY_ = y;
   } else {
     applyTool(tool, col, effect);
   }
@@ -50,7 +54,22 @@ void EditorBrick::onPointerReleased() {
 
 void EditorBrick::onUpdate() {
   frame = static_cast<int>(index);
-  if (dragging == 1) follow();
+  if (dragging != 1) return;
+  // A prompt takes the pointer, so the release may never come: the drag is
+  // called off and the brick goes back to where it was picked up.
+  if (services().prompt.isOpen() || !rt().input().held) {
+    cancelDrag();
+    return;
+  }
+  follow();
+}
+
+void EditorBrick::cancelDrag() {
+  dragging = 0;
+  gs().dragging = 0;
+  x = dragFromX_;
+  y = dragFromY_;
+  if (EditorControl* control = screen().first<EditorControl>()) control->rescore();
 }
 
 void EditorBrick::follow() {

@@ -29,6 +29,8 @@ class EditorBrick : public GameEntity {
  private:
   void follow();
   void drop();
+  void cancelDrag();
+  double dragFromX_ = 0, dragFromY_ = 0;
 };
 
 }  // namespace bf

@@ -2,14 +2,18 @@
 
 #include <cmath>
 
+#include "editor/base_label.hpp"
+#include "editor/confirm.hpp"
 #include "editor/editor_brick.hpp"
 #include "editor/editor_select.hpp"
 #include "editor/palette_tools.hpp"
+#include "editor/shift_button.hpp"
 #include "editor/slider.hpp"
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
 #include "play/scoring.hpp"
 #include "shell/level_store.hpp"
+#include "shell/screens.hpp"
 #include "ui/text_outline.hpp"
 
 namespace bf {
@@ -109,6 +113,18 @@ bool EditorControl::outsideForDrop(double px, double py) const {
          py > brickStartY + yLimit - bHeight / 2;
 }
 
+bool EditorControl::inField(double bx, double by) const {
+  return bx >= brickStartX && bx + bWidth <= brickStartX + xLimit && by >= brickStartY &&
+         by + bHeight <= brickStartY + yLimit;
+}
+
+bool EditorControl::buttonAt(double px, double py) const {
+  for (const Kind* kind : {&BaseLabel::kKind, &ShiftButton::kKind})
+    for (const Entity* button : screen().all(*kind))
+      if (button->visible && button->box().contains(px, py)) return true;
+  return false;
+}
+
 int EditorControl::sliderColour() const {
   if (!brick_red || !brick_green || !brick_blue) return kWhite;
   return makeColour(static_cast<int>(brick_red->value), static_cast<int>(brick_green->value),
@@ -176,6 +192,19 @@ bool EditorControl::mayBeSaved() {
   return false;
 }
 
+void EditorControl::leave() {
+  if (!unsaved()) {
+    rt().gotoScreen(kRoomIntro);
+    return;
+  }
+  confirmInEditor(rt(), "Leave the editor? The changes are not saved",
+                  [](EditorControl& c) { c.rt().gotoScreen(kRoomIntro); });
+}
+
+void EditorControl::onUpdate() {
+  if (rt().input().back) leave();
+}
+
 void EditorControl::showNotice(std::string text) {
   notice_ = std::move(text);
   noticeUntil_ = ms() + kNoticeMs;
@@ -231,7 +260,8 @@ void EditorControl::drawTexts(Canvas& canvas) const {
   state.halign = HAlign::Left;
   state.valign = VAlign::Top;
   state.colour = kWhite;
-  draw_text_outline(canvas, kScoreX, kTextY, kTextOutline, numberText(levelDiffScore));
+  draw_text_outline(canvas, kScoreX, kTextY, kTextOutline,
+                    "Difficulty " + numberText(levelDiffScore));
   draw_text_outline(canvas, kLevelX, kTextY, kTextOutline, "Lvl " + numberText(gs().levelNum));
   const std::string message = notice();
   if (message.empty()) return;

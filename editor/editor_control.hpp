@@ -37,6 +37,10 @@ class EditorControl : public GameEntity {
   double snapX(double px) const;
   double snapY(double py) const;
   bool outsideForDrop(double px, double py) const;
+  // Whether a brick with its top-left corner there lies wholly in the field.
+  bool inField(double bx, double by) const;
+  // Whether a button of the editor is at that point.
+  bool buttonAt(double px, double py) const;
 
   // The sliders' colour, and setting them to a colour.
   int sliderColour() const;
@@ -62,6 +66,8 @@ class EditorControl : public GameEntity {
   bool unsaved() const { return layoutText() != savedText; }
   // Whether the layout may be saved; says why not on screen.
   bool mayBeSaved();
+  // Back to the title, asking first when there are unsaved changes.
+  void leave();
 
   // A short message over the editor for a few seconds.
   void showNotice(std::string text);
@@ -69,6 +75,7 @@ class EditorControl : public GameEntity {
 
   void onCreate() override;
   void onPointerHeld() override;
+  void onUpdate() override;
   void drawOverlay(Canvas& canvas) override;
   void describe(Fields& out) const override;
 

@@ -11,7 +11,9 @@ namespace {
 constexpr int kFirstRowCells = 8;
 constexpr double kLeft = 90, kPitch = 100;
 constexpr double kFirstRowY = 1346, kSecondRowY = 1396;
-constexpr double kFrameMargin = 4;
+// The chosen cell's frame: a solid band around the cell, thick enough to
+// show as 3 pixels in the smallest window (480x800, half the game's units).
+constexpr double kFrameWidth = 6;
 
 }  // namespace
 
@@ -41,9 +43,14 @@ void EditorSelect::onUpdate() {
 }
 
 void EditorSelect::drawShadow(Canvas& canvas) {
-  if (selected == 1)
-    canvas.rect(x - kFrameMargin, y - kFrameMargin, x + kWidth + kFrameMargin,
-                y + kHeight + kFrameMargin, true, kRed, 1);
+  if (selected == 1) {
+    const double l = x - kFrameWidth, t = y - kFrameWidth;
+    const double r = x + kWidth + kFrameWidth, b = y + kHeight + kFrameWidth;
+    canvas.rect(l, t, r, y, false, kRed, 1);
+    canvas.rect(l, y + kHeight, r, b, false, kRed, 1);
+    canvas.rect(l, y, x, y + kHeight, false, kRed, 1);
+    canvas.rect(x + kWidth, y, r, y + kHeight, false, kRed, 1);
+  }
   canvas.image({sprite, static_cast<int>(index), x, y, 1, 1, 0, colourOf(col), 1});
 }
 

@@ -1,6 +1,6 @@
 #include "editor/goto_game.hpp"
 
-#include "shell/screens.hpp"
+#include "editor/editor_control.hpp"
 
 namespace bf {
 
@@ -10,7 +10,8 @@ void GotoGame::onCreate() {
 }
 
 void GotoGame::onPointerHeldOn() {
-  rt().gotoScreen(kRoomIntro);
+  if (!firstFrameOfHold()) return;
+  if (EditorControl* control = screen().first<EditorControl>()) control->leave();
 }
 
 }  // namespace bf

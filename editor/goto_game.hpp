@@ -4,8 +4,8 @@
 
 namespace bf {
 
-// The editor's "play" button: holding the pointer on it leaves for the title
-// screen. The layout on the grid is not saved.
+// The editor's "play" button: leaves for the title screen, asking first when
+// the layout has changes that are not saved.
 class GotoGame : public BaseLabel {
  public:
   static constexpr Kind kKind{"obj_goto_game", &BaseLabel::kKind};

@@ -1,6 +1,7 @@
 #include "editor/shift_button.hpp"
 
 #include "editor/editor_brick.hpp"
+#include "editor/editor_control.hpp"
 
 namespace bf {
 
@@ -10,11 +11,24 @@ void ShiftButton::onCreate() {
   mask = Rect{0, 0, kSize, kSize};
 }
 
+// A shift that would push a brick out of the field is refused as a whole,
+// so no brick ends up under a button; bricks already outside (from a file)
+// do not hold it back.
 void ShiftButton::onPointerReleasedOn() {
-  screen().forEach<EditorBrick>([this](EditorBrick& brick) {
-    brick.x += dx_;
-    brick.y += dy_;
-  });
+  EditorControl* control = screen().first<EditorControl>();
+  if (control == nullptr) return;
+  const std::vector<EditorBrick*> bricks = screen().all<EditorBrick>();
+  for (const EditorBrick* brick : bricks) {
+    if (control->inField(brick->x, brick->y) && !control->inField(brick->x + dx_, brick->y + dy_)) {
+      control->showNotice("A brick would leave the field");
+      return;
+    }
+  }
+  for (EditorBrick* brick : bricks) {
+    brick->x += dx_;
+    brick->y += dy_;
+  }
+  control->rescore();
 }
 
 }  // namespace bf

@@ -5,8 +5,8 @@
 namespace bf {
 
 // An arrow button that moves every brick on the grid 40 pixels its way when
-// the pointer is released on it. Bricks may leave the field this way and
-// keep such places in a saved file; the score waits for the next change.
+// the pointer is released on it, as long as every brick in the field stays
+// in it; the score follows.
 class ShiftButton : public GameEntity {
  public:
   static constexpr Kind kKind{"obj_editor_shift", &GameEntity::kKind};

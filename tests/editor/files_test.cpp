@@ -110,17 +110,14 @@ TEST(EditorFiles, ASavedLayoutLoadsBackAndSavesAgainByteForByte) {
             (std::vector<std::string>{kSaveCaption, kLoadCaption, kSaveCaption}));
 }
 
-TEST(EditorFiles, BricksShiftedOutOfTheFieldKeepTheirPlacesInTheFile) {
+TEST(EditorFiles, BricksOutsideTheFieldKeepTheirPlacesInTheFile) {
   EditorScene scene;
-  scene.tap(95, 250);
-  for (int i = 0; i < 3; ++i) scene.tapButton(EditorL::kKind);
-  scene.tapButton(EditorU::kKind);
-  scene.save("12");
-  const std::string saved = scene.fixture.dir().read("my-level-12.dat");
-  EXPECT_EQ(saved, "{\"bricks\":[-40,206,0,16777215,\"\"]}");
+  const std::string file = "{\"bricks\":[-40,206,0,16777215,\"\",80,246,1,255,\"\"]}";
+  scene.fixture.dir().write("my-level-12.dat", file);
   scene.load("12");
+  ASSERT_EQ(scene.bricks().size(), 2u);
   scene.save("13");
-  EXPECT_EQ(scene.fixture.dir().read("my-level-13.dat"), saved);
+  EXPECT_EQ(scene.fixture.dir().read("my-level-13.dat"), file);
 }
 
 TEST(EditorFiles, AnEmptyGridIsNotSaved) {

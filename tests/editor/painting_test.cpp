@@ -148,14 +148,23 @@ TEST(EditorPainting, ChoosingAToolMovesTheRedFrameToItsCell) {
   }
   EXPECT_EQ(selected, 1);
   EXPECT_EQ(scene.state().brickIndex, 10);
+  // The frame is solid red bands at least 6 units thick on all four sides:
+  // 3 pixels even in the 480x800 window, where a thin outline vanished.
   const EditorSelect& cell = *scene.screen().all<EditorSelect>()[10];
-  int frames = 0;
-  for (const DrawCall& call : scene.game().canvas().calls())
-    if (call.type == DrawCall::Type::Rect && call.outline && call.colours[0] == kRed &&
-        call.x == cell.x - 4 && call.y == cell.y - 4 && call.x2 == cell.x + 84 &&
-        call.y2 == cell.y + 44)
-      ++frames;
-  EXPECT_EQ(frames, 1);
+  const Rect inner = cell.box();
+  bool left = false, right = false, above = false, below = false;
+  for (const DrawCall& call : scene.game().canvas().calls()) {
+    if (call.type != DrawCall::Type::Rect || call.outline || call.colours[0] != kRed) continue;
+    const Rect band{call.x, call.y, call.x2, call.y2};
+    EXPECT_FALSE(band.overlaps(inner)) << "the frame leaves the cell's face clear";
+    const bool tall = band.top <= inner.top && band.bottom >= inner.bottom;
+    const bool wide = band.left <= inner.left && band.right >= inner.right;
+    left = left || (tall && band.right == inner.left && band.right - band.left >= 6);
+    right = right || (tall && band.left == inner.right && band.right - band.left >= 6);
+    above = above || (wide && band.bottom == inner.top && band.bottom - band.top >= 6);
+    below = below || (wide && band.top == inner.bottom && band.bottom - band.top >= 6);
+  }
+  EXPECT_TRUE(left && right && above && below);
 }
 
 TEST(EditorPainting, TheGridHas21VerticalAnd51HorizontalLines) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/base_label.hpp"
+#include "editor/button_load.hpp"
+#include "editor/button_save.hpp"
+#include "editor/editor_l.hpp"
 #include "editor/goto_game.hpp"
 #include "editor/shift_button.hpp"
 #include "shell/screens.hpp"
@@ -85,6 +88,84 @@ TEST(EditorScreen, ButtonsPaletteAndSlidersStandApartInsideTheScreen) {
       for (std::size_t j = i + 1; j < targets.size(); ++j) {
         if (i >= knobsFrom && j >= knobsFrom) continue;
         EXPECT_FALSE(a.overlaps(targets[j]->box())) << "and " << targets[j]->kind().name;
+      }
+    }
+  }
+}
+
+// A stroke or a drag that runs onto a button leaves it alone: only a press
+// that begins on a button works it. A drag used to open the save prompt and
+// then follow the pointer with no button held; a stroke onto "play" left the
+// editor and lost the layout.
+TEST(EditorScreen, StrokesAndDragsThatRunOntoAButtonDoNotWorkIt) {
+  const Kind* buttons[] = {&GotoGame::kKind, &ButtonSave::kKind, &ButtonLoad::kKind};
+  for (const Kind* button : buttons) {
+    SCOPED_TRACE(button->name);
+    for (bool drag : {false, true}) {
+      EditorScene scene;
+      if (drag) scene.put(400, 646, 0, kWhite);
+      const Rect b = scene.screen().first(*button)->box();
+      const double bx = (b.left + b.right) / 2, by = (b.top + b.bottom) / 2;
+      scene.game().prompt().queueAnswer("yes");
+      scene.stroke({{405, 650}, {405, 900}, {bx, by}, {bx, by}, {bx + 1, by}});
+      EXPECT_EQ(scene.screen().name(), kRoomEditor);
+      EXPECT_TRUE(scene.game().prompt().captions().empty());
+      EXPECT_EQ(scene.state().dragging, 0);
+      if (drag) {
+        EXPECT_TRUE(scene.bricks().empty()) << "dropped outside the field";
+      } else {
+        EXPECT_EQ(scene.bricks().size(), 2u);
+      }
+    }
+  }
+}
+
+// After a shift or a load a brick may lie under a button; a tap there works
+// the button and leaves the brick alone.
+TEST(EditorScreen, ABrickUnderAButtonDoesNotTakeItsTaps) {
+  EditorScene scene;
+  EditorBrick& under = scene.put(580, 130, 0, kWhite);  // on the left shift button
+  scene.put(400, 646, 0, kWhite);
+  scene.tapButton(EditorL::kKind);
+  EXPECT_EQ(scene.bricks().size(), 2u);
+  EXPECT_EQ(under.x, 540);
+  EXPECT_EQ(scene.state().dragging, 0);
+}
+
+// Back (Escape, the phone's back key) and "play" leave for the title; with
+// changes not saved they ask first, and a cancel or a "no" stays.
+TEST(EditorScreen, LeavingAsksFirstWhenChangesAreNotSaved) {
+  struct Case {
+    bool change, save;
+    const char* answer;  // nullptr: cancelled
+    bool asks, leaves;
+  };
+  const Case cases[] = {
+      {false, false, nullptr, false, true}, {true, false, nullptr, true, false},
+      {true, false, "no", true, false},     {true, false, "yes", true, true},
+      {true, true, nullptr, false, true},
+  };
+  for (bool backKey : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message()
+                   << (backKey ? "back key" : "play") << ", change " << c.change << ", save "
+                   << c.save << ", answer " << (c.answer ? c.answer : "cancel"));
+      EditorScene scene;
+      if (c.change) scene.tap(405, 650);
+      if (c.save) scene.save("3");
+      const std::size_t asked = scene.game().prompt().captions().size();
+      if (c.answer) scene.game().prompt().queueAnswer(c.answer);
+      if (backKey) {
+        scene.game().key("back");
+        scene.game().step();
+      } else {
+        scene.tapButton(GotoGame::kKind);
+      }
+      scene.game().step();
+      EXPECT_EQ(scene.game().prompt().captions().size() > asked, c.asks);
+      EXPECT_EQ(scene.screen().name(), c.leaves ? kRoomIntro : kRoomEditor);
+      if (!c.leaves) {
+        EXPECT_EQ(scene.bricks().size(), 1u);
       }
     }
   }

@@ -131,13 +131,15 @@ TEST(RatePromptTest, YesOpensTheStorePageAndThePromptStaysAway) {
   EXPECT_EQ(fixture.state().rateMeCount, -10000000 + 40);
 }
 
-TEST(RatePromptTest, WhileUpTabsAndArrowsIgnoreThePointerButTogglesWork) {
+TEST(RatePromptTest, WhileUpTabsArrowsAndTheEditorIgnoreThePointerButTogglesWork) {
   GameFixture fixture;
   test::writeProgress(fixture.dir(), {{3, 3, 3, 3, 3, 3}, 7, 20});
   fixture.startAt(kRoomIntro);
   ASSERT_TRUE(promptUp(fixture));
   test::tapAt(fixture, test::tabCentre(0));
   test::tapAt(fixture, test::kForwardArrow);
+  test::tapAt(fixture, test::kEditorButton);
+  fixture.game().step();
   EXPECT_EQ(fixture.screen().name(), kRoomIntro);
   EXPECT_EQ(test::titleController(fixture).levelOffset, 0);
   EXPECT_EQ(fixture.game().audio().count("menu_click"), 0);

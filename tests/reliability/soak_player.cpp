@@ -308,10 +308,11 @@ void SoakPlayer::visitEditor() {
     if (ShiftButton* shift = pickOne(screen().all<ShiftButton>())) tap(centreOf(*shift));
   if (inEditor() && chance(0.3)) saveLevel();
   if (!inEditor()) return;
-  if (GotoGame* play = screen().first<GotoGame>())
-    tap(centreOf(*play));
-  else
-    fault("the editor has no play button");
+  GotoGame* play = screen().first<GotoGame>();
+  if (play == nullptr) return fault("the editor has no play button");
+  game().prompt().queueAnswer("yes");  // to leave changes unsaved
+  tap(centreOf(*play));
+  game().prompt().clearAnswers();
 }
 
 // One tool chosen from the palette, then the finger drawn across the grid.
