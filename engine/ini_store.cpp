@@ -24,6 +24,7 @@ std::string_view trim(std::string_view s) {
 }  // namespace
 
 IniDocument IniDocument::parse(std::string_view text) {
+  text = withoutByteOrderMark(text);
   IniDocument doc;
   std::string current;
   // What has been seen so far, so that a file of many lines reads in
@@ -72,6 +73,12 @@ const std::string* IniDocument::find(const std::string& section, const std::stri
   return nullptr;
 }
 
+bool IniDocument::hasSection(const std::string& name) const {
+  for (const Section& s : sections_)
+    if (s.name == name && !s.entries.empty()) return true;
+  return false;
+}
+
 IniDocument::Section* IniDocument::section(const std::string& name) {
   for (Section& s : sections_)
     if (s.name == name) return &s;
@@ -92,9 +99,10 @@ void IniDocument::set(const std::string& sectionName, const std::string& key, st
 IniStore::IniStore(Storage& storage, std::string fileName)
     : storage_(storage), fileName_(std::move(fileName)) {}
 
-void IniStore::open() {
-  auto text = storage_.readAll(fileName_);
-  doc_ = text ? IniDocument::parse(*text) : IniDocument{};
+FileRead IniStore::open(std::size_t maxBytes) {
+  FileRead file = storage_.read(fileName_, maxBytes);
+  doc_ = file.ok() ? IniDocument::parse(file.text) : IniDocument{};
+  return file;
 }
 
 double IniStore::read(const std::string& section, const std::string& key, double fallback) const {

@@ -5,17 +5,22 @@
 #include <utility>
 #include <vector>
 
+#include "engine/file_read.hpp"
+
 namespace bf {
 
 class Storage;
 
 // The text of an ini file: [section] headers and key = value lines; other
-// lines are ignored. Sections and keys keep their first-seen order.
+// lines are ignored. Sections and keys keep their first-seen order. A byte
+// order mark in front is not part of the text.
 class IniDocument {
  public:
   static IniDocument parse(std::string_view text);
   std::string text() const;
   const std::string* find(const std::string& section, const std::string& key) const;
+  // Whether the section holds at least one key.
+  bool hasSection(const std::string& section) const;
   void set(const std::string& section, const std::string& key, std::string value);
 
  private:
@@ -31,9 +36,13 @@ class IniDocument {
 // whole through Storage (so saves are atomic).
 class IniStore {
  public:
+  static constexpr std::size_t kDefaultMaxBytes = 64 << 10;
   IniStore(Storage& storage, std::string fileName);
+  const IniDocument& document() const { return doc_; }
 
-  void open();  // reads the file if it is there; a missing file is empty
+  // Reads the file if it is there and can be read; otherwise it is empty.
+  // Returns what the read gave.
+  FileRead open(std::size_t maxBytes = kDefaultMaxBytes);
   double read(const std::string& section, const std::string& key, double fallback) const;
   void write(const std::string& section, const std::string& key, double value);
   bool close();  // writes the file; false if that failed

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/file_read.hpp"
+
 namespace bf {
 
 // Small interfaces the game asks its platform for. Each has an SDL backend
@@ -32,17 +34,27 @@ class Audio {
 // Files in the game's data directory, by plain file name.
 class Storage {
  public:
+  // What a read takes when its caller names no bound of its own.
+  static constexpr std::size_t kDefaultReadLimit = 4 << 20;
+
   virtual ~Storage() = default;
   virtual bool exists(const std::string& name) const = 0;
-  virtual std::optional<std::string> readAll(const std::string& name) const = 0;
+  // Reads a regular file of at most `maxBytes`, telling a missing file
+  // apart from one that is there but could not be read.
+  virtual FileRead read(const std::string& name, std::size_t maxBytes) const = 0;
   // Replaces the file whole and atomically: a crash or a full disk leaves
   // either the old content or the new one.
   virtual bool writeAll(const std::string& name, std::string_view text) = 0;
+  // Renames within the folder; never replaces a file already under `to`.
   virtual bool rename(const std::string& from, const std::string& to) = 0;
   virtual std::string lastError() const = 0;
   virtual std::string describe() const = 0;  // where the files live, for messages
 
-  std::optional<std::string> readFirstLine(const std::string& name) const;
+  // The text, or nothing when the file is missing or could not be read.
+  std::optional<std::string> readAll(const std::string& name,
+                                     std::size_t maxBytes = kDefaultReadLimit) const;
+  std::optional<std::string> readFirstLine(const std::string& name,
+                                           std::size_t maxBytes = kDefaultReadLimit) const;
 };
 
 // The ms clock: milliseconds since the program started, paused while the app

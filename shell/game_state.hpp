@@ -20,6 +20,18 @@ constexpr int kNumLevels = 64;
 constexpr int kLevelsPerWorld = 8;
 constexpr int kNumWorlds = 8;
 
+// The progress and switches as the last save was asked to write them (or as
+// the files gave them): what the title reads back, so that a disk that lost
+// or refused a save never takes progress away within a run.
+struct KeptProgress {
+  double levelReached = 1;
+  double starsCount = 0;
+  double rateMeCount = 0;
+  double audioState = 1;
+  double musicState = 1;
+  std::string stars;
+};
+
 // The record that outlives screens. Field names are the game's own; numbers
 // are reals and flags 0 or 1, as everywhere in the game.
 class GameState : public AppState {
@@ -67,6 +79,11 @@ class GameState : public AppState {
   std::string saveNotice;
   double saveNoticeUntil = 0;
   bool saveFailing = false;
+  // Why nothing is saved this run (a save file that could not be read is
+  // never written over); empty when saves may go ahead.
+  std::string savesRefused;
+  // Set once the files have been read; kept up to date by every save.
+  std::optional<KeptProgress> kept;
 
   void describe(Fields& out) const override;
 };

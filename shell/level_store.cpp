@@ -1,7 +1,5 @@
 #include "shell/level_store.hpp"
 
-#include <fstream>
-
 #include "engine/services.hpp"
 #include "shell/game_state.hpp"
 
@@ -9,20 +7,21 @@ namespace bf {
 
 namespace {
 
-std::optional<std::string> readShippedLine(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string line;
-  std::getline(in, line);
-  if (in.bad()) return std::nullopt;
-  return line;
+std::string firstLine(const std::string& text) {
+  return text.substr(0, text.find_first_of("\r\n"));
 }
 
-LevelText readStored(Storage& storage, const std::string& name) {
+// A file of the data directory; `missing` says what it means that there is none.
+LevelText readStored(Storage& storage, const std::string& name, const std::string& missing) {
   LevelText out;
   out.name = name;
-  out.text = storage.readFirstLine(name);
-  if (!out.text) out.problem = name + " in " + storage.describe() + " could not be read";
+  const FileRead file = storage.read(name, kLevelFileMaxBytes);
+  if (file.ok())
+    out.text = firstLine(file.text);
+  else if (file.missing())
+    out.problem = missing;
+  else
+    out.problem = name + " in " + storage.describe() + " could not be read (" + file.problem + ")";
   return out;
 }
 
@@ -42,23 +41,23 @@ std::string oldLevelFileName(int level) {
 
 LevelText readCampaignText(Services& services, const GameState& state, int level) {
   const std::string override = campaignOverrideName(level);
-  if (services.storage.exists(override)) return readStored(services.storage, override);
-  LevelText out;
+  LevelText out = readStored(services.storage, override, {});
+  if (out.text || !out.problem.empty()) return out;  // the author's file, or why it failed
   out.name = oldLevelFileName(level);
-  out.text = readShippedLine(state.config.assetsDir + "/levels/" + out.name);
-  if (!out.text) out.problem = out.name + " was not found";
+  const FileRead shipped =
+      readRegularFile(state.config.assetsDir + "/levels/" + out.name, kLevelFileMaxBytes);
+  if (shipped.ok())
+    out.text = firstLine(shipped.text);
+  else if (shipped.missing())
+    out.problem = out.name + " was not found";
+  else
+    out.problem = out.name + " could not be read (" + shipped.problem + ")";
   return out;
 }
 
 LevelText readMyLevelText(Services& services, int level) {
-  const std::string name = myLevelFileName(level);
-  if (!services.storage.exists(name)) {
-    LevelText out;
-    out.name = name;
-    out.problem = "My level " + std::to_string(level) + " does not exist";
-    return out;
-  }
-  return readStored(services.storage, name);
+  return readStored(services.storage, myLevelFileName(level),
+                    "My level " + std::to_string(level) + " does not exist");
 }
 
 bool myLevelExists(Services& services, int level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,9 @@ struct Services;
 // the data directory; the game itself never writes one.
 
 constexpr int kMaxMyLevel = 9999;
+// A level file is one line of a few kilobytes; a larger file is refused
+// unread.
+constexpr std::size_t kLevelFileMaxBytes = 4 << 20;
 
 // "my-level-5.dat"
 std::string myLevelFileName(int level);

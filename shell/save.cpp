@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "engine/ini_store.hpp"
 #include "engine/runtime.hpp"
@@ -14,21 +16,64 @@ namespace bf {
 namespace {
 
 constexpr const char* kSection = "gamesave";
+constexpr const char* kNotice = "Progress cannot be saved";
 constexpr double kNoticeMs = 4000;
 
+// The player hears of every failed save; the log tells why once, when the
+// saves start failing.
 void reportSave(Services& services, GameState& state, bool ok) {
   if (ok) {
     if (state.saveFailing) services.log.info("Progress is being saved again");
     state.saveFailing = false;
     return;
   }
-  if (!state.saveFailing) {  // one notice, not one per save
+  if (!state.saveFailing)
     services.log.error("Progress cannot be saved in " + services.storage.describe() + ": " +
                        services.storage.lastError());
-    state.saveNotice = "Progress cannot be saved";
-    state.saveNoticeUntil = services.clock.ms() + kNoticeMs;
-  }
+  state.saveNotice = kNotice;
+  state.saveNoticeUntil = services.clock.ms() + kNoticeMs;
   state.saveFailing = true;
+}
+
+// A file that is there but could not be read may hold the player's
+// progress: it is left as it is, and nothing is saved over it this run.
+void refuseSaves(Services& services, GameState& state, const std::string& why) {
+  if (state.savesRefused.empty())
+    services.log.error(why + "; it is left as it is and progress is not saved this run");
+  state.savesRefused = why;
+  state.saveFailing = true;  // the log has said why
+}
+
+std::string cannotRead(const Services& services, const char* name, const std::string& problem) {
+  return std::string(name) + " in " + services.storage.describe() + " could not be read (" +
+         problem + ")";
+}
+
+// Moves a damaged file to the first free name of "<name>.bad", "<name>.bad.1",
+// ... so that no damaged copy replaces an older one.
+std::optional<std::string> keepAside(Storage& storage, const std::string& name) {
+  for (int copy = 0; copy < kKeptDamagedCopies; ++copy) {
+    const std::string aside = name + ".bad" + (copy == 0 ? "" : "." + std::to_string(copy));
+    if (storage.rename(name, aside)) return aside;
+  }
+  return std::nullopt;
+}
+
+void keepDamaged(Services& services, GameState& state, const char* name, const std::string& what,
+                 const std::string& fallback) {
+  if (const auto aside = keepAside(services.storage, name)) {
+    services.log.error("The " + what +
+                       " is damaged and could not be read; it was kept aside as \"" + *aside +
+                       "\" and " + fallback);
+    return;
+  }
+  refuseSaves(services, state,
+              "The " + what + " " + name + " is damaged and could not be kept aside (" +
+                  services.storage.lastError() + ")");
+}
+
+bool blank(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 // A damaged or hand-edited settings file must not lock levels away or jam
@@ -42,31 +87,82 @@ double flag(double value) {
   return value == 0 ? 0 : 1;
 }
 
-std::string readStars(Services& services) {
-  auto line = services.storage.readFirstLine(kStarsFile);
-  if (!line) return emptyStarsText();
-  bool repaired = false;
-  auto doc = StarsDocument::decode(*line, &repaired);
-  if (!doc) {
-    const bool kept = services.storage.rename(kStarsFile, kBadStarsFile);
-    services.log.error(
-        std::string("The stars file is damaged and could not be read; ") +
-        (kept ? "it was kept aside as \"stars.bad\"" : "it could not be kept aside") +
-        " and progress starts from no stars");
+void readSettings(Services& services, GameState& state) {
+  IniStore ini(services.storage, kSettingsFile);
+  const FileRead file = ini.open(kSaveFileMaxBytes);
+  if (file.unreadable()) {
+    refuseSaves(services, state, cannotRead(services, kSettingsFile, file.problem));
+  } else if (file.ok() && !blank(withoutByteOrderMark(file.text)) &&
+             !ini.document().hasSection(kSection)) {
+    keepDamaged(services, state, kSettingsFile, "settings file", "the settings start afresh");
+  }
+  state.levelReached = levelInRange(ini.read(kSection, "level", 1));
+  state.starsCount = ini.read(kSection, "starcount", 0);
+  state.rateMeCount = ini.read(kSection, "ratecount", 0);
+  state.audioState = flag(ini.read(kSection, "audiostate", 1));
+  state.musicState = flag(ini.read(kSection, "musicState", 1));
+}
+
+std::string readStars(Services& services, GameState& state) {
+  const FileRead file = services.storage.read(kStarsFile, kSaveFileMaxBytes);
+  if (file.missing()) return emptyStarsText();
+  if (file.unreadable()) {
+    refuseSaves(services, state, cannotRead(services, kStarsFile, file.problem));
     return emptyStarsText();
   }
-  if (repaired) {
-    services.log.warn("The stars file had missing or out-of-range entries; they were repaired");
-    return doc->encode();
+  std::string_view line = withoutByteOrderMark(file.text);
+  line = line.substr(0, line.find_first_of("\r\n"));
+  bool repaired = false;
+  const auto doc = StarsDocument::decode(line, &repaired);
+  if (!doc) {
+    keepDamaged(services, state, kStarsFile, "stars file", "progress starts from no stars");
+    return emptyStarsText();
   }
-  return *line;
+  if (!repaired) return std::string(line);
+  services.log.warn("The stars file had missing or out-of-range entries; they were repaired");
+  return doc->encode();
+}
+
+// A level is open when the one before it has been won, and a won level has
+// its stars or its best score in the stars file, whatever the settings say.
+void openLevelsWon(Services& services, GameState& state) {
+  const StarsDocument doc = StarsDocument::decodeOrEmpty(state.stars);
+  double open = 1;
+  for (int i = 0; i < StarsDocument::kLevels; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (doc.stars[at] > 0 || doc.scores[at] > 0) open = i + 2;
+  }
+  if (open <= state.levelReached) return;
+  services.log.warn("The settings file opened levels up to " + formatNumber(state.levelReached) +
+                    " but the stars file shows level " + formatNumber(open - 1) +
+                    " won; levels up to " + formatNumber(open) + " are open");
+  state.levelReached = open;
+}
+
+KeptProgress progressOf(const GameState& state) {
+  return {state.levelReached, state.starsCount, state.rateMeCount,
+          state.audioState,   state.musicState, state.stars};
+}
+
+void restore(GameState& state, const KeptProgress& kept) {
+  state.levelReached = kept.levelReached;
+  state.starsCount = kept.starsCount;
+  state.rateMeCount = kept.rateMeCount;
+  state.audioState = kept.audioState;
+  state.musicState = kept.musicState;
+  state.stars = kept.stars;
 }
 
 }  // namespace
 
 void saveIni(Services& services, GameState& state) {
+  state.kept = progressOf(state);
+  if (!state.savesRefused.empty()) {
+    reportSave(services, state, false);
+    return;
+  }
   IniStore ini(services.storage, kSettingsFile);
-  ini.open();
+  ini.open(kSaveFileMaxBytes);
   ini.write(kSection, "level", state.levelReached);
   ini.write(kSection, "starcount", state.starsCount);
   ini.write(kSection, "ratecount", state.rateMeCount);
@@ -78,15 +174,12 @@ void saveIni(Services& services, GameState& state) {
 }
 
 void loadProgress(Services& services, GameState& state) {
-  IniStore ini(services.storage, kSettingsFile);
-  ini.open();
-  state.levelReached = levelInRange(ini.read(kSection, "level", 1));
-  state.starsCount = ini.read(kSection, "starcount", 0);
-  state.rateMeCount = ini.read(kSection, "ratecount", 0);
-  state.audioState = flag(ini.read(kSection, "audiostate", 1));
-  state.musicState = flag(ini.read(kSection, "musicState", 1));
   state.music = kNoSound;
-  state.stars = readStars(services);
+  if (state.kept) return restore(state, *state.kept);
+  readSettings(services, state);
+  state.stars = readStars(services, state);
+  openLevelsWon(services, state);
+  state.kept = progressOf(state);
 }
 
 }  // namespace bf

@@ -1,5 +1,6 @@
 #include "platform/common/directory_storage.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,12 +8,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace bf {
 
 namespace {
+
+constexpr int kTempAttempts = 100;
+constexpr const char* kNoFolder = "no folder was found to keep saved games in";
 
 // Only plain file names: the data directory is the one place the game writes.
 bool plainName(const std::string& name) {
@@ -35,47 +37,116 @@ bool writeFully(int fd, std::string_view text) {
   return true;
 }
 
+bool allDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// "<name>.tmp-<pid>-<n>", the name a save's temporary file gets.
+bool isTempName(std::string_view entry) {
+  const std::size_t mark = entry.rfind(DirectoryStorage::kTempMark);
+  if (mark == std::string_view::npos || mark == 0) return false;
+  const std::string_view tail = entry.substr(mark + std::strlen(DirectoryStorage::kTempMark));
+  const std::size_t dash = tail.find('-');
+  return dash != std::string_view::npos && allDigits(tail.substr(0, dash)) &&
+         allDigits(tail.substr(dash + 1));
+}
+
+// Moves `from` to `to` unless something is already under `to`.
+int renameNoReplace(const char* from, const char* to) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(RENAME_NOREPLACE)
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;  // else the file system cannot: check
+#endif
+  struct stat st {};
+  if (::lstat(to, &st) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::rename(from, to);
+}
+
 }  // namespace
 
 DirectoryStorage::DirectoryStorage(std::string root) : root_(std::move(root)) {
+  if (!available()) return;
   ::mkdir(root_.c_str(), 0755);
+  removeStaleTemps();
+}
+
+std::string DirectoryStorage::describe() const {
+  return available() ? root_ : "no folder";
 }
 
 std::string DirectoryStorage::pathOf(const std::string& name) const {
   return root_ + "/" + name;
 }
 
-bool DirectoryStorage::exists(const std::string& name) const {
-  struct stat st {};
-  return plainName(name) && ::stat(pathOf(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+// Temporary files of saves that never finished, and those of the fixed
+// "<name>.tmp" an older game used beside a file of that name.
+void DirectoryStorage::removeStaleTemps() {
+  DIR* dir = ::opendir(root_.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    const bool oldTemp = name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0 &&
+                         exists(name.substr(0, name.size() - 4));
+    if (!isTempName(name) && !oldTemp) continue;
+    struct stat st {};
+    if (::lstat(pathOf(name).c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+    if (::unlink(pathOf(name).c_str()) == 0) ++staleFilesRemoved_;
+  }
+  ::closedir(dir);
 }
 
-std::optional<std::string> DirectoryStorage::readAll(const std::string& name) const {
-  if (!plainName(name)) return std::nullopt;
-  std::ifstream in(pathOf(name), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+bool DirectoryStorage::exists(const std::string& name) const {
+  struct stat st {};
+  return available() && plainName(name) && ::stat(pathOf(name).c_str(), &st) == 0 &&
+         S_ISREG(st.st_mode);
+}
+
+FileRead DirectoryStorage::read(const std::string& name, std::size_t maxBytes) const {
+  if (!available() || !plainName(name)) return {};
+  return readRegularFile(pathOf(name), maxBytes);
+}
+
+// A fresh name each time, made only if nothing at all is there: not a file,
+// not a link (followed or dangling), not a FIFO.
+int DirectoryStorage::createTemp(const std::string& name, std::string& tempPath) {
+  for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+    tempPath =
+        pathOf(name) + kTempMark + std::to_string(::getpid()) + "-" + std::to_string(tempsMade_++);
+    const int fd =
+        ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 bool DirectoryStorage::writeAll(const std::string& name, std::string_view text) {
+  if (!available()) {
+    lastError_ = kNoFolder;
+    return false;
+  }
   if (!plainName(name)) {
     lastError_ = "not a plain file name: " + name;
     return false;
   }
-  const std::string target = pathOf(name);
-  const std::string temp = target + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::string temp;
+  const int fd = createTemp(name, temp);
   if (fd < 0) {
     lastError_ = std::strerror(errno);
     return false;
   }
   const bool written = writeFully(fd, text) && ::fsync(fd) == 0;
   const int writeErrno = errno;
-  ::close(fd);
-  if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
-    lastError_ = std::strerror(written ? errno : writeErrno);
+  const bool closed = ::close(fd) == 0;
+  const int closeErrno = errno;
+  if (!written || !closed || ::rename(temp.c_str(), pathOf(name).c_str()) != 0) {
+    lastError_ = std::strerror(!written ? writeErrno : !closed ? closeErrno : errno);
     ::unlink(temp.c_str());
     return false;
   }
@@ -84,8 +155,12 @@ bool DirectoryStorage::writeAll(const std::string& name, std::string_view text) 
 }
 
 bool DirectoryStorage::rename(const std::string& from, const std::string& to) {
+  if (!available()) {
+    lastError_ = kNoFolder;
+    return false;
+  }
   if (!plainName(from) || !plainName(to)) return false;
-  if (::rename(pathOf(from).c_str(), pathOf(to).c_str()) != 0) {
+  if (renameNoReplace(pathOf(from).c_str(), pathOf(to).c_str()) != 0) {
     lastError_ = std::strerror(errno);
     return false;
   }

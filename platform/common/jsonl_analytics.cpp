@@ -27,7 +27,16 @@ void JsonlAnalytics::event(const std::string& category, const std::string& actio
 
 // The log keeps the latest events only, so that it never grows without end.
 void JsonlAnalytics::append(const std::string& line) {
-  std::string text = storage_.readAll(kFile).value_or("");
+  if (refused_) return;
+  FileRead file = storage_.read(kFile, kMaxBytes);
+  if (file.unreadable()) {
+    refused_ = true;
+    if (log_ != nullptr)
+      log_->error(std::string(kFile) + " in " + storage_.describe() + " could not be read (" +
+                  file.problem + "); it is left as it is and no events are recorded this run");
+    return;
+  }
+  std::string text = std::move(file.text);
   text += line;
   text += '\n';
   std::size_t lines = 0, cut = std::string::npos;

@@ -15,7 +15,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options, const GameHooks& hook
       storage_(options.dataDir),
       random_(options.seed),
       device_(options.device, options.windowSizeGiven),
-      analytics_(storage_, clock_),
+      analytics_(storage_, clock_, &log_),
       ads_(log_) {
   log_.quiet = options.quiet;
   sprites_.load(options.assetsDir + "/images", log_);

@@ -2,25 +2,12 @@
 
 #include <chrono>
 
+#include "platform/sdl/data_folder.hpp"
 #include "platform/sdl/web_page.hpp"
 
 namespace bf {
 
 namespace {
-
-std::string dataDirectory(const SdlOptions& options) {
-  if (!options.dataDir.empty()) return options.dataDir;
-#ifdef __EMSCRIPTEN__
-  return "/data";
-#else
-  char* pref = SDL_GetPrefPath("Brickfall", "Brickfall");
-  if (pref == nullptr) return ".";
-  std::string dir = pref;
-  SDL_free(pref);
-  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  return dir;
-#endif
-}
 
 std::uint64_t freshSeed() {
   const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
@@ -69,21 +56,26 @@ SdlGame::SdlGame(const SdlOptions& options, const GameHooks& hooks, SDL_Window* 
       window_(window),
       renderer_(renderer),
       phone_(isPhone()),
-      storage_(dataDirectory(options)),
+      dataFolder_(findDataFolder(options.dataDir)),
+      storage_(dataFolder_.path),
       random_(makeRandom(options)),
       canvas_(renderer, fonts_, log_),
       audio_(options.assetsDir, log_),
       prompt_(fonts_, switchTextInput),
       browser_(log_),
       device_(window, detectDevice(options.device), options.windowWidth > 0),
-      analytics_(storage_, clock_),
+      analytics_(storage_, clock_, &log_),
       ads_(log_),
       input_(touchIsThePointer(options.device)),
       pacer_(1.0 / Runtime::kFrameRate) {
   // On the web every save is written through to IndexedDB.
   storage_.afterWrite = tellPageSaved;
   SDL_StopTextInput();  // on by default on desktops; only the prompt wants it
-  log_.info("Saving to " + storage_.describe());
+  if (storage_.available())
+    log_.info("Saving to " + storage_.describe());
+  else
+    log_.error("No per-user folder was found for the game's files (" + dataFolder_.problem +
+               "): the game plays without saving");
   sprites_.load(options.assetsDir + "/images", log_);
   // Baked beside the start-up: the first frame draws no text.
   fonts_.load(options.assetsDir + "/fonts/game.ttf", log_, FontBank::Baking::Beside);

@@ -13,6 +13,7 @@
 #include "platform/common/directory_storage.hpp"
 #include "platform/common/jsonl_analytics.hpp"
 #include "platform/common/logging_ads.hpp"
+#include "platform/sdl/data_folder.hpp"
 #include "platform/sdl/frame_log.hpp"
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/sdl_app.hpp"
@@ -69,6 +70,7 @@ class SdlGame {
   SDL_Renderer* renderer_;
   const bool phone_;  // the platform itself, whatever --device says
   SdlLog log_;
+  DataFolder dataFolder_;
   DirectoryStorage storage_;
   SdlClock clock_;
   Random random_;

@@ -54,10 +54,11 @@ struct PlayBench {
 struct MemoryStorage : Storage {
   std::map<std::string, std::string> files;
   bool exists(const std::string& name) const override { return files.count(name) > 0; }
-  std::optional<std::string> readAll(const std::string& name) const override {
+  FileRead read(const std::string& name, std::size_t maxBytes) const override {
     auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
+    if (it == files.end()) return {};
+    if (it->second.size() > maxBytes) return {ReadStatus::Unreadable, {}, "too large"};
+    return {ReadStatus::Ok, it->second, {}};
   }
   bool writeAll(const std::string& name, std::string_view t) override {
     files[name] = std::string(t);

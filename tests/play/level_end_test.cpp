@@ -151,6 +151,7 @@ TEST(RecordResults, MergesStarsAndBestScoreWithoutLoweringThem) {
     before.stars[1] = 2;
     before.scores[1] = 1234;
     fixture.dir().write("stars", before.encode());
+    fixture.dir().write("data002", "[gamesave]\nlevel = 3\n");  // level 2 is won
     fixture.dir().write("campaign-1.dat",
                         "{\"bricks\":[80,246,0,255,\"\",160,246,0,255,\"\",240,246,0,255,\"\"]}");
     auto& game = fixture.startAt(kRoomMainGame, 1);
@@ -168,7 +169,7 @@ TEST(RecordResults, MergesStarsAndBestScoreWithoutLoweringThem) {
     EXPECT_EQ(after.scores[0], c.score);
     EXPECT_EQ(after.stars[1], 2);
     EXPECT_EQ(after.scores[1], 1234);
-    EXPECT_NE(fixture.dir().read("data002").find("level = 2"), std::string::npos);
+    EXPECT_NE(fixture.dir().read("data002").find("level = 3"), std::string::npos);
   }
 }
 

@@ -124,7 +124,8 @@ class CrashSafeSaveTest : public ::testing::Test {
 
   bool leftoverTemp() const {
     for (const auto& entry : std::filesystem::directory_iterator(fixture_.dataDir()))
-      if (entry.path().extension() == ".tmp") return true;
+      if (entry.path().filename().string().find(DirectoryStorage::kTempMark) != std::string::npos)
+        return true;
     return false;
   }
 
@@ -158,6 +159,7 @@ TEST_F(CrashSafeSaveTest, KilledAtRandomMomentsEachFileIsTheOldOrTheNewContent) 
   test::GameFixture again(fixture_.dataDir());
   again.startAt(kRoomIntro);
   EXPECT_FALSE(fixture_.dir().exists(kBadStarsFile));
+  EXPECT_FALSE(leftoverTemp()) << "the temporary file of the killed save is cleaned up";
   for (const std::string& line : again.game().log().lines())
     EXPECT_EQ(line.find("repaired"), std::string::npos) << line;
 }

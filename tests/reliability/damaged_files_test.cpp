@@ -3,8 +3,10 @@
 // the next save writes files the game itself would write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/ini_store.hpp"
 #include "levelselect/forward_destination.hpp"
 #include "levelselect/level_tab.hpp"
 #include "levelselect/sound_toggle.hpp"
@@ -72,20 +74,99 @@ TEST(DamagedSettingsTest, SoundToggleWorksWhateverTheFileHeld) {
   EXPECT_EQ(fixture.state().audioState, 1);
 }
 
-// A settings file swollen to a hundred thousand lines of junk (a disk
-// fault, a runaway tool) reads as fast as any: before, every line searched
-// all the lines before it, and the game hung at its first title visit.
-TEST(DamagedSettingsTest, HugeFileOfJunkKeysStillStartsTheGameWithItsValues) {
-  std::string text = "[gamesave]\nlevel = 7\naudiostate = 0\n";
-  for (int i = 0; i < 100000; ++i)
-    text += "junk" + std::to_string(i) + " = " + std::to_string(i) + "\n";
-  text += "level = 60\n[another]\nlevel = 61\n";
+// A settings file that holds nothing the game can read is kept aside byte
+// for byte before the first save writes a fresh one.
+TEST(DamagedSettingsTest, SettingsWithNoGameSectionAreKeptAsideBeforeAnythingIsWritten) {
+  const std::string cases[] = {
+      std::string(4096, '\0'),
+      "\x01\x02\xff\xfe\x89PNG\r\n\x1a\n",
+      "level = 30\naudiostate = 0\n",
+      "[settings]\nlevel = 30\n",
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(testing::PrintToString(text.substr(0, 16)));
+    test::GameFixture fixture;
+    fixture.dir().write(kSettingsFile, text);
+    fixture.startAt(kRoomIntro);
+    EXPECT_EQ(fixture.dir().read(kBadSettingsFile), text);
+    EXPECT_EQ(reliability::settingsProblem(fixture.dir().read(kSettingsFile)), std::nullopt);
+    EXPECT_EQ(fixture.state().levelReached, 1);
+    bool said = false;
+    for (const std::string& line : fixture.game().log().lines())
+      said = said || line.find("kept aside as \"data002.bad\"") != std::string::npos;
+    EXPECT_TRUE(said);
+  }
+}
+
+TEST(DamagedSettingsTest, ByteOrderMarkInFrontIsNotPartOfTheFile) {
   test::GameFixture fixture;
-  fixture.dir().write(kSettingsFile, text);
+  fixture.dir().write(kSettingsFile, "\xEF\xBB\xBF[gamesave]\r\nlevel = 12\r\naudiostate = 0\r\n");
+  StarsDocument doc;
+  doc.stars[0] = 3;
+  fixture.dir().write(kStarsFile, "\xEF\xBB\xBF" + doc.encode());
   fixture.startAt(kRoomIntro);
-  EXPECT_EQ(fixture.state().levelReached, 7) << "the first value of a key counts";
+  EXPECT_EQ(fixture.state().levelReached, 12);
   EXPECT_EQ(fixture.state().audioState, 0);
-  EXPECT_EQ(reliability::settingsProblem(fixture.dir().read(kSettingsFile)), std::nullopt);
+  EXPECT_EQ(fixture.state().starsCount, 3);
+  const std::string saved = fixture.dir().read(kSettingsFile);
+  EXPECT_EQ(saved.find("[gamesave]"), 0u) << saved;
+  EXPECT_EQ(saved.find("[gamesave]", 1), std::string::npos) << saved;
+  EXPECT_EQ(fixture.dir().read(kStarsFile), doc.encode());
+  EXPECT_FALSE(fixture.dir().exists(kBadSettingsFile));
+  EXPECT_FALSE(fixture.dir().exists(kBadStarsFile));
+}
+
+// Each damaged stars file is kept under its own name; once the names run
+// out, the damaged file stays where it is and nothing is saved over it.
+TEST(DamagedStarsTest, EveryDamagedCopyKeepsItsOwnNameUpToABound) {
+  test::TempDir dir;
+  auto aside = [](int copy) {
+    return std::string(kBadStarsFile) + (copy == 0 ? "" : "." + std::to_string(copy));
+  };
+  for (int copy = 0; copy <= kKeptDamagedCopies; ++copy) {
+    SCOPED_TRACE(copy);
+    const std::string damage = "{\"stars\":[" + std::to_string(copy);
+    dir.write(kStarsFile, damage);
+    test::GameFixture fixture(dir.path());
+    fixture.startAt(kRoomIntro);
+    for (int earlier = 0; earlier < std::min(copy + 1, kKeptDamagedCopies); ++earlier)
+      EXPECT_EQ(dir.read(aside(earlier)), "{\"stars\":[" + std::to_string(earlier));
+    if (copy < kKeptDamagedCopies) {
+      EXPECT_EQ(reliability::starsProblem(dir.read(kStarsFile)), std::nullopt);
+    } else {
+      EXPECT_EQ(dir.read(kStarsFile), damage);
+      EXPECT_FALSE(dir.exists(aside(copy)));
+      fixture.game().step();
+      EXPECT_FALSE(fixture.game().canvas().textCalls("Progress cannot be saved").empty());
+    }
+  }
+}
+
+// The stars file proves which levels were won; the level after each one
+// is open whatever the settings file says, and nothing open is closed.
+TEST(DamagedSettingsTest, LevelsTheStarsShowWonOpenTheLevelAfterThem) {
+  struct Case {
+    double settingsLevel;
+    int wonUpTo;     // levels 1..wonUpTo have stars
+    int scoredOnly;  // a level won without a star, 0 for none
+    double levelReached;
+  };
+  const Case cases[] = {
+      {1, 30, 0, 31}, {1, 0, 5, 6}, {40, 3, 0, 40}, {1, 64, 0, 65}, {2, 1, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.settingsLevel << " " << c.wonUpTo << " " << c.scoredOnly);
+    StarsDocument doc;
+    for (int i = 0; i < c.wonUpTo; ++i) doc.stars[static_cast<std::size_t>(i)] = 1 + i % 3;
+    if (c.scoredOnly > 0) doc.scores[static_cast<std::size_t>(c.scoredOnly - 1)] = 420;
+    test::GameFixture fixture;
+    fixture.dir().write(kStarsFile, doc.encode());
+    fixture.dir().write(kSettingsFile,
+                        "[gamesave]\nlevel = " + formatNumber(c.settingsLevel) + "\n");
+    fixture.startAt(kRoomIntro);
+    EXPECT_EQ(fixture.state().levelReached, c.levelReached);
+    EXPECT_EQ(reliability::settingsLevel(fixture.dir().read(kSettingsFile)), c.levelReached);
+  }
 }
 
 TEST(DamagedStarsTest, StarsOfLevelsThatDoNotExistOpenNoWorld) {

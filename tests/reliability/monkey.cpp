@@ -142,12 +142,10 @@ void Monkey::damageFiles() {
   }
 }
 
-// A folder where the settings' temporary file must go: saves fail.
+// The disk takes no more bytes: saves fail.
 void Monkey::setSaves(bool blocked) {
-  const std::string temp = dir().file(std::string(kSettingsFile) + ".tmp");
-  if (blocked && !savesBlocked_) ::mkdir(temp.c_str(), 0755);
-  if (!blocked && savesBlocked_) ::rmdir(temp.c_str());
-  savesBlocked_ = blocked;
+  if (blocked && !refused_) refused_.emplace();
+  if (!blocked) refused_.reset();
 }
 
 // --- Within a launch: input ------------------------------------------------
@@ -165,7 +163,7 @@ void Monkey::newPhase() {
   rates_.nearControl = random().real01();
   rates_.autoplay = chance(0.5);
   game().setAutoplay(rates_.autoplay);
-  if (chance(0.015)) setSaves(!savesBlocked_);  // the disk fills or frees up mid-game
+  if (chance(0.015)) setSaves(!refused_);  // the disk fills or frees up mid-game
   tally_["phases"] += 1;
 }
 
@@ -234,7 +232,7 @@ void Monkey::count() {
         break;
       }
   }
-  if (savesBlocked_) tally_["saves failing"] += 1;
+  if (refused_) tally_["saves failing"] += 1;
 }
 
 }  // namespace bf::reliability

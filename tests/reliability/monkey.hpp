@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "tests/reliability/run_driver.hpp"
+#include "tests/support/refused_writes.hpp"
 
 namespace bf::reliability {
 
@@ -44,7 +46,7 @@ class Monkey : public RunDriver {
   MonkeyRates rates_;
   long phaseLeft_ = 0;
   long launchLeft_ = 0;
-  bool savesBlocked_ = false;
+  std::optional<test::RefusedWrites> refused_;
   long answersQueued_ = 0, promptsSeen_ = 0;
   MonkeyTally tally_;
 };

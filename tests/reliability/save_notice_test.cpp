@@ -3,9 +3,9 @@
 #include "ui/save_notice.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "editor/goto_game.hpp"
@@ -14,9 +14,13 @@
 #include "levelselect/music_toggle.hpp"
 #include "levelselect/sound_toggle.hpp"
 #include "play/brick.hpp"
+#include "play/controller_game.hpp"
+#include "play/level_end.hpp"
 #include "shell/save.hpp"
 #include "shell/screens.hpp"
+#include "shell/stars_document.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/refused_writes.hpp"
 
 namespace bf {
 namespace {
@@ -29,10 +33,15 @@ class SaveNoticeTest : public ::testing::Test {
   HeadlessGame& game() { return fixture_.game(); }
   Screen& screen() { return fixture_.screen(); }
 
-  // A folder where the save's temporary file must go: every save of the
-  // settings fails, even for root, whom file modes do not stop.
-  void blockSaves() { ASSERT_EQ(::mkdir(fixture_.dir().file("data002.tmp").c_str(), 0755), 0); }
-  void unblockSaves() { ASSERT_EQ(::rmdir(fixture_.dir().file("data002.tmp").c_str()), 0); }
+  // The disk takes no more bytes: every save fails.
+  void blockSaves() { refused_.emplace(); }
+  void unblockSaves() { refused_.reset(); }
+
+  bool temporaryFilesLeft() const {
+    for (const auto& entry : std::filesystem::directory_iterator(fixture_.dataDir()))
+      if (entry.path().filename().string().find(".tmp") != std::string::npos) return true;
+    return false;
+  }
 
   // The notice's white face in font24 over its black outline.
   bool noticeDrawn() {
@@ -70,6 +79,7 @@ class SaveNoticeTest : public ::testing::Test {
   }
 
   test::GameFixture fixture_;
+  std::optional<test::RefusedWrites> refused_;
 };
 
 TEST_F(SaveNoticeTest, UnwritableDataDirectoryLetsThePlayerPlayOnWithOneNotice) {
@@ -78,7 +88,7 @@ TEST_F(SaveNoticeTest, UnwritableDataDirectoryLetsThePlayerPlayOnWithOneNotice) 
   game().step();
   EXPECT_TRUE(noticeDrawn());
   EXPECT_EQ(logLinesWith("Progress cannot be saved in " + fixture_.dataDir()), 1);
-  EXPECT_EQ(logLinesWith("Is a directory"), 1);
+  EXPECT_EQ(logLinesWith("File too large"), 1);
 
   // Saves keep failing: the toggles, the next title visit. Play goes on.
   tapFirst<SoundToggle>();
@@ -94,8 +104,11 @@ TEST_F(SaveNoticeTest, UnwritableDataDirectoryLetsThePlayerPlayOnWithOneNotice) 
   ASSERT_EQ(screen().name(), kRoomIntro);
   EXPECT_EQ(logLinesWith(kNotice), 1) << "one notice in the log, not one per save";
 
-  // The notice is short: gone once its four seconds are over.
-  game().run(kNoticeFrames);
+  // The notice is short: gone four seconds after the last failed save.
+  for (long frame = 0; frame < 2000 && game().clock().ms() < fixture_.state().saveNoticeUntil;
+       ++frame)
+    game().step();
+  game().step();
   EXPECT_EQ(game().canvas().textCalls(kNotice).size(), 0u);
   EXPECT_FALSE(fixture_.dir().exists(kSettingsFile));
 }
@@ -103,22 +116,46 @@ TEST_F(SaveNoticeTest, UnwritableDataDirectoryLetsThePlayerPlayOnWithOneNotice) 
 TEST_F(SaveNoticeTest, FullDiskKeepsTheOldFilesSaysWhyAndSavingResumesWithRoom) {
   fixture_.dir().write(kSettingsFile, "[gamesave]\nlevel = 5\n");
   const std::string before = fixture_.dir().read(kSettingsFile);
-  for (const char* temp : {"data002.tmp", "stars.tmp"})
-    ASSERT_EQ(::symlink("/dev/full", fixture_.dir().file(temp).c_str()), 0);
+  blockSaves();
   fixture_.startAt(kRoomIntro);
   game().step();
   EXPECT_TRUE(noticeDrawn());
-  EXPECT_EQ(logLinesWith("No space left on device"), 1);
+  EXPECT_EQ(logLinesWith("File too large"), 1);
   EXPECT_EQ(fixture_.dir().read(kSettingsFile), before);
   EXPECT_EQ(fixture_.state().levelReached, 5);
 
   // The failed writes took their temporary files with them: there is room
   // again, and the next save goes through.
+  unblockSaves();
+  EXPECT_FALSE(temporaryFilesLeft());
   tapFirst<MusicToggle>();
   EXPECT_EQ(logLinesWith("Progress is being saved again"), 1);
   EXPECT_FALSE(fixture_.state().saveFailing);
   EXPECT_NE(fixture_.dir().read(kSettingsFile).find("musicState = 0"), std::string::npos);
   EXPECT_NE(fixture_.dir().read(kSettingsFile).find("level = 5"), std::string::npos);
+}
+
+// A level won while the disk is full stays won for the rest of the run:
+// the title shows the next level open and the stars earned, and says again
+// that they could not be saved.
+TEST_F(SaveNoticeTest, LevelWonOnAFullDiskStaysWonForTheRun) {
+  fixture_.dir().write("campaign-1.dat",
+                       R"({"bricks":[80,246,0,255,"",160,246,0,255,"",240,246,0,255,""]})");
+  fixture_.startAt(kRoomMainGame, 1);
+  blockSaves();
+  ControllerGame* controller = screen().first<ControllerGame>();
+  ASSERT_NE(controller, nullptr);
+  controller->levelStars = 2;
+  winLevel(screen());
+  recordResults(*controller);
+  game().step();
+  ASSERT_EQ(screen().name(), kRoomIntro);
+  game().step();
+  EXPECT_TRUE(noticeDrawn());
+  EXPECT_EQ(fixture_.state().levelReached, 2);
+  EXPECT_EQ(StarsDocument::decodeOrEmpty(fixture_.state().stars).stars[0], 2);
+  EXPECT_EQ(logLinesWith(kNotice), 1);
+  EXPECT_FALSE(fixture_.dir().exists(kStarsFile));
 }
 
 TEST_F(SaveNoticeTest, NoticeFollowsThePlayerAcrossScreensAndComesBackAfterARecovery) {

@@ -3,10 +3,10 @@
 #include "shell/save.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "shell/stars_document.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/refused_writes.hpp"
 
 namespace bf {
 namespace {
@@ -71,14 +71,42 @@ TEST_F(SaveTest, EveryStoredWholeNumberReadsBackExactly) {
     state().audioState = c.audio;
     state().musicState = c.music;
     saveIni(services(), state());
-    state().levelReached = state().starsCount = state().rateMeCount = -1;
-    loadProgress(services(), state());
-    EXPECT_EQ(state().levelReached, c.level);
-    EXPECT_EQ(state().starsCount, c.stars);
-    EXPECT_EQ(state().rateMeCount, c.rate);
-    EXPECT_EQ(state().audioState, c.audio);
-    EXPECT_EQ(state().musicState, c.music);
+    test::GameFixture next(fixture.dataDir());  // the next run reads what this one wrote
+    next.start();
+    GameState& read = next.state();
+    loadProgress(next.game().runtime().services(), read);
+    EXPECT_EQ(read.levelReached, c.level);
+    EXPECT_EQ(read.starsCount, c.stars);
+    EXPECT_EQ(read.rateMeCount, c.rate);
+    EXPECT_EQ(read.audioState, c.audio);
+    EXPECT_EQ(read.musicState, c.music);
   }
+}
+
+// Within a run the title reads back what the last save was asked to write,
+// not what the disk holds: a save the disk refused, or an older file put
+// back, takes nothing away; a change never saved is dropped as before.
+TEST_F(SaveTest, LaterLoadsGiveBackTheLastSaveWhateverTheDiskHolds) {
+  dir().write("data002", "[gamesave]\nlevel = 3\n");
+  start();
+  loadProgress(services(), state());
+  state().levelReached = 5;
+  StarsDocument won;
+  won.stars[3] = 3;
+  state().stars = won.encode();
+  {
+    test::RefusedWrites fullDisk;
+    saveIni(services(), state());
+  }
+  EXPECT_TRUE(state().saveFailing);
+  dir().write("stars", emptyStarsText());
+  state().levelReached = 9;  // opened, never saved
+  state().musicState = 0;
+  loadProgress(services(), state());
+  EXPECT_EQ(state().levelReached, 5);
+  EXPECT_EQ(state().musicState, 1);
+  EXPECT_EQ(StarsDocument::decodeOrEmpty(state().stars).stars[3], 3);
+  EXPECT_EQ(dir().read("data002"), "[gamesave]\nlevel = 3\n");
 }
 
 TEST_F(SaveTest, StoredStarCountIsReadAndWrittenBackAsItStands) {
@@ -104,7 +132,6 @@ TEST_F(SaveTest, OnlyTheFirstLineOfTheStarsFileCounts) {
 }
 
 TEST_F(SaveTest, DamagedStarsFileIsKeptAsideAndPlayGoesOnFromNoStars) {
-  dir().write("stars.bad", "an older damaged file");
   dir().write("stars", "{\"stars\":[1,2,");
   start();
   loadProgress(services(), state());
@@ -129,26 +156,30 @@ TEST_F(SaveTest, ValidButIncompleteDocumentIsRepairedNotDiscarded) {
   EXPECT_FALSE(dir().exists("stars.bad"));
 }
 
-TEST_F(SaveTest, FailedSaveKeepsTheOldFilesAndTellsThePlayerOnce) {
+TEST_F(SaveTest, FailedSavesKeepTheOldFilesTellThePlayerEachTimeAndTheLogOnce) {
   start();
   loadProgress(services(), state());
   state().levelReached = 3;
   saveIni(services(), state());
   const std::string before = dir().read("data002");
-  // A folder where the save's temporary file must go makes every write
-  // fail, for root too.
-  ::mkdir(dir().file("data002.tmp").c_str(), 0755);
-  state().levelReached = 4;
-  saveIni(services(), state());
-  saveIni(services(), state());
+  int notices = 0;
+  {
+    test::RefusedWrites fullDisk;
+    state().levelReached = 4;
+    for (int save = 0; save < 2; ++save) {
+      state().saveNotice.clear();
+      saveIni(services(), state());
+      notices += state().saveNotice == "Progress cannot be saved";
+    }
+  }
   EXPECT_EQ(dir().read("data002"), before);
   EXPECT_TRUE(state().saveFailing);
-  EXPECT_EQ(state().saveNotice, "Progress cannot be saved");
+  EXPECT_EQ(notices, 2) << "the player hears of every failed save";
   int reports = 0;
   for (const auto& line : fixture.game().log().lines())
     reports += line.find("Progress cannot be saved") != std::string::npos;
   EXPECT_EQ(reports, 1);
-  ::rmdir(dir().file("data002.tmp").c_str());
+  EXPECT_TRUE(logSays("File too large"));
   saveIni(services(), state());
   EXPECT_FALSE(state().saveFailing);
   EXPECT_NE(dir().read("data002").find("level = 4"), std::string::npos);
