@@ -51,6 +51,8 @@ void EditorControl::onCreate() {
   gs().brickIndex = 0;
   gs().levelNum = firstFreeMyLevel(services());
   savedText = layoutText();
+  history_ = {savedText};
+  historyAt_ = 0;
   measureField();
   makePalette();
   makeSliders();
@@ -202,7 +204,43 @@ void EditorControl::leave() {
 }
 
 void EditorControl::onUpdate() {
-  if (rt().input().back) leave();
+  const InputState& in = rt().input();
+  if (in.back) leave();
+  if (in.undo) undo();
+  if (in.redo) redo();
+  if (!in.held && gs().dragging == 0) recordChange();
+}
+
+void EditorControl::recordChange() {
+  std::string now = layoutText();
+  if (now == history_[historyAt_]) return;
+  history_.resize(historyAt_ + 1);
+  history_.push_back(std::move(now));
+  if (history_.size() > kHistorySteps + 1) history_.erase(history_.begin());
+  historyAt_ = history_.size() - 1;
+}
+
+void EditorControl::restore(std::size_t at) {
+  historyAt_ = at;
+  replaceLayout(decodeEditorLevel(history_[at]).records);
+}
+
+void EditorControl::undo() {
+  if (gs().dragging != 0) return;
+  recordChange();  // a change not yet taken in is undone first
+  if (canUndo()) restore(historyAt_ - 1);
+}
+
+void EditorControl::redo() {
+  if (gs().dragging == 0 && canRedo()) restore(historyAt_ + 1);
+}
+
+void EditorControl::askToClear() {
+  if (!screen().exists<EditorBrick>()) return;
+  confirmInEditor(rt(), "Clear the whole grid?", [](EditorControl& c) {
+    c.replaceLayout({});
+    c.recordChange();
+  });
 }
 
 void EditorControl::showNotice(std::string text) {
@@ -217,11 +255,25 @@ std::string EditorControl::notice() const {
 // Painting: while the pointer is held, with a paint tool and no brick being
 // dragged, a brick goes on the grid spot under the pointer if it is free.
 void EditorControl::onPointerHeld() {
-  if (gs().dragging != 0 || !paintsBricks(static_cast<int>(gs().brickIndex))) return;
   const InputState& in = rt().input();
+  if (gs().brickIndex == kToolEraser) erase(in.x, in.y);
+  if (gs().dragging != 0 || !paintsBricks(static_cast<int>(gs().brickIndex))) return;
   if (!inPaintArea(in.x, in.y)) return;
   paint(snapX(in.x), snapY(in.y));
   rescore();
+}
+
+// The eraser takes away the brick under the pointer (the newest where
+// loaded bricks overlap), as long as the pointer is held.
+void EditorControl::erase(double px, double py) {
+  if (buttonAt(px, py)) return;
+  const std::vector<EditorBrick*> bricks = screen().all<EditorBrick>();
+  for (auto it = bricks.rbegin(); it != bricks.rend(); ++it) {
+    if (!(*it)->box().contains(px, py)) continue;
+    (*it)->remove();
+    rescore();
+    return;
+  }
 }
 
 void EditorControl::paint(double bx, double by) {

@@ -69,6 +69,16 @@ class EditorControl : public GameEntity {
   // Back to the title, asking first when there are unsaved changes.
   void leave();
 
+  // Undo and redo of every change to the layout. A change is taken into
+  // the history once the pointer is up, so a stroke or a drag is one step.
+  static constexpr std::size_t kHistorySteps = 200;
+  void undo();
+  void redo();
+  bool canUndo() const { return historyAt_ > 0; }
+  bool canRedo() const { return historyAt_ + 1 < history_.size(); }
+  // Empties the grid, asking first.
+  void askToClear();
+
   // A short message over the editor for a few seconds.
   void showNotice(std::string text);
   std::string notice() const;
@@ -87,7 +97,12 @@ class EditorControl : public GameEntity {
   bool spotFree(double bx, double by) const;
   void drawGrid(Canvas& canvas) const;
   void drawTexts(Canvas& canvas) const;
+  void erase(double px, double py);
+  void recordChange();
+  void restore(std::size_t at);
 
+  std::vector<std::string> history_;  // layouts as level-file lines, oldest first
+  std::size_t historyAt_ = 0;
   std::string notice_;
   double noticeUntil_ = 0;
 };

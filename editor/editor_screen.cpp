@@ -1,7 +1,10 @@
 #include "editor/editor_screen.hpp"
 
+#include "editor/button_clear.hpp"
 #include "editor/button_load.hpp"
+#include "editor/button_redo.hpp"
 #include "editor/button_save.hpp"
+#include "editor/button_undo.hpp"
 #include "editor/editor_control.hpp"
 #include "editor/editor_d.hpp"
 #include "editor/editor_l.hpp"
@@ -12,19 +15,28 @@
 
 namespace bf {
 
+namespace {
+
+constexpr double kFirstRowY = 100, kSecondRowY = 176;
+
+}  // namespace
+
 // The field takes y 246..1246, the palette y 1346..1436 and the sliders
-// y 1452..1580 left of x 752. The file buttons and the arrows stand in the
-// top band under the score and the level number, and "play" in the bottom
-// right corner beside the sliders: all clear of each other and big enough
-// for a finger.
+// y 1452..1580 left of x 752. The file and history buttons stand in a row
+// under the score and the level number, the arrows in a second row above
+// the field, and "play" in the bottom right corner beside the sliders: all
+// clear of each other.
 void layoutEditor(Screen& screen) {
   screen.spawn<EditorControl>(0, 0);
-  screen.spawn<ButtonLoad>(30, 130);
-  screen.spawn<ButtonSave>(210, 130);
-  screen.spawn<EditorL>(580, 130);
-  screen.spawn<EditorU>(660, 130);
-  screen.spawn<EditorD>(740, 130);
-  screen.spawn<EditorR>(820, 130);
+  screen.spawn<ButtonLoad>(20, kFirstRowY);
+  screen.spawn<ButtonSave>(190, kFirstRowY);
+  screen.spawn<ButtonUndo>(360, kFirstRowY);
+  screen.spawn<ButtonRedo>(530, kFirstRowY);
+  screen.spawn<ButtonClear>(700, kFirstRowY);
+  screen.spawn<EditorL>(600, kSecondRowY);
+  screen.spawn<EditorU>(674, kSecondRowY);
+  screen.spawn<EditorD>(748, kSecondRowY);
+  screen.spawn<EditorR>(822, kSecondRowY);
   screen.spawn<GotoGame>(780, 1500);
 }
 

@@ -5,8 +5,9 @@
 namespace bf {
 
 // The palette's tools, by cell index: 0..3 paint a brick of that type, the
-// others change a pressed brick's colour or effect.
-constexpr int kToolCount = 13;
+// eraser takes bricks away, the others change a pressed brick's colour or
+// effect.
+constexpr int kToolCount = 14;
 constexpr int kPaintTools = 4;  // tools 0..3
 constexpr int kToolDarken = 4;
 constexpr int kToolSideways = 5;
@@ -17,6 +18,7 @@ constexpr int kToolRedToGreen = 9;
 constexpr int kToolGreenToRed = 10;
 constexpr int kToolGreenToBlue = 11;
 constexpr int kToolBlueToGreen = 12;
+constexpr int kToolEraser = 13;
 
 inline bool paintsBricks(int tool) {
   return tool >= 0 && tool < kPaintTools;

@@ -28,8 +28,8 @@ TEST(EditorScreen, TheTitlesEditorButtonOpensAFreshEditor) {
   EXPECT_EQ(fixture.state().dragging, 0);
 
   const auto cells = fixture.screen().all<EditorSelect>();
-  ASSERT_EQ(cells.size(), 13u);
-  for (int i = 0; i < 13; ++i) {
+  ASSERT_EQ(cells.size(), 14u);
+  for (int i = 0; i < 14; ++i) {
     EXPECT_EQ(cells[i]->index, i);
     EXPECT_EQ(cells[i]->x, 90 + 100 * (i < 8 ? i : i - 8));
     EXPECT_EQ(cells[i]->y, i < 8 ? 1346 : 1396);
@@ -67,7 +67,7 @@ TEST(EditorScreen, ButtonsPaletteAndSlidersStandApartInsideTheScreen) {
   for (const Entity* e : scene.screen().all(Slider::kKind)) targets.push_back(e);
   // The field, with the knobs at both ends of their tracks.
   const Rect field{80, 246, 880, 1246};
-  ASSERT_EQ(targets.size(), 3u + 4u + 13u + 3u);
+  ASSERT_EQ(targets.size(), 6u + 4u + 14u + 3u);
   for (double value : {0.0, 255.0}) {
     for (int i = 0; i < 3; ++i) {
       scene.slider(i).value = value;

@@ -62,6 +62,10 @@ TEST(EditorScript, APaintedLayoutSavedAsMyLevel5LeavesCampaignLevel5AsShipped) {
   }
   EXPECT_EQ(bricks, nlohmann::json::parse(kSavedLevel)["bricks"]);
   EXPECT_FALSE(data.exists("5.dat"));
+  int undone = 0;
+  const auto undoneDump = nlohmann::json::parse(readFile(out.file("undone.json")));
+  for (const auto& e : undoneDump["entities"]) undone += e["kind"] == "obj_editor_brick" ? 1 : 0;
+  EXPECT_EQ(undone, 4);
   EXPECT_FALSE(std::ifstream(out.file("painted.png")).fail());
 
   // Played from the same data directory, campaign level 5 is the shipped one.

@@ -88,6 +88,17 @@ void drawShadeTool(Canvas& c, bool lighter) {
   fill(c, sign, lighter ? grey(0.3f) : kWhite);
 }
 
+// A rubber with a sleeve, lying across the cell.
+void drawEraser(Canvas& c, Vec2 mid) {
+  const Box body = boxAt(mid, 46, 20);
+  const Shape rubber = roundedRect(body, 5);
+  fill(c, grown(rubber, 1.4f), kInk);
+  fill(c, rubber, vertical(body.top, body.bottom, {{0, hex(0xffb0c0)}, {1, hex(0xe06888)}}));
+  const Shape sleeve = roundedRect({body.left + 16, body.top, body.left + 32, body.bottom}, 2);
+  fill(c, sleeve, vertical(body.top, body.bottom, {{0, hex(0x7aa8f0)}, {1, hex(0x2c5cb8)}}));
+  fill(c, outlineOf(sleeve, 1), kInk);
+}
+
 void drawPaletteCell(Canvas& c, int tool) {
   drawCell(c);
   const Vec2 mid = kCell.centre();
@@ -123,8 +134,11 @@ void drawPaletteCell(Canvas& c, int tool) {
     case 11:
       drawColourSwap(c, green, blue);
       break;
-    default:
+    case 12:
       drawColourSwap(c, blue, green);
+      break;
+    default:
+      drawEraser(c, mid);
       break;
   }
 }
@@ -154,8 +168,8 @@ void drawEditor(ArtWriter& out) {
   for (int t = 0; t < 4; ++t) drawEditorBrick(bricks.frame(t), t, {1, 1, 79, 39});
   out.write(bricks);
 
-  Artwork palette({"spr_editor_select", 13, kBrickW, kBrickH});
-  for (int t = 0; t < 13; ++t) drawPaletteCell(palette.frame(t), t);
+  Artwork palette({"spr_editor_select", 14, kBrickW, kBrickH});
+  for (int t = 0; t < 14; ++t) drawPaletteCell(palette.frame(t), t);
   out.write(palette);
 
   Artwork shift({"spr_editor_shift", 4, 64, 64});

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "editor/base_label.hpp"
+
+namespace bf {
+
+// The "clear" button. Empties the grid, after asking.
+class ButtonClear : public BaseLabel {
+ public:
+  static constexpr Kind kKind{"obj_button_clear", &BaseLabel::kKind};
+  const Kind& kind() const override { return kKind; }
+
+  void onCreate() override;
+  void onPointerHeldOn() override;
+};
+
+}  // namespace bf
