@@ -64,7 +64,7 @@ void BenchGame::autoplay() {
 
 void BenchGame::runFrame() {
   ++clock_.frames;
-  runtime_->step(input_);
+  runtime_->step(input_, &services_->canvas);
 }
 
 void BenchGame::present() {

@@ -31,7 +31,7 @@ bool BaseLabel::firstFrameOfHold() {
   return true;
 }
 
-void BaseLabel::drawShadow(Canvas& canvas) {
+void BaseLabel::drawShadow(Canvas& canvas) const {
   drawSelf(canvas);
   const Rect b = box();
   DrawState& state = canvas.state();

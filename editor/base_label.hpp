@@ -18,7 +18,7 @@ class BaseLabel : public GameEntity {
 
   void onCreate() override;
   void onUpdate() override;
-  void drawShadow(Canvas& canvas) override;
+  void drawShadow(Canvas& canvas) const override;
   void describe(Fields& out) const override;
 
  protected:

@@ -97,7 +97,7 @@ void EditorBrick::drop() {
   control->rescore();
 }
 
-void EditorBrick::drawShadow(Canvas& canvas) {
+void EditorBrick::drawShadow(Canvas& canvas) const {
   const int shade = index == kIndestructible ? kWhite : colourOf(col);
   canvas.image({sprite, static_cast<int>(index), x, y, 1, 1, 0, shade, 1});
   const int mark = effectMark(effect);

@@ -23,7 +23,7 @@ class EditorBrick : public GameEntity {
   void onPointerPressedOn() override;
   void onPointerReleased() override;
   void onUpdate() override;
-  void drawShadow(Canvas& canvas) override;
+  void drawShadow(Canvas& canvas) const override;
   void describe(Fields& out) const override;
 
  private:

@@ -288,7 +288,7 @@ bool EditorControl::spotFree(double bx, double by) const {
   return true;
 }
 
-void EditorControl::drawOverlay(Canvas& canvas) {
+void EditorControl::drawOverlay(Canvas& canvas) const {
   drawGrid(canvas);
   drawTexts(canvas);
 }

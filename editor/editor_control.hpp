@@ -86,7 +86,7 @@ class EditorControl : public GameEntity {
   void onCreate() override;
   void onPointerHeld() override;
   void onUpdate() override;
-  void drawOverlay(Canvas& canvas) override;
+  void drawOverlay(Canvas& canvas) const override;
   void describe(Fields& out) const override;
 
  private:

@@ -42,7 +42,7 @@ void EditorSelect::onUpdate() {
   if (const EditorControl* control = screen().first<EditorControl>()) col = control->sliderColour();
 }
 
-void EditorSelect::drawShadow(Canvas& canvas) {
+void EditorSelect::drawShadow(Canvas& canvas) const {
   if (selected == 1) {
     const double l = x - kFrameWidth, t = y - kFrameWidth;
     const double r = x + kWidth + kFrameWidth, b = y + kHeight + kFrameWidth;

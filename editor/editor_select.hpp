@@ -23,7 +23,7 @@ class EditorSelect : public GameEntity {
   void onCreate() override;
   void onPointerHeldOn() override;
   void onUpdate() override;
-  void drawShadow(Canvas& canvas) override;
+  void drawShadow(Canvas& canvas) const override;
   void describe(Fields& out) const override;
 };
 

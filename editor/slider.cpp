@@ -62,7 +62,7 @@ void Slider::followPointer() {
   services().log.info(numberText(value));
 }
 
-void Slider::drawOverlay(Canvas& canvas) {
+void Slider::drawOverlay(Canvas& canvas) const {
   canvas.image({spriteNamed("spr_sliderbar"), 1, kTrackLeft, y, 1, 1, 0, kWhite, 1});
   canvas.image({sprite, 0, x, y, 1, 1, 0, kWhite, 1});
   DrawState& state = canvas.state();

@@ -27,8 +27,8 @@ class Slider : public GameEntity {
   void onPointerHeldOn() override;
   void onPointerReleased() override;
   void onUpdate() override;
-  void drawShadow(Canvas&) override {}
-  void drawOverlay(Canvas& canvas) override;
+  void drawShadow(Canvas&) const override {}
+  void drawOverlay(Canvas& canvas) const override;
   void describe(Fields& out) const override;
 
  private:

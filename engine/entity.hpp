@@ -17,6 +17,9 @@ class Screen;
 class Sprite;
 struct Services;
 
+// The draw passes, in the order they run.
+enum class DrawPass { Shadow, Body, Overlay, OverlayEnd };
+
 // One thing on a screen. Kinds derive from it and override the handlers they
 // need; every handler has an empty default. The runtime calls them in the
 // frame order written in Runtime::step.
@@ -65,7 +68,8 @@ class Entity {
   Screen& screen() const { return *screen_; }
   Services& services() const;
 
-  // Handlers.
+  // Handlers. The draw handlers only read: what the game decides as a
+  // frame is drawn belongs in onLate.
   virtual void onCreate() {}
   virtual void onTimer(int /*index*/) {}
   virtual void onPointerHeldOn() {}
@@ -75,12 +79,15 @@ class Entity {
   virtual void onPointerPressed() {}
   virtual void onPointerReleased() {}
   virtual void onUpdate() {}
+  // The late phase, after updates and particles: called once for each draw
+  // pass, in draw order, before anything is drawn.
+  virtual void onLate(DrawPass /*pass*/) {}
   // The default look: a kind that draws nothing itself shows its image in
   // the shadow pass. Kinds with drawing of their own override drawShadow too.
-  virtual void drawShadow(Canvas& canvas) { drawSelf(canvas); }
-  virtual void drawBody(Canvas& /*canvas*/) {}
-  virtual void drawOverlay(Canvas& /*canvas*/) {}
-  virtual void drawOverlayEnd(Canvas& /*canvas*/) {}
+  virtual void drawShadow(Canvas& canvas) const { drawSelf(canvas); }
+  virtual void drawBody(Canvas& /*canvas*/) const {}
+  virtual void drawOverlay(Canvas& /*canvas*/) const {}
+  virtual void drawOverlayEnd(Canvas& /*canvas*/) const {}
   virtual void onRemoved() {}
   virtual void onScreenEnd() {}
 

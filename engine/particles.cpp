@@ -86,9 +86,10 @@ void ParticleSystem::update() {
   }
 }
 
-void ParticleSystem::draw(Canvas& canvas) const {
+void ParticleSystem::draw(Canvas& canvas, bool skipNewborn) const {
   Blend current = Blend::Normal;
   for (const Particle& p : particles_) {
+    if (skipNewborn && p.age == 0) continue;
     const Sprite* image = shapeSprite(*p.type);
     if (image == nullptr) continue;
     const Blend wanted = p.type->additive ? Blend::Additive : Blend::Normal;

@@ -53,7 +53,9 @@ class ParticleSystem {
   void emit(const ParticleType& type, double x, double y, int count, int colour,
             double sizeFactor = 1);
   void update();
-  void draw(Canvas& canvas) const;
+  // kSkipNewborn leaves out the particles made since the last update.
+  static constexpr bool kSkipNewborn = true;
+  void draw(Canvas& canvas, bool skipNewborn = false) const;
   int liveCount() const { return static_cast<int>(particles_.size()); }
   void clear() { particles_.clear(); }
   // Back to the state of a new system, keeping its storage.

@@ -33,7 +33,7 @@ void Runtime::gotoScreen(const std::string& name) {
 }
 
 // One frame, in the game's fixed order.
-void Runtime::step(const InputState& input) {
+void Runtime::step(const InputState& input, Canvas* picture) {
   input_ = input;
   ++frames_;
   screen_->advanceFrame();
@@ -41,7 +41,8 @@ void Runtime::step(const InputState& input) {
   runPointer();
   runUpdates();
   updateParticles();
-  draw();
+  runLate();
+  if (picture != nullptr) draw(*picture);
   screen_->compact();
   if (pending_) switchScreen();
 }
@@ -105,26 +106,40 @@ void Runtime::updateParticles() {
   for (const auto& system : screen_->particleSystems()) system->update();
 }
 
-void Runtime::draw() {
-  Canvas& canvas = services_.canvas;
+// Deeper first, and equal depths in creation order: the order a stable sort
+// by depth gives, without the buffer std::stable_sort allocates.
+const std::vector<Entity*>& Runtime::drawOrder() const {
+  drawOrder_.clear();
+  for (const auto& e : screen_->entities())
+    if (e->alive()) drawOrder_.push_back(e.get());
+  std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Entity* a, const Entity* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a->serial() < b->serial();
+  });
+  return drawOrder_;
+}
+
+// What the game decides as a frame is drawn, in the order the draw passes
+// would meet it, so that random numbers are drawn in that order too.
+void Runtime::runLate() {
+  const std::vector<Entity*>& order = drawOrder();
+  for (DrawPass pass : {DrawPass::Shadow, DrawPass::Body, DrawPass::Overlay, DrawPass::OverlayEnd})
+    for (Entity* e : order)
+      if (e->alive() && e->visible) e->onLate(pass);
+}
+
+void Runtime::draw(Canvas& canvas) const {
   canvas.beginFrame();
   for (const BackgroundLayer& layer : screen_->backgrounds())
     if (layer.image != nullptr) canvas.background(*layer.image, layer.xoffset);
 
-  drawOrder_.clear();
-  for (const auto& e : screen_->entities())
-    if (e->alive()) drawOrder_.push_back(e.get());
-  // Deeper first, and equal depths in creation order: the order a stable
-  // sort by depth gives, without the buffer std::stable_sort allocates.
-  std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Entity* a, const Entity* b) {
-    return a->depth != b->depth ? a->depth > b->depth : a->serial() < b->serial();
-  });
-  auto pass = [&](void (Entity::*handler)(Canvas&)) {
-    for (Entity* e : drawOrder_)
-      if (e->alive() && e->visible) (e->*handler)(canvas);
+  const std::vector<Entity*>& order = drawOrder();
+  auto pass = [&](void (Entity::*handler)(Canvas&) const) {
+    for (const Entity* e : order)
+      if (e->visible) (e->*handler)(canvas);
   };
-
-  screen_->effectSystem(EffectLayer::Below).draw(canvas);
+  // The layer under the entities would have been drawn before the late
+  // phase's particles were made: they show from the next frame on.
+  screen_->effectSystem(EffectLayer::Below).draw(canvas, ParticleSystem::kSkipNewborn);
   pass(&Entity::drawShadow);
   pass(&Entity::drawBody);
   screen_->effectSystem(EffectLayer::Above).draw(canvas);

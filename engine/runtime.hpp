@@ -72,7 +72,11 @@ class Runtime {
   void gotoScreen(const std::string& name);
   bool switchPending() const { return pending_.has_value(); }
 
-  void step(const InputState& input);
+  // One frame of the game; with a canvas, the frame is drawn on it at its
+  // place in the frame (after the late phase, before a screen switch).
+  void step(const InputState& input, Canvas* picture);
+  // Draws the current screen as it stands; changes nothing but the canvas.
+  void draw(Canvas& canvas) const;
 
   Screen& screen() { return *screen_; }
   const Screen& screen() const { return *screen_; }
@@ -87,7 +91,8 @@ class Runtime {
   void runPointer();
   void runUpdates();
   void updateParticles();
-  void draw();
+  void runLate();
+  const std::vector<Entity*>& drawOrder() const;
   void switchScreen();
 
   Services& services_;
@@ -100,7 +105,7 @@ class Runtime {
   Effects effects_;
   long frames_ = 0;
   std::uint64_t nextSerial_ = 1;
-  std::vector<Entity*> drawOrder_;
+  mutable std::vector<Entity*> drawOrder_;  // reused from frame to frame
   std::vector<std::pair<Entity*, int>> dueTimers_;
 
   friend class Screen;

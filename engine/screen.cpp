@@ -128,6 +128,10 @@ ParticleSystem& Screen::effectSystem(EffectLayer layer) {
   return layer == EffectLayer::Below ? *below_ : *above_;
 }
 
+const ParticleSystem& Screen::effectSystem(EffectLayer layer) const {
+  return layer == EffectLayer::Below ? *below_ : *above_;
+}
+
 void Screen::effect(EffectLayer layer, bool flare, double x, double y, double size, int colour) {
   const Effects& effects = runtime_.effects();
   if (flare)

@@ -107,12 +107,14 @@ class Screen {
   Entity* atPoint(double px, double py, const Kind& kind) const;
 
   std::array<BackgroundLayer, kLayers>& backgrounds() { return backgrounds_; }
+  const std::array<BackgroundLayer, kLayers>& backgrounds() const { return backgrounds_; }
 
   // Particle systems belong to the screen and end with it.
   ParticleSystem& createParticles();
   void discard(ParticleSystem& system);
   void effect(EffectLayer layer, bool flare, double x, double y, double size, int colour);
   ParticleSystem& effectSystem(EffectLayer layer);
+  const ParticleSystem& effectSystem(EffectLayer layer) const;
 
   // For the runtime.
   const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }

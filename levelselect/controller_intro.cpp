@@ -111,8 +111,12 @@ void ControllerIntro::showPage() {
     screen().backgrounds()[3].image = spriteNamed("bg_0");
 }
 
-void ControllerIntro::drawShadow(Canvas& canvas) {
-  showPage();
+// The arrows and the background follow the page shown.
+void ControllerIntro::onLate(DrawPass pass) {
+  if (pass == DrawPass::Shadow) showPage();
+}
+
+void ControllerIntro::drawShadow(Canvas& canvas) const {
   if (destinationUnlocked == 0)
     drawOpenPage(canvas);
   else
@@ -120,7 +124,7 @@ void ControllerIntro::drawShadow(Canvas& canvas) {
   drawStarTotal(canvas);
 }
 
-void ControllerIntro::drawOpenPage(Canvas& canvas) {
+void ControllerIntro::drawOpenPage(Canvas& canvas) const {
   DrawState& state = canvas.state();
   state.font = FontId::font48;
   state.halign = HAlign::Center;
@@ -129,7 +133,7 @@ void ControllerIntro::drawOpenPage(Canvas& canvas) {
                          gs().destinations.at(static_cast<std::size_t>(levelOffset)).name);
 }
 
-void ControllerIntro::drawLockedPage(Canvas& canvas) {
+void ControllerIntro::drawLockedPage(Canvas& canvas) const {
   DrawState& state = canvas.state();
   state.font = FontId::font48;
   state.halign = HAlign::Center;
@@ -144,7 +148,7 @@ void ControllerIntro::drawLockedPage(Canvas& canvas) {
   draw_text_outline(canvas, 480, 1000, kOutline, numberText(stillNeeded));
 }
 
-void ControllerIntro::drawStarTotal(Canvas& canvas) {
+void ControllerIntro::drawStarTotal(Canvas& canvas) const {
   const Sprite* star = spriteNamed("spr_star_big");
   canvas.image({star, 0, 810, 440, 1, 1, -5, kBlack, 0.75});
   canvas.image({star, 0, 800, 430, 1, 1, -5, kWhite, 1});

@@ -33,7 +33,8 @@ class ControllerIntro : public GameEntity {
   void onTimer(int index) override;
   void onUpdate() override;
   void onScreenEnd() override;
-  void drawShadow(Canvas& canvas) override;
+  void onLate(DrawPass pass) override;
+  void drawShadow(Canvas& canvas) const override;
   void describe(Fields& out) const override;
 
   // Keeps the page within the worlds, then fills the tabs for it, or hides
@@ -62,9 +63,9 @@ class ControllerIntro : public GameEntity {
   void unlockFinish();
   void returnStep();
 
-  void drawOpenPage(Canvas& canvas);
-  void drawLockedPage(Canvas& canvas);
-  void drawStarTotal(Canvas& canvas);
+  void drawOpenPage(Canvas& canvas) const;
+  void drawLockedPage(Canvas& canvas) const;
+  void drawStarTotal(Canvas& canvas) const;
 };
 
 }  // namespace bf

@@ -16,7 +16,7 @@ void ForwardDestination::onPointerReleasedOn() {
   stepDestination(*this, +1);
 }
 
-void ForwardDestination::drawShadow(Canvas& canvas) {
+void ForwardDestination::drawShadow(Canvas& canvas) const {
   drawWithDropShadow(canvas, *this);
 }
 

@@ -13,7 +13,7 @@ class ForwardDestination : public GameEntity {
 
   void onCreate() override;
   void onPointerReleasedOn() override;
-  void drawShadow(Canvas& canvas) override;
+  void drawShadow(Canvas& canvas) const override;
 };
 
 // What a release on either arrow does: unless the rate prompt is up, a click

@@ -9,7 +9,7 @@ void LevelFrame::onCreate() {
   sprite = spriteNamed("spr_level_frame");
 }
 
-void LevelFrame::drawShadow(Canvas& canvas) {
+void LevelFrame::drawShadow(Canvas& canvas) const {
   drawWithDropShadow(canvas, *this);
 }
 

@@ -55,7 +55,7 @@ void LevelTab::onUpdate() {
   if (scale > 1 && shrink(scale)) playSound("hit_heavy");
 }
 
-void LevelTab::drawShadow(Canvas& canvas) {
+void LevelTab::drawShadow(Canvas& canvas) const {
   if (level > gs().lastLevelReached.value_or(0)) {
     canvas.image({spriteNamed("spr_locked"), 0, x, y, 1, 1, 0, kWhite, 1});
     return;

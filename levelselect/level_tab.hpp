@@ -25,7 +25,7 @@ class LevelTab : public GameEntity {
   void onCreate() override;
   void onPointerPressedOn() override;
   void onUpdate() override;
-  void drawShadow(Canvas& canvas) override;
+  void drawShadow(Canvas& canvas) const override;
   void describe(Fields& out) const override;
 
   // Where star i stands, from the tab's top-left corner.

@@ -26,7 +26,7 @@ void MusicToggle::onPointerReleasedOn() {
     state.music = audio.play("music_2", true);
 }
 
-void MusicToggle::drawShadow(Canvas& canvas) {
+void MusicToggle::drawShadow(Canvas& canvas) const {
   drawWithDropShadow(canvas, *this);
 }
 

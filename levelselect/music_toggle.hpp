@@ -14,7 +14,7 @@ class MusicToggle : public GameEntity {
   void onCreate() override;
   void onUpdate() override;
   void onPointerReleasedOn() override;
-  void drawShadow(Canvas& canvas) override;
+  void drawShadow(Canvas& canvas) const override;
 };
 
 }  // namespace bf

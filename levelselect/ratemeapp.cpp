@@ -28,7 +28,7 @@ void RateMeApp::onRemoved() {
   for (RateNo* no : screen().all<RateNo>()) no->remove();
 }
 
-void RateMeApp::drawShadow(Canvas& canvas) {
+void RateMeApp::drawShadow(Canvas& canvas) const {
   DrawState& state = canvas.state();
   state.colour = kBlack;
   state.alpha = kOverlayAlpha;

@@ -16,7 +16,7 @@ class RateMeApp : public GameEntity {
 
   void onCreate() override;
   void onRemoved() override;
-  void drawShadow(Canvas& canvas) override;
+  void drawShadow(Canvas& canvas) const override;
 };
 
 // Ends the prompt and the buttons; `rateMeCount` is what the answer leaves.

@@ -22,7 +22,7 @@ void SoundToggle::onPointerReleasedOn() {
   saveIni(services(), state);
 }
 
-void SoundToggle::drawShadow(Canvas& canvas) {
+void SoundToggle::drawShadow(Canvas& canvas) const {
   drawWithDropShadow(canvas, *this);
 }
 

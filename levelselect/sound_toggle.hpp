@@ -15,7 +15,7 @@ class SoundToggle : public GameEntity {
   void onCreate() override;
   void onUpdate() override;
   void onPointerReleasedOn() override;
-  void drawShadow(Canvas& canvas) override;
+  void drawShadow(Canvas& canvas) const override;
 };
 
 }  // namespace bf

@@ -112,21 +112,28 @@ void Ball::onPointerReleased() {
   stuckButtonWasDown = 0;
 }
 
-void Ball::drawShadow(Canvas& canvas) {
+void Ball::drawShadow(Canvas& canvas) const {
   canvas.image({sprite, frame, x + kShadowOffset, y + kShadowOffset, 1, 1, 0, kBlack, 0.75});
 }
 
-void Ball::drawBody(Canvas& canvas) {
+// A flare follows the ball through a portal, and a fireball leaves a trail.
+void Ball::onLate(DrawPass pass) {
+  if (pass != DrawPass::Body) return;
+  if (frameTimer(0) > 0)
+    screen().effect(EffectLayer::Above, true, x, y, kFlareSize, kWhite);
+  else if (gs().fireballTimer > ms())
+    screen().effect(EffectLayer::Below, true, x, y, kFlareSize, kOrange);
+}
+
+void Ball::drawBody(Canvas& canvas) const {
   if (frameTimer(0) > 0) {
     canvas.image({sprite, frame, startx, starty, 1, 1, 0, kCyan, 1});
     canvas.image({sprite, frame, x, y, 1, 1, 0, kCyan, 1});
     canvas.line(x, y, startx, starty, kTrailWidth, kCyan, 0.25);
-    screen().effect(EffectLayer::Above, true, x, y, kFlareSize, kWhite);
     return;
   }
   if (gs().fireballTimer > ms()) {
     canvas.image({sprite, frame, x, y, 1, 1, 0, kOrange, 1});
-    screen().effect(EffectLayer::Below, true, x, y, kFlareSize, kOrange);
     return;
   }
   canvas.image({sprite, frame, x, y, 1, 1, 0, kWhite, 1});

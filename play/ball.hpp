@@ -34,8 +34,9 @@ class Ball : public GameEntity {
   void onUpdate() override;
   void onPointerPressed() override;
   void onPointerReleased() override;
-  void drawShadow(Canvas& canvas) override;
-  void drawBody(Canvas& canvas) override;
+  void onLate(DrawPass pass) override;
+  void drawShadow(Canvas& canvas) const override;
+  void drawBody(Canvas& canvas) const override;
   void describe(Fields& out) const override;
 
  private:

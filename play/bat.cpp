@@ -69,11 +69,11 @@ void Bat::returnBalls() {
   });
 }
 
-void Bat::drawShadow(Canvas& canvas) {
+void Bat::drawShadow(Canvas& canvas) const {
   canvas.image({sprite, frame, x + kShadowOffset, y + kShadowOffset, 1, 1, 0, kBlack, 0.75});
 }
 
-void Bat::drawBody(Canvas& canvas) {
+void Bat::drawBody(Canvas& canvas) const {
   canvas.image({sprite, frame, x, y, 1, 1, 0, kWhite, 1});
 }
 

@@ -25,8 +25,8 @@ class Bat : public GameEntity {
 
   void onCreate() override;
   void onUpdate() override;
-  void drawShadow(Canvas& canvas) override;
-  void drawBody(Canvas& canvas) override;
+  void drawShadow(Canvas& canvas) const override;
+  void drawBody(Canvas& canvas) const override;
   void describe(Fields& out) const override;
 
  private:
@@ -42,7 +42,7 @@ class BatControl : public GameEntity {
   const Kind& kind() const override { return kKind; }
   void onCreate() override;
   void onUpdate() override;
-  void drawShadow(Canvas&) override {}
+  void drawShadow(Canvas&) const override {}
 };
 
 // Sets the first ball on the bat, held, ready to be served.

@@ -50,7 +50,7 @@ void Brick::onUpdate() {
   y = ny;
 }
 
-void Brick::drawBody(Canvas& canvas) {
+void Brick::drawBody(Canvas& canvas) const {
   if (hidden()) return;
   int shade = colourOf(col);
   const int flashLeft = frameTimer(0);
@@ -60,7 +60,7 @@ void Brick::drawBody(Canvas& canvas) {
     canvas.image({spriteNamed("spr_cracks1"), 0, x, y, 1, 1, 0, kWhite, 1});
 }
 
-void Brick::drawShadow(Canvas& canvas) {
+void Brick::drawShadow(Canvas& canvas) const {
   if (hidden()) return;
   canvas.image({spriteNamed("spr_brick_frames"), 0, x + kShadowOffset, y + kShadowOffset, 1, 1, 0,
                 kBlack, 0.75});

@@ -64,11 +64,11 @@ void Bullet::onUpdate() {
   remove();
 }
 
-void Bullet::drawShadow(Canvas& canvas) {
+void Bullet::drawShadow(Canvas& canvas) const {
   canvas.image({sprite, 0, x + kShadowOffset, y + kShadowOffset, 1, 1, 0, kBlack, kShadowAlpha});
 }
 
-void Bullet::drawBody(Canvas& canvas) {
+void Bullet::drawBody(Canvas& canvas) const {
   drawSelf(canvas);
 }
 

@@ -163,21 +163,28 @@ void ControllerGame::onScreenEnd() {
   if (audio.exists(gs().music)) audio.stop(gs().music);
 }
 
-void ControllerGame::drawOverlay(Canvas& canvas) {
-  if (levelError.empty()) drawHud(*this, canvas);
-}
-
-// The screen's effect systems, newest first; spent ones go, except the
-// bar's sparkles, which last as long as the screen.
-void ControllerGame::drawOverlayEnd(Canvas& canvas) {
+// As the HUD is drawn, the best score catches up and the bar sparkles;
+// then spent effect systems go, except the bar's sparkles, which last as
+// long as the screen.
+void ControllerGame::onLate(DrawPass pass) {
+  if (pass == DrawPass::Overlay && levelError.empty()) hudRules(*this);
+  if (pass != DrawPass::OverlayEnd) return;
   for (std::size_t i = particles.size(); i-- > 0;) {
     ParticleSystem* system = particles[i];
-    system->draw(canvas);
     if (system->liveCount() == 0 && system != barParts) {
       screen().discard(*system);
       particles.erase(particles.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
+}
+
+void ControllerGame::drawOverlay(Canvas& canvas) const {
+  if (levelError.empty()) drawHud(*this, canvas);
+}
+
+// The screen's effect systems, newest first.
+void ControllerGame::drawOverlayEnd(Canvas& canvas) const {
+  for (std::size_t i = particles.size(); i-- > 0;) particles[i]->draw(canvas);
 }
 
 void ControllerGame::describe(Fields& out) const {

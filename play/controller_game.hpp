@@ -35,9 +35,10 @@ class ControllerGame : public GameEntity {
   void onUpdate() override;
   void onTimer(int index) override;
   void onScreenEnd() override;
-  void drawShadow(Canvas&) override {}
-  void drawOverlay(Canvas& canvas) override;     // the HUD (hud.cpp)
-  void drawOverlayEnd(Canvas& canvas) override;  // effect systems
+  void onLate(DrawPass pass) override;
+  void drawShadow(Canvas&) const override {}
+  void drawOverlay(Canvas& canvas) const override;     // the HUD (hud.cpp)
+  void drawOverlayEnd(Canvas& canvas) const override;  // effect systems
   void describe(Fields& out) const override;
 
   // A new effect system that this controller draws and discards.

@@ -11,7 +11,7 @@ void GameOver::onCreate() {
   timer = 0;
 }
 
-void GameOver::drawBody(Canvas& canvas) {
+void GameOver::drawBody(Canvas& canvas) const {
   const double top = easeOutBounce(timer, -240, 920, 90);
   canvas.image({spriteNamed("spr_popup_small"), 0, 130, top, 1, 1, 0, kWhite, 1});
   DrawState& s = canvas.state();

@@ -60,7 +60,7 @@ double GameWon::animationTime() const {
   return kFallIn;
 }
 
-void GameWon::drawBody(Canvas& canvas) {
+void GameWon::drawBody(Canvas& canvas) const {
   const ControllerGame* controller = screen().first<ControllerGame>();
   if (controller == nullptr) return;
   const double top = easeOutBounce(animationTime(), -745, 1173, 90);

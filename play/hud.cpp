@@ -41,33 +41,27 @@ void drawStars(const ControllerGame& c, Canvas& canvas) {
   }
 }
 
-void drawScores(ControllerGame& c, Canvas& canvas) {
+double barShare(const ControllerGame& c) {
+  return std::min(1.0, c.gamemultibar / kBarFullCharge);
+}
+
+void drawScores(const ControllerGame& c, Canvas& canvas) {
   DrawState& s = canvas.state();
   s.font = FontId::font24;
   s.halign = HAlign::Left;
   s.valign = VAlign::Middle;
   draw_text_outline_grad(canvas, kScoreX, kScoreY, kOutline, kYellow, kOrange,
                          "Score " + scoreText(c.gamecurrscore));
-  // The best score follows the shown points, not the score itself.
-  c.highscore = std::max(c.highscore, c.gamecurrscore);
   draw_text_outline_grad(canvas, kBestX, kScoreY, kOutline, kYellow, kWhite,
                          "Hi " + scoreText(c.highscore));
 }
 
-void drawBar(ControllerGame& c, Canvas& canvas) {
+void drawBar(const ControllerGame& c, Canvas& canvas) {
   canvas.state().alpha = 1;
-  const double p = std::min(1.0, c.gamemultibar / kBarFullCharge);
-  const double width = p * kBarWidth;
+  const double width = barShare(c) * kBarWidth;
   if (width > 0)
     canvas.imagePart(
         {c.spriteNamed("spr_multi_fore"), 1, 0, 0, width, kBarHeight, kBarX, kBarY, kWhite, 1});
-  // Sparkles at the bar's moving end: never when empty, every other frame
-  // on average when full.
-  Random& random = c.services().random;
-  if (random.real01() < p / 2 && c.barParts != nullptr) {
-    const double r = random.real(0, kBarHeight);
-    c.barParts->emit(c.barPartType, kBarX + width, kBarY + r, 1, kYellow);
-  }
 }
 
 void drawTicks(Canvas& canvas) {
@@ -106,7 +100,20 @@ void drawLevelLabel(const ControllerGame& c, Canvas& canvas) {
 
 }  // namespace
 
-void drawHud(ControllerGame& c, Canvas& canvas) {
+void hudRules(ControllerGame& c) {
+  // The best score follows the shown points, not the score itself.
+  c.highscore = std::max(c.highscore, c.gamecurrscore);
+  // Sparkles at the bar's moving end: never when empty, every other frame
+  // on average when full.
+  const double p = barShare(c);
+  Random& random = c.services().random;
+  if (random.real01() < p / 2 && c.barParts != nullptr) {
+    const double r = random.real(0, kBarHeight);
+    c.barParts->emit(c.barPartType, kBarX + p * kBarWidth, kBarY + r, 1, kYellow);
+  }
+}
+
+void drawHud(const ControllerGame& c, Canvas& canvas) {
   drawStars(c, canvas);
   drawScores(c, canvas);
   drawBar(c, canvas);

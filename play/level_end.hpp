@@ -15,8 +15,8 @@ class GameWon : public GameEntity {
   const Kind& kind() const override { return kKind; }
   void onCreate() override;
   void onTimer(int index) override;
-  void drawShadow(Canvas&) override {}
-  void drawBody(Canvas& canvas) override;
+  void drawShadow(Canvas&) const override {}
+  void drawBody(Canvas& canvas) const override;
   // The frame of its fall: 0..89 in, 90 at rest, 91..180 away.
   double animationTime() const;
 
@@ -32,8 +32,8 @@ class GameOver : public GameEntity {
   double timer = 0;
   void onCreate() override;
   void onUpdate() override { timer += 1; }
-  void drawShadow(Canvas&) override {}
-  void drawBody(Canvas& canvas) override;
+  void drawShadow(Canvas&) const override {}
+  void drawBody(Canvas& canvas) const override;
   void describe(Fields& out) const override;
 };
 

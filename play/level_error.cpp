@@ -44,7 +44,7 @@ void LevelError::onPointerReleased() {
   if (pressed_) rt().gotoScreen(kRoomIntro);
 }
 
-void LevelError::drawOverlay(Canvas& canvas) {
+void LevelError::drawOverlay(Canvas& canvas) const {
   canvas.rect(0, 0, Canvas::kWidth, Canvas::kHeight, false, kBlack, 0.7);
   DrawState& s = canvas.state();
   s.halign = HAlign::Center;

@@ -18,8 +18,8 @@ class LevelError : public GameEntity {
   void onCreate() override;
   void onPointerPressed() override { pressed_ = true; }
   void onPointerReleased() override;
-  void drawShadow(Canvas&) override {}
-  void drawOverlay(Canvas& canvas) override;
+  void drawShadow(Canvas&) const override {}
+  void drawOverlay(Canvas& canvas) const override;
   void describe(Fields& out) const override;
 
  private:

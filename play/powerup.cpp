@@ -35,7 +35,7 @@ void Powerup::onUpdate() {
   if (screen().collides(*this, x, y, Bat::kKind)) catchBy();
 }
 
-void Powerup::drawShadow(Canvas& canvas) {
+void Powerup::drawShadow(Canvas& canvas) const {
   if (type == kStar) {
     canvas.image({spriteNamed("spr_star"), 0, x + kShadowOffset, y + kShadowOffset, kStarScale,
                   kStarScale, y, kBlack, kShadowAlpha});
@@ -46,7 +46,7 @@ void Powerup::drawShadow(Canvas& canvas) {
   canvas.image({icon, 0, x + kShadowOffset, y + kShadowOffset, 1, 1, 0, kBlack, kShadowAlpha});
 }
 
-void Powerup::drawBody(Canvas& canvas) {
+void Powerup::drawBody(Canvas& canvas) const {
   if (type == kStar) {
     // Spins 4 degrees a frame as it falls.
     canvas.image({spriteNamed("spr_star"), 0, x, y, kStarScale, kStarScale, y, kWhite, 1});

@@ -27,8 +27,8 @@ class Powerup : public GameEntity {
 
   void onCreate() override;
   void onUpdate() override;
-  void drawShadow(Canvas& canvas) override;
-  void drawBody(Canvas& canvas) override;
+  void drawShadow(Canvas& canvas) const override;
+  void drawBody(Canvas& canvas) const override;
   void describe(Fields& out) const override;
 
  private:
@@ -42,8 +42,8 @@ class Bullet : public GameEntity {
   const Kind& kind() const override { return kKind; }
   void onCreate() override;
   void onUpdate() override;
-  void drawShadow(Canvas& canvas) override;
-  void drawBody(Canvas& canvas) override;
+  void drawShadow(Canvas& canvas) const override;
+  void drawBody(Canvas& canvas) const override;
 };
 
 // The bat's laser step, run at the end of its per-frame update.

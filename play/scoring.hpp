@@ -14,8 +14,11 @@ void starPulse(ControllerGame& controller);
 void scoreRules(ControllerGame& controller);
 // The bar sparkles' particle kind.
 void makeBarPartType(ParticleType& type);
+// What the game takes as the heads-up display is drawn: the best score
+// follows the shown points, the bar's end sparkles.
+void hudRules(ControllerGame& controller);
 // The heads-up display, drawn in the controller's overlay pass.
-void drawHud(ControllerGame& controller, Canvas& canvas);
+void drawHud(const ControllerGame& controller, Canvas& canvas);
 
 // A number as the player sees it: whole numbers without decimals, others
 // with two.

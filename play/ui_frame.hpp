@@ -11,8 +11,8 @@ class UiFrame : public GameEntity {
   static constexpr Kind kKind{"obj_ui_frame", &GameEntity::kKind};
   const Kind& kind() const override { return kKind; }
   void onCreate() override { depth = -500; }
-  void drawShadow(Canvas&) override {}
-  void drawBody(Canvas& canvas) override { drawSelf(canvas); }
+  void drawShadow(Canvas&) const override {}
+  void drawBody(Canvas& canvas) const override { drawSelf(canvas); }
 };
 
 }  // namespace bf

@@ -68,7 +68,7 @@ void StartupController::onTimer(int index) {
   rt().gotoScreen(kRoomIntro);
 }
 
-void StartupController::drawOverlay(Canvas& canvas) {
+void StartupController::drawOverlay(Canvas& canvas) const {
   const double progress = std::clamp(1.0 - frameTimer(0) / static_cast<double>(kFrames), 0.0, 1.0);
   canvas.rect(0, 0, Canvas::kWidth, Canvas::kHeight, false, makeColour(14, 18, 46), 1);
   canvas.image({&services().sprites.get("spr_logo"), 0, 480, 620, 1, 1, 0, kWhite, 1});

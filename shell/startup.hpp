@@ -12,7 +12,7 @@ class Init : public GameEntity {
   static constexpr Kind kKind{"obj_Init", &GameEntity::kKind};
   const Kind& kind() const override { return kKind; }
   void onCreate() override;
-  void drawShadow(Canvas&) override {}
+  void drawShadow(Canvas&) const override {}
 };
 
 // Gives the game state its first values, shows the start-up screen for 180
@@ -25,8 +25,8 @@ class StartupController : public GameEntity {
 
   void onCreate() override;
   void onTimer(int index) override;
-  void drawShadow(Canvas&) override {}
-  void drawOverlay(Canvas& canvas) override;
+  void drawShadow(Canvas&) const override {}
+  void drawOverlay(Canvas& canvas) const override;
 
  private:
   void onGameStart();

@@ -25,7 +25,7 @@ void Note::onUpdate() {
   if (y < kRemoveAbove) remove();
 }
 
-void Note::drawOverlay(Canvas& canvas) {
+void Note::drawOverlay(Canvas& canvas) const {
   // Leans the way it drifts: counterclockwise while drifting left.
   const double tilt = std::sin(rock / 10) * kMaxTilt;
   // Points ("+30") in the small font, names in the large one.

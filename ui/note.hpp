@@ -20,8 +20,8 @@ class Note : public GameEntity {
   double col2 = 4235519;
 
   void onUpdate() override;
-  void drawShadow(Canvas&) override {}
-  void drawOverlay(Canvas& canvas) override;
+  void drawShadow(Canvas&) const override {}
+  void drawOverlay(Canvas& canvas) const override;
   void describe(Fields& out) const override;
 };
 

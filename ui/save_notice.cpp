@@ -24,7 +24,7 @@ bool SaveNotice::showing() const {
   return !gs().saveNotice.empty() && ms() < gs().saveNoticeUntil;
 }
 
-void SaveNotice::drawOverlayEnd(Canvas& canvas) {
+void SaveNotice::drawOverlayEnd(Canvas& canvas) const {
   if (!showing()) return;
   // Every other entity finds the colour, font and alignment it left.
   const DrawState kept = canvas.state();

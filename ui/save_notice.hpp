@@ -16,8 +16,8 @@ class SaveNotice : public GameEntity {
   bool showing() const;
 
   void onCreate() override;
-  void drawShadow(Canvas&) override {}
-  void drawOverlayEnd(Canvas& canvas) override;
+  void drawShadow(Canvas&) const override {}
+  void drawOverlayEnd(Canvas& canvas) const override;
 };
 
 }  // namespace bf

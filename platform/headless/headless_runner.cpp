@@ -16,7 +16,8 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options, const GameHooks& hook
       random_(options.seed),
       device_(options.device, options.windowSizeGiven),
       analytics_(storage_, clock_, &log_),
-      ads_(log_) {
+      ads_(log_),
+      draw_(options.draw) {
   log_.quiet = options.quiet;
   sprites_.load(options.assetsDir + "/images", log_);
   fonts_.load(options.assetsDir + "/fonts/game.ttf", log_);
@@ -33,8 +34,8 @@ HeadlessGame::~HeadlessGame() = default;
 void HeadlessGame::step() {
   if (autoplay_ && hooks_.autoplay) hooks_.autoplay(*runtime_, input_);
   ++clock_.frames;
-  runtime_->step(input_);
-  canvas_.endFrame();
+  runtime_->step(input_, draw_ ? &canvas_ : nullptr);
+  if (draw_) canvas_.endFrame();
   input_.endFrame();
 }
 

@@ -31,6 +31,7 @@ struct HeadlessOptions {
   bool windowSizeGiven = false;  // as if started with --window
   bool keepLog = false;          // tests read the log lines
   bool quiet = true;             // info lines stay out of stderr
+  bool draw = true;              // false: the game runs without drawing (no screenshots)
 };
 
 // What the runner needs of the game, so the runner knows nothing of it.
@@ -95,6 +96,7 @@ class HeadlessGame {
   std::unique_ptr<AppState> state_;
   std::unique_ptr<Runtime> runtime_;
   InputState input_;
+  bool draw_ = true;
   bool autoplay_ = false;
 };
 

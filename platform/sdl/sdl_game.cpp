@@ -131,7 +131,7 @@ void SdlGame::runFrame() {
   input_.takeFrame(frameInput_, bot);
   prompt_.handle(frameInput_);
   if (bot) hooks_.autoplay(*runtime_, frameInput_);
-  runtime_->step(frameInput_);
+  runtime_->step(frameInput_, &canvas_);
   frameInput_.endFrame();
 }
 

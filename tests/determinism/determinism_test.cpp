@@ -4,12 +4,15 @@
 // scripts/update-hashes.sh, in the same commit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <ostream>
 #include <sstream>
 
+#include "app/game_hooks.hpp"
 #include "tests/determinism/scenario_hashes.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace bf::test {
 
@@ -54,6 +57,38 @@ TEST_P(DeterminismTest, HashesAsCommitted) {
 TEST(DeterminismTest, RepeatsItself) {
   const Scenario& won = scenarios()[1];
   EXPECT_EQ(formatHashes(hashScenario(won)), formatHashes(hashScenario(won)));
+}
+
+// Level 53 under the bot, with or without drawing the frames, and with
+// extra drawings at given frames (balls in flight, power-ups falling, the
+// bar sparkling): the game must run the same either way.
+std::string playLevel53(bool drawEveryFrame, const std::vector<long>& drawAgainAt) {
+  TempDir dir;
+  HeadlessOptions options;
+  options.dataDir = dir.path();
+  options.assetsDir = BRICKFALL_TEST_ASSETS;
+  options.level = 53;
+  options.keepLog = true;
+  options.draw = drawEveryFrame;
+  HeadlessGame game(options, makeGameHooks());
+  game.setAutoplay(true);
+  for (long frame = 1; frame <= 2600; ++frame) {
+    game.step();
+    if (std::find(drawAgainAt.begin(), drawAgainAt.end(), frame) == drawAgainAt.end()) continue;
+    const std::string before = game.dumpJson();
+    game.runtime().draw(game.canvas());
+    const std::uint64_t first = hashPicture(game.canvas().calls());
+    game.runtime().draw(game.canvas());
+    EXPECT_EQ(first, hashPicture(game.canvas().calls())) << "frame " << frame;
+    EXPECT_EQ(before, game.dumpJson()) << "drawing frame " << frame << " changed the game";
+  }
+  return game.dumpJson();
+}
+
+TEST(DeterminismTest, DrawingChangesNothing) {
+  const std::string drawn = playLevel53(true, {});
+  EXPECT_EQ(drawn, playLevel53(false, {}));
+  EXPECT_EQ(drawn, playLevel53(true, {300, 2000, 2200, 2500}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, DeterminismTest, ::testing::ValuesIn(scenarios()),

@@ -16,8 +16,8 @@ namespace bf::test {
 
 const std::vector<Scenario>& scenarios() {
   static const std::vector<Scenario> list = {
-      {"title", 1, 0},      {"won_level", 1, 53},  // portals, power-ups, bullets and two balls
-      {"lost_level", 1, 1}, {"reveal", 3, 0},     {"editor", 1, 0},
+      {"title", 1, 0},     {"won_level", 1, 53},  // portals, power-ups, bullets and two balls
+      {"fireball", 5, 53}, {"lost_level", 1, 1}, {"reveal", 3, 0}, {"editor", 1, 0},
   };
   return list;
 }
@@ -55,6 +55,8 @@ std::uint64_t hashText(const std::string& s) {
   return h.value();
 }
 
+}  // namespace
+
 std::uint64_t hashPicture(const std::vector<DrawCall>& calls) {
   Hasher h;
   for (const DrawCall& c : calls) {
@@ -70,6 +72,8 @@ std::uint64_t hashPicture(const std::vector<DrawCall>& calls) {
   }
   return h.value();
 }
+
+namespace {
 
 std::uint64_t hashFiles(const std::string& dir) {
   std::vector<std::filesystem::path> files;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/recording_canvas.hpp"
+
 namespace bf::test {
 
 // One fixed headless run: a script from tests/determinism, started with a
@@ -26,6 +28,9 @@ struct LabelledHash {
 // Runs the scenario's script and hashes each of its dumps, the frame drawn
 // at that moment and, at the end, the saved files.
 std::vector<LabelledHash> hashScenario(const Scenario& scenario);
+
+// Every field of every call, in order.
+std::uint64_t hashPicture(const std::vector<DrawCall>& calls);
 
 // The lines of the committed hashes file: "<label> <16 hex digits>".
 std::string formatHashes(const std::vector<LabelledHash>& hashes);

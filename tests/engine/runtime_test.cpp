@@ -27,7 +27,7 @@ class Probe : public Entity {
   std::string name;
   std::function<void(Probe&)> onUpdateDo, onTimerDo;
 
-  void log(const std::string& what) {
+  void log(const std::string& what) const {
     static_cast<Trace&>(rt().app()).events.push_back(name + ":" + what);
   }
   void onTimer(int i) override {
@@ -40,10 +40,11 @@ class Probe : public Entity {
     log("update");
     if (onUpdateDo) onUpdateDo(*this);
   }
-  void drawShadow(Canvas&) override { log("shadow"); }
-  void drawBody(Canvas&) override { log("body"); }
-  void drawOverlay(Canvas&) override { log("overlay"); }
-  void drawOverlayEnd(Canvas&) override { log("overlayEnd"); }
+  void onLate(DrawPass pass) override { log("late" + std::to_string(static_cast<int>(pass))); }
+  void drawShadow(Canvas&) const override { log("shadow"); }
+  void drawBody(Canvas&) const override { log("body"); }
+  void drawOverlay(Canvas&) const override { log("overlay"); }
+  void drawOverlayEnd(Canvas&) const override { log("overlayEnd"); }
   void onRemoved() override { log("removed"); }
   void onScreenEnd() override { log("screenEnd"); }
 };
@@ -91,7 +92,7 @@ class RuntimeTest : public ::testing::Test {
   Trace* trace = nullptr;
 };
 
-TEST_F(RuntimeTest, FrameRunsTimersPointerUpdatesThenPassesByDecreasingDepth) {
+TEST_F(RuntimeTest, FrameRunsTimersPointerUpdatesLatePhaseThenPassesByDecreasingDepth) {
   layoutA = [](Screen& s) {
     auto& low = s.spawn<Probe>(0, 0, "p1");
     low.depth = -5;  // drawn last
@@ -103,10 +104,25 @@ TEST_F(RuntimeTest, FrameRunsTimersPointerUpdatesThenPassesByDecreasingDepth) {
   start().press(5, 5);
   game->step();
   const std::vector<std::string> expected = {
-      "p1:timer3",  "p1:pressedOn", "p1:pressed",    "p2:pressed",   "p1:update",
-      "p2:update",  "p2:shadow",    "p1:shadow",     "p2:body",      "p1:body",
+      "p1:timer3",  "p1:pressedOn", "p1:pressed",    "p2:pressed",   "p1:update", "p2:update",
+      "p2:late0",   "p1:late0",     "p2:late1",      "p1:late1",     "p2:late2",  "p1:late2",
+      "p2:late3",   "p1:late3",     "p2:shadow",     "p1:shadow",    "p2:body",   "p1:body",
       "p2:overlay", "p1:overlay",   "p2:overlayEnd", "p1:overlayEnd"};
   EXPECT_EQ(events(), expected);
+}
+
+// Without a canvas the frame runs the same game, late phase included, and
+// draws nothing; drawing the screen afterwards runs only the passes.
+TEST_F(RuntimeTest, FrameWithoutDrawingStillRunsTheLatePhase) {
+  layoutA = [](Screen& s) { s.spawn<Probe>(0, 0, "p"); };
+  options_.draw = false;
+  start().step();
+  EXPECT_EQ(events(),
+            (std::vector<std::string>{"p:update", "p:late0", "p:late1", "p:late2", "p:late3"}));
+  events().clear();
+  game->runtime().draw(game->canvas());
+  EXPECT_EQ(events(),
+            (std::vector<std::string>{"p:shadow", "p:body", "p:overlay", "p:overlayEnd"}));
 }
 
 TEST_F(RuntimeTest, TimerCountsDownFiresAtZeroThenReadsMinusOne) {
@@ -183,8 +199,10 @@ TEST_F(RuntimeTest, ScreenSwitchWaitsForTheEndOfTheFrame) {
   };
   start().step();
   const std::vector<std::string> expected = {
-      "a1:update",  "a2:update",  "a1:shadow",     "a2:shadow",     "a1:body",      "a2:body",
-      "a1:overlay", "a2:overlay", "a1:overlayEnd", "a2:overlayEnd", "a1:screenEnd", "a2:screenEnd"};
+      "a1:update",  "a2:update",     "a1:late0",      "a2:late0",     "a1:late1",
+      "a2:late1",   "a1:late2",      "a2:late2",      "a1:late3",     "a2:late3",
+      "a1:shadow",  "a2:shadow",     "a1:body",       "a2:body",      "a1:overlay",
+      "a2:overlay", "a1:overlayEnd", "a2:overlayEnd", "a1:screenEnd", "a2:screenEnd"};
   EXPECT_EQ(events(), expected);
   EXPECT_EQ(game->runtime().screen().name(), "b");
   EXPECT_EQ(game->runtime().screen().frame(), 0);

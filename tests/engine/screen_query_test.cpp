@@ -27,7 +27,9 @@ class Block : public Entity {
   const Kind& kind() const override { return kKind; }
   explicit Block(std::string n = "") : name(std::move(n)) {}
   std::string name;
-  void drawShadow(Canvas&) override { static_cast<NoState&>(rt().app()).drawn.push_back(name); }
+  void drawShadow(Canvas&) const override {
+    static_cast<NoState&>(rt().app()).drawn.push_back(name);
+  }
 };
 
 class Stone : public Block {

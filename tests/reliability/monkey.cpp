@@ -57,7 +57,7 @@ constexpr const char* kBrokenLevels[] = {
 }  // namespace
 
 Monkey::Monkey(long frames, std::uint64_t seed, bool verbose)
-    : RunDriver(frames, seed), verbose_(verbose) {}
+    : RunDriver(frames, seed, true), verbose_(verbose) {}
 
 void Monkey::run() {
   while (!done()) {

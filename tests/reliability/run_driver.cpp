@@ -11,8 +11,8 @@ Point centreOf(const Entity& entity) {
   return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
 }
 
-RunDriver::RunDriver(long frames, std::uint64_t seed)
-    : watch_(dir_.path()), random_(seed), seed_(seed), budget_(frames) {}
+RunDriver::RunDriver(long frames, std::uint64_t seed, bool draw)
+    : watch_(dir_.path()), random_(seed), seed_(seed), draw_(draw), budget_(frames) {}
 
 void RunDriver::launch() {
   HeadlessOptions options;
@@ -21,6 +21,7 @@ void RunDriver::launch() {
   options.seed = seed_ * 1000 + static_cast<std::uint64_t>(launches_);
   options.keepLog = false;  // a long run would keep every line
   options.quiet = true;
+  options.draw = draw_;
   game_.reset();
   watch_.rebase();
   game_ = std::make_unique<HeadlessGame>(options, makeGameHooks());

@@ -27,7 +27,9 @@ Point centreOf(const Entity& entity);
 // again on the same files.
 class RunDriver {
  public:
-  RunDriver(long frames, std::uint64_t seed);
+  // Without drawing the game runs the same, faster; the monkey draws, so
+  // that the drawing of every screen it reaches runs too.
+  RunDriver(long frames, std::uint64_t seed, bool draw);
   virtual ~RunDriver() = default;
 
   // (Re)starts the game on the data directory.
@@ -71,6 +73,7 @@ class RunDriver {
   RunBounds bounds_;
   Random random_;
   std::uint64_t seed_;
+  bool draw_;
   long budget_;
   long frames_ = 0;
   long launches_ = 0;

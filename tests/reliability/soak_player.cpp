@@ -71,7 +71,7 @@ T* visibleFirst(const Screen& screen) {
 }  // namespace
 
 SoakPlayer::SoakPlayer(long frames, std::uint64_t seed, bool verbose)
-    : RunDriver(frames, seed), verbose_(verbose) {}
+    : RunDriver(frames, seed, false), verbose_(verbose) {}
 
 void SoakPlayer::run() {
   writeSettings(dir(), 1, ControllerIntro::kRatePromptAt - kFirstRatePromptIn);

@@ -45,6 +45,7 @@ Attempt play(const Options& o, int level, int seed) {
   h.assetsDir = o.assets;
   h.seed = static_cast<std::uint64_t>(seed) * 7919 + static_cast<std::uint64_t>(level);
   h.level = level;
+  h.draw = false;  // the checker looks at the game, never at the picture
   HeadlessGame game(h, makeGameHooks());
   while (game.runtime().screen().name() != kRoomMainGame) game.step();
   game.setAutoplay(true);
