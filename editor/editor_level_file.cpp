@@ -50,7 +50,8 @@ EditorLevel decodeEditorLevel(std::string_view text) {
   if (found == doc.end() || !found->is_array()) return level;
   const std::size_t n = found->size() / kRecordSize;
   for (std::size_t k = 0; k < n; ++k) {
-    if (auto record = recordAt(*found, k))
+    auto record = recordAt(*found, k);
+    if (record && brickInRange(record->x, record->y) && level.records.size() < kMaxLevelBricks)
       level.records.push_back(std::move(*record));
     else
       ++level.skipped;

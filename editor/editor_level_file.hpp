@@ -11,7 +11,9 @@ namespace bf {
 
 // A level file as the editor reads it. The editor is there to mend layouts,
 // so it keeps every whole record it can use and skips (and counts) the ones
-// whose values are of the wrong kind, where play refuses the whole file.
+// whose values are of the wrong kind, that lie outside the room, or that
+// come after the most bricks a level can have, where play refuses the whole
+// file. What it keeps, play accepts.
 struct EditorLevel {
   std::vector<BrickRecord> records;
   int skipped = 0;

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace bf {
@@ -36,9 +37,17 @@ std::vector<std::uint8_t> encodePng(const Image& image) {
   return out;
 }
 
+// Every write and the close are checked: a full disk is a failed save, not
+// a truncated picture reported as written.
 bool savePng(const std::string& path, const Image& image) {
-  return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
-                        image.width * 4) != 0;
+  const std::vector<std::uint8_t> bytes = encodePng(image);
+  if (bytes.empty()) return false;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool flushed = std::fflush(file) == 0;
+  const bool closed = std::fclose(file) == 0;
+  return written && flushed && closed;
 }
 
 }  // namespace bf

@@ -34,6 +34,8 @@ std::optional<std::string> recordProblem(const nlohmann::json& bricks, std::size
   const std::string which = "brick " + std::to_string(k + 1);
   if (!bricks[at].is_number() || !bricks[at + 1].is_number())
     return which + " has a position that is not a number";
+  if (!brickInRange(bricks[at].get<double>(), bricks[at + 1].get<double>()))
+    return which + " lies outside the room";
   if (!isType(bricks[at + 2])) return which + " has a type that is not 0, 1, 2 or 3";
   if (!bricks[at + 3].is_number()) return which + " has a colour that is not a number";
   if (!bricks[at + 4].is_string() || !isEffect(bricks[at + 4].get<std::string>()))
@@ -63,6 +65,9 @@ LevelFile parseLevel(std::string_view text) {
   if (!bricks.is_array()) return failed("its \"bricks\" entry is not a list");
   const std::size_t n = bricks.size() / kRecordSize;  // a trailing partial record is ignored
   if (n == 0) return failed("it holds no bricks");
+  if (n > kMaxLevelBricks)
+    return failed("it holds " + std::to_string(n) + " bricks, more than the " +
+                  std::to_string(kMaxLevelBricks) + " a level can have");
   LevelFile level;
   for (std::size_t k = 0; k < n; ++k) {
     if (auto problem = recordProblem(bricks, k)) return failed(*problem);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,16 @@ struct BrickRecord {
   double colour = 0;
   std::string effect;
 };
+
+// The bounds of a level, which play refuses to build beyond: no more bricks
+// than the bricks' area shows without overlap (10 across, 25 down), and no
+// brick further than a room's width or height outside the room.
+constexpr std::size_t kMaxLevelBricks = 250;
+constexpr double kLevelMinX = -960, kLevelMaxX = 1920;
+constexpr double kLevelMinY = -1600, kLevelMaxY = 3200;
+inline bool brickInRange(double x, double y) {
+  return x >= kLevelMinX && x <= kLevelMaxX && y >= kLevelMinY && y <= kLevelMaxY;
+}
 
 // A level file read: its records, or what is wrong with it.
 struct LevelFile {

@@ -24,14 +24,14 @@ struct Texture {
 
   Rgba sample(double u, double v) const {
     if (image != nullptr && !image->empty()) {
-      const int x = std::clamp(static_cast<int>(u), 0, image->width - 1);
-      const int y = std::clamp(static_cast<int>(v), 0, image->height - 1);
+      const int x = static_cast<int>(std::clamp(u, 0.0, image->width - 1.0));
+      const int y = static_cast<int>(std::clamp(v, 0.0, image->height - 1.0));
       const std::uint8_t* p = &image->rgba[(static_cast<std::size_t>(y) * image->width + x) * 4];
       return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
     }
     if (font != nullptr) {
-      const int x = std::clamp(static_cast<int>(u), 0, font->atlasWidth() - 1);
-      const int y = std::clamp(static_cast<int>(v), 0, font->atlasHeight() - 1);
+      const int x = static_cast<int>(std::clamp(u, 0.0, font->atlasWidth() - 1.0));
+      const int y = static_cast<int>(std::clamp(v, 0.0, font->atlasHeight() - 1.0));
       const float a = font->atlas()[static_cast<std::size_t>(y) * font->atlasWidth() + x] / 255.f;
       return {1, 1, 1, a};
     }
@@ -75,10 +75,14 @@ class Raster {
     if (std::fabs(area) < 1e-9) return;
     // Texture corners in the quad's order.
     const double us[4] = {q.u0, q.u1, q.u1, q.u0}, vs[4] = {q.v0, q.v0, q.v1, q.v1};
-    const int x0 = std::max(0, static_cast<int>(std::floor(std::min({ax, bx, cx}))));
-    const int x1 = std::min(kW - 1, static_cast<int>(std::ceil(std::max({ax, bx, cx}))));
-    const int y0 = std::max(0, static_cast<int>(std::floor(std::min({ay, by, cy}))));
-    const int y1 = std::min(kH - 1, static_cast<int>(std::ceil(std::max({ay, by, cy}))));
+    // Clamped as reals first: a corner far off the canvas does not fit an int.
+    auto pixel = [](double v, int high) {
+      return static_cast<int>(std::clamp(v, -1.0, high + 1.0));
+    };
+    const int x0 = std::max(0, pixel(std::floor(std::min({ax, bx, cx})), kW));
+    const int x1 = std::min(kW - 1, pixel(std::ceil(std::max({ax, bx, cx})), kW));
+    const int y0 = std::max(0, pixel(std::floor(std::min({ay, by, cy})), kH));
+    const int y1 = std::min(kH - 1, pixel(std::ceil(std::max({ay, by, cy})), kH));
     const Rgba ca = unpack(q.colour[a], 1), cb = unpack(q.colour[b], 1),
                cc = unpack(q.colour[c], 1);
     for (int py = y0; py <= y1; ++py)

@@ -12,6 +12,7 @@
 #include "play/ball.hpp"
 #include "play/level.hpp"
 #include "play/level_error.hpp"
+#include "shell/level_store.hpp"
 #include "shell/screens.hpp"
 #include "tests/play/play_scene.hpp"
 
@@ -63,6 +64,10 @@ TEST(LevelFile, NamesWhatIsWrongWithABadFile) {
       {"{\"bricks\":[80,246,0,\"red\",\"\"]}", "brick 1 has a colour"},
       {"{\"bricks\":[80,246,0,255,\"lr\"]}", "brick 1 has an effect"},
       {"{\"bricks\":[80,246,0,255,0]}", "brick 1 has an effect"},
+      {"{\"bricks\":[2147483648,246,0,255,\"\"]}", "brick 1 lies outside the room"},
+      {"{\"bricks\":[80,246,0,255,\"\",80,-1e300,0,255,\"\"]}", "brick 2 lies outside the room"},
+      {"{\"bricks\":[1921,246,0,255,\"\"]}", "brick 1 lies outside the room"},
+      {"{\"bricks\":[80,3201,0,255,\"\"]}", "brick 1 lies outside the room"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -71,6 +76,21 @@ TEST(LevelFile, NamesWhatIsWrongWithABadFile) {
     EXPECT_NE(level.error->find(c.problem), std::string::npos) << *level.error;
     EXPECT_TRUE(level.records.empty());
   }
+}
+
+// As many bricks as the bricks' area shows without overlap, as far out as
+// a level may reach, and not one more.
+TEST(LevelFile, ALevelIsBoundedInBricksAndInPlace) {
+  auto level = [](std::size_t bricks, double x, double y) {
+    std::string text = "{\"bricks\":[" + brickRecord(x, y, 0, kRed);
+    for (std::size_t i = 1; i < bricks; ++i) text += "," + brickRecord(80, 246, 0, kRed);
+    return text + "]}";
+  };
+  EXPECT_FALSE(parseLevel(level(kMaxLevelBricks, kLevelMaxX, kLevelMaxY)).error);
+  EXPECT_FALSE(parseLevel(level(1, kLevelMinX, kLevelMinY)).error);
+  const LevelFile tooMany = parseLevel(level(kMaxLevelBricks + 1, 80, 246));
+  ASSERT_TRUE(tooMany.error);
+  EXPECT_NE(tooMany.error->find("251 bricks, more than the 250"), std::string::npos);
 }
 
 TEST(LevelFile, LevelNumbersWrapOntoTheSixtyFourFiles) {
@@ -227,6 +247,18 @@ TEST(LevelError, ABadLevelFileIsShownAndATapLeadsBackToTheTitle) {
       {"bricks not a list",
        [](test::GameFixture& f) { f.dir().write("campaign-1.dat", "{\"bricks\":{\"x\":80}}"); },
        "campaign-1.dat: its \"bricks\" entry is not a list"},
+      {"a brick far outside",
+       [](test::GameFixture& f) {
+         f.dir().write("campaign-1.dat", levelText({brickRecord(2147483648.0, 246, 0, kRed)}));
+       },
+       "campaign-1.dat: brick 1 lies outside the room"},
+      {"a file of millions of bricks",
+       [](test::GameFixture& f) {
+         std::string text = "{\"bricks\":[80,246,0,255,\"\"";
+         while (text.size() <= kLevelFileMaxBytes) text += ",80,246,0,255,\"\"";
+         f.dir().write("campaign-1.dat", text + "]}");
+       },
+       "campaign-1.dat in "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
