@@ -7,6 +7,7 @@
 #include "engine/fields.hpp"
 #include "engine/random.hpp"
 #include "play/ball_contact.hpp"
+#include "play/ball_rescue.hpp"
 #include "play/base_solid.hpp"
 #include "play/bat.hpp"
 #include "play/level_end.hpp"
@@ -73,7 +74,15 @@ void Ball::move() {
   // most three steps' length along an axis (the step, and a bounce back after
   // a portal has turned it): the solids within that reach are all it can meet.
   const double step = std::max({1.0, std::abs(dx), std::abs(dy)});
-  solidsNear_.gather(*this, BaseSolid::kKind, 3 * step * std::ceil(spd) + 1);
+  const double reach = 3 * step * std::ceil(spd) + 1;
+  solidsNear_.gather(*this, BaseSolid::kKind, reach);
+  // A ball never stays inside a solid: the contact rule could only bounce
+  // it back and forth in there.
+  solidsNear_.overlapping(x, y, touching_);
+  if (insideSolid(touching_)) {
+    putOut();
+    solidsNear_.gather(*this, BaseSolid::kKind, reach);
+  }
   if (!solidsNear_.collides(x + dx * spd, y + dy * spd)) {
     x += dx * spd;
     y += dy * spd;
@@ -85,6 +94,13 @@ void Ball::move() {
     contact.test(Axis::X);
     y += dy;
     contact.test(Axis::Y);
+  }
+}
+
+void Ball::putOut() {
+  if (const std::optional<Spot> spot = nearestFreeSpot(*this)) {
+    x = spot->x;
+    y = spot->y;
   }
 }
 

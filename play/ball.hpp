@@ -41,6 +41,7 @@ class Ball : public GameEntity {
 
  private:
   void move();
+  void putOut();
   void lossTest();
 
   // Kept from frame to frame, so that a move allocates nothing.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/random.hpp"
 #include "play/ball.hpp"
@@ -43,13 +44,18 @@ double sign(double v) {
 
 // Two free balls where the first ball is, each 5 to 60 degrees off the
 // vertical to a random side, heading the way the first ball heads
-// vertically. Without a ball they start just above the bat, going up.
+// vertically. A first ball in a portal flight is drawn on its way over
+// whatever lies between the portals: the new balls start where it will
+// land, passing through that portal as it will. Without a ball they start
+// just above the bat, going up.
 void multiball(Powerup& p) {
   Screen& screen = p.screen();
   double bx = p.x, by = p.y, s = -1;
+  std::uint64_t portal = 0;
   if (const Ball* first = screen.first<Ball>()) {
-    bx = first->x;
-    by = first->y;
+    bx = first->inFlight() ? first->targetx : first->x;
+    by = first->inFlight() ? first->targety : first->y;
+    portal = first->inFlight() ? first->portal : 0;
     s = sign(first->dy);
   } else if (const Bat* bat = screen.first<Bat>()) {
     bx = bat->x;
@@ -58,6 +64,7 @@ void multiball(Powerup& p) {
   Random& random = p.services().random;
   for (int i = 0; i < 2; ++i) {
     Ball& ball = screen.spawn<Ball>(bx, by);
+    ball.portal = portal;
     double r = random.real(5, 60);
     if (random.real01() < 0.5) r = -r;
     ball.dx = std::sin(r * kPi / 180);

@@ -12,6 +12,7 @@
 #include "engine/sprite.hpp"
 #include "play/level_end.hpp"
 #include "tests/play/play_scene.hpp"
+#include "tests/support/ball_overlap.hpp"
 
 namespace bf {
 namespace {
@@ -256,6 +257,48 @@ TEST(BallPortal, ALonePortalLetsTheBallThroughUnturned) {
 
 // A ball outside the field ends the level only if it is the last, free,
 // the lasers are not firing, bricks remain and no Game Over is up yet.
+// A ball found inside a solid is put out at the nearest place where it
+// overlaps nothing, and moves on from there; a portal is not such a solid.
+TEST(BallRescue, ABallInsideASolidIsPutOutAtTheNearestFreePlace) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> records;
+    double x, y;          // where the ball is found
+    double wantX, wantY;  // where it is put
+  };
+  const Case cases[] = {
+      {"a lone brick, nearest its bottom", {brickRecord(400, 600, 2, 0)}, 412, 630, 412, 654},
+      {"a row of bricks, out of the top",
+       {brickRecord(320, 600, 2, 0), brickRecord(400, 600, 2, 0), brickRecord(480, 600, 1, kRed)},
+       440,
+       610,
+       440,
+       586},
+      {"a column of bricks, out of the side",
+       {brickRecord(400, 560, 2, 0), brickRecord(400, 600, 2, 0), brickRecord(400, 640, 2, 0)},
+       436,
+       620,
+       386,
+       620},
+      {"the left wall, into the field", {}, 70, 800, 94, 800},
+      {"a portal lets it be", {brickRecord(400, 600, 3, 0)}, 440, 620, 440, 620},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> records = c.records;
+    records.push_back(brickRecord(80, 246, 0, kRed));  // so the level goes on
+    PlayScene scene(records);
+    Ball& ball = launch(scene, c.x, c.y, 0, 0);
+    const int woodBefore = scene.game().audio().count("wood_hit");
+    scene.game().step();
+    EXPECT_EQ(ball.x, c.wantX);
+    EXPECT_EQ(ball.y, c.wantY);
+    EXPECT_EQ(scene.game().audio().count("wood_hit"), woodBefore);
+    EXPECT_EQ(test::deepestBallOverlap(scene.screen()), 0);
+    for (const Brick* brick : scene.bricks()) EXPECT_GT(brick->hp, 0);
+  }
+}
+
 TEST(BallLoss, TheLastBallLosesTheLevelOnlyWhenEveryConditionHolds) {
   struct Case {
     const char* name;

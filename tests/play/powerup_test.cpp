@@ -8,6 +8,7 @@
 
 #include "play/ball.hpp"
 #include "tests/play/play_scene.hpp"
+#include "tests/support/ball_overlap.hpp"
 
 namespace bf {
 namespace {
@@ -217,6 +218,38 @@ TEST(Multiball, FollowsTheFirstBallDownwardAndSidewaysWhenItHasStopped) {
     // Where the first ball got to this frame, before the catch.
     expectMultiballDirections(scene, first.x, first.y, dy > 0 ? 1 : 0);
   }
+}
+
+// Caught while the first ball flies between portals, over an unbreakable
+// brick: the new balls start where it lands, pass through that portal as
+// it does, and never end up inside a solid.
+TEST(Multiball, DuringAPortalFlightTheNewBallsStartAtTheLandingPortal) {
+  PlayScene scene({brickRecord(400, 446, 3, 0), brickRecord(160, 846, 3, 0),
+                   brickRecord(280, 660, 2, 0), brickRecord(80, 246, 0, kRed)});
+  const Brick& entry = *scene.bricks()[0];
+  Ball& first = *scene.screen().first<Ball>();
+  first.stuck = 0;
+  first.x = 440;
+  first.y = 486 + 14 + 3;
+  first.dx = 0;
+  first.dy = -1;
+  scene.game().step();  // into the upper portal, bound for the lower one
+  ASSERT_TRUE(first.inFlight());
+  scene.game().run(20);
+  scene.dropOnBat(kMultiball);
+  scene.game().step();  // the flying ball is drawn over the unbreakable brick
+  ASSERT_TRUE(first.inFlight());
+  ASSERT_TRUE(scene.bricks()[2]->box().overlaps(first.box()));
+  ASSERT_EQ(scene.screen().count<Ball>(), 3);
+  expectMultiballDirections(scene, 200, 866, -1);
+  for (const Ball* ball : scene.screen().all<Ball>()) EXPECT_EQ(ball->portal, entry.serial());
+
+  const int woodBefore = scene.game().audio().count("wood_hit");
+  for (int frame = 0; frame < 150; ++frame) {
+    scene.game().step();
+    ASSERT_LE(test::deepestBallOverlap(scene.screen()), 2) << "frame " << frame;
+  }
+  EXPECT_LT(scene.game().audio().count("wood_hit") - woodBefore, 30);
 }
 
 TEST(Multiball, NewBallsLeaveToEitherSide) {
