@@ -99,15 +99,22 @@ double aimOffset(const Screen& screen, const Landing& landing, double halfWidth,
 }
 
 // The falling power-up (or star) nearest to the bat that can still be caught.
-const Powerup* nextPowerup(const Screen& screen) {
+const Powerup* nextPowerup(const Screen& screen, const PowerupWish& wish) {
   const Powerup* lowest = nullptr;
   for (const Powerup* p : screen.all<Powerup>())
-    if (p->y < Bat::kY && (lowest == nullptr || p->y > lowest->y)) lowest = p;
+    if (p->y < Bat::kY && (lowest == nullptr || p->y > lowest->y) && (!wish || wish(*p)))
+      lowest = p;
   return lowest;
 }
 
-// A held ball is served by a press and, a few frames later, a release.
-void serve(const Screen& screen, InputState& input, long frame) {
+}  // namespace
+
+const Ball* autoplayWatchedBall(const Screen& screen) {
+  const std::optional<Landing> landing = nextLanding(screen);
+  return landing ? landing->ball : nullptr;
+}
+
+void autoplayServe(const Screen& screen, InputState& input, long frame) {
   if (input.held) {
     if (frame % kServeEvery >= kServeHold) {
       input.held = false;
@@ -123,11 +130,11 @@ void serve(const Screen& screen, InputState& input, long frame) {
   }
 }
 
-double pointerTarget(const Screen& screen, const Bat& bat, long frame) {
+double autoplayPointerX(const Screen& screen, const Bat& bat, long frame, const PowerupWish& wish) {
   const std::optional<Landing> landing = nextLanding(screen);
   const double ballFrames = landing ? landing->frames : soonestReturn(screen);
   const double ballX = landing ? landing->x : bat.x;
-  if (const Powerup* p = nextPowerup(screen)) {
+  if (const Powerup* p = nextPowerup(screen, wish)) {
     const double fallFrames = (Bat::kY - p->y) / kPowerupFall;
     const double travel = (std::abs(bat.x - p->x) + std::abs(p->x - ballX)) / kBatSpeed;
     if (ballFrames > fallFrames + travel + 10) return p->x;
@@ -146,17 +153,15 @@ double pointerTarget(const Screen& screen, const Bat& bat, long frame) {
   return landing->x + offset;
 }
 
-}  // namespace
-
 void autoplay(Runtime& runtime, InputState& input) {
   const Screen& screen = runtime.screen();
   if (screen.name() != kRoomMainGame) return;
   const Bat* bat = screen.first<Bat>();
   if (bat == nullptr) return;
   const long frame = screen.frame();
-  input.x = pointerTarget(screen, *bat, frame);
+  input.x = autoplayPointerX(screen, *bat, frame);
   input.y = Bat::kY + 100;
-  serve(screen, input, frame);
+  autoplayServe(screen, input, frame);
 }
 
 }  // namespace bf

@@ -33,34 +33,34 @@ std::uint64_t botMix(std::uint64_t v) {
 }
 
 AimPlanner::AimPlanner(const Screen& screen) {
+  std::vector<Rect> walls, targets, portals;
   for (const BaseSolid* solid : screen.all<BaseSolid>()) {
     if (!solid->isA(Brick::kKind)) {
-      walls_.push_back(solid->box());
+      walls.push_back(solid->box());
       continue;
     }
     const Brick& brick = static_cast<const Brick&>(*solid);
     if (brick.type == kPortal)  // sends the ball somewhere else: worth a try
-      portals_.push_back(brick.box());
+      portals.push_back(brick.box());
     else
-      (brick.type == kIndestructible ? walls_ : targets_).push_back(brick.box());
+      (brick.type == kIndestructible ? walls : targets).push_back(brick.box());
   }
+  walls_.build(walls);
+  targets_.build(targets);
+  portals_.build(portals);
 }
 
 bool AimPlanner::blocked(double x, double y, int& found) const {
   const Rect ball{x - kBallHalf, y - kBallHalf, x + kBallHalf, y + kBallHalf};
-  for (const Rect& r : targets_)
-    if (ball.overlaps(r)) {
-      found = kBrick;
-      return true;
-    }
-  for (const Rect& r : portals_)
-    if (ball.overlaps(r)) {
-      found = kPortalEntry;
-      return true;
-    }
-  for (const Rect& r : walls_)
-    if (ball.overlaps(r)) return true;
-  return false;
+  if (targets_.overlapsAny(ball)) {
+    found = kBrick;
+    return true;
+  }
+  if (portals_.overlapsAny(ball)) {
+    found = kPortalEntry;
+    return true;
+  }
+  return walls_.overlapsAny(ball);
 }
 
 int AimPlanner::stepsToTarget(double x, double y, double dx, double dy) const {

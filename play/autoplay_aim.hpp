@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/rect.hpp"
+#include "play/rect_grid.hpp"
 
 namespace bf {
 
@@ -33,9 +34,9 @@ class AimPlanner {
   // break or a portal from a wall.
   bool blocked(double x, double y, int& found) const;
 
-  std::vector<Rect> walls_;    // what the ball bounces off
-  std::vector<Rect> targets_;  // bricks it can break
-  std::vector<Rect> portals_;
+  RectGrid walls_;    // what the ball bounces off
+  RectGrid targets_;  // bricks it can break
+  RectGrid portals_;
 };
 
 }  // namespace bf

@@ -26,6 +26,9 @@ class Ball : public GameEntity {
   double spd = 8;
   double dx = 0, dy = -1;
   double startx = 0, starty = 0, targetx = 0, targety = 0;
+  // Returns from the bat and hits on bricks that can break, so far: the
+  // level checker times the stretches between them.
+  std::uint64_t touches = 0;
 
   bool inFlight() const { return frameTimer(0) >= 0; }
 

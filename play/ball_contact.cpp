@@ -48,6 +48,7 @@ void BallContact::touch(BaseSolid& solid, Axis axis) {
   }
   ball_.portal = 0;
   const bool fireball = ball_.gs().fireballTimer > ball_.ms();
+  if (brick.type != kIndestructible) ball_.touches += 1;
   if (fireball && brick.type != kIndestructible) {
     brick.hp = 0;
     brick.setFrameTimer(0, 1);

@@ -60,6 +60,7 @@ void Bat::returnBalls() {
     ball.dx = std::cos(theta + std::numbers::pi / 2);
     ball.dy = -std::sin(theta + std::numbers::pi / 2);
     playSound("wood_hit");
+    ball.touches += 1;
     GameState& state = gs();
     if (state.stickyCount > 0) {
       state.stickyCount -= 1;

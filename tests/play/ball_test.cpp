@@ -105,6 +105,29 @@ TEST(BallContact, AHiddenBrickHitIsRevealedAndCountedIfItCanBreak) {
   }
 }
 
+// The touches the level checker times: the bat and bricks that can break
+// count, an unbreakable brick or a wall does not.
+TEST(BallContact, TouchesCountTheBatAndBreakableBricksOnly) {
+  struct Case {
+    const char* what;
+    double type;  // of the brick above the ball; -1: none, the ball falls on the bat
+    std::uint64_t touches;
+  };
+  for (const Case& c : {Case{"single-hit brick", 0, 1}, Case{"double-hit brick", 1, 1},
+                        Case{"unbreakable brick", 2, 0}, Case{"the bat", -1, 1}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> records{brickRecord(80, 246, 0, kRed)};
+    if (c.type >= 0) records.push_back(brickRecord(400, 446, c.type, kRed));
+    PlayScene scene(records);
+    Ball& ball = c.type >= 0 ? launch(scene, 440, 486 + kHalf + 3, 0, -1)
+                             : launch(scene, scene.bat().x, Bat::kY - 20, 0, 1);
+    ball.touches = 0;
+    scene.game().step();
+    scene.game().step();
+    EXPECT_EQ(ball.touches, c.touches);
+  }
+}
+
 TEST(BallContact, TheFireballBurnsThroughBreakableBricksOnly) {
   PlayScene scene({brickRecord(400, 446, 1, kRed, "HIDE"), brickRecord(400, 246, 2, 0),
                    brickRecord(80, 246, 0, kRed)});

@@ -1,77 +1,45 @@
-// Plays every level with the autoplay bot for several seeds and reports, per
-// level, how often it was won, the median frames to win and the stars
-// caught. Fails when a level is never won within the frame limit.
+// Plays every level with the perfect autoplay bot and with a casual one, for
+// several seeds each, and reports per level the perfect bot's win rate and
+// times to win, the casual bot's win rate, the longest stretch without the
+// ball touching the bat or a brick, and the stars caught. Prints the levels
+// that break the rules and fails when any does (with --no-rules, only when
+// a level is never won).
 //
 //   level_check [--levels A-B] [--seeds N] [--frames N] [--jobs N] [--assets DIR]
+//               [--table FILE] [--no-rules]
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/game_hooks.hpp"
-#include "play/controller_game.hpp"
-#include "play/level_end.hpp"
 #include "shell/game_state.hpp"
-#include "shell/screens.hpp"
+#include "tools/levelcheck/level_run.hpp"
+#include "tools/levelcheck/level_table.hpp"
 
 namespace bf {
 namespace {
 
 struct Options {
   int firstLevel = 1, lastLevel = kNumLevels;
-  int seeds = 4;
+  int seeds = 20;
   long frames = 36000;  // ten minutes of play
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::string assets;
+  std::string table;
+  bool rules = true;
 };
-
-struct Attempt {
-  bool won = false;
-  long frames = 0;  // from the first frame of play to the win, or to the end
-  int stars = 0;
-};
-
-// One seed of one level, in a data directory of its own.
-Attempt play(const Options& o, int level, int seed) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("brickfall-levelcheck-" + std::to_string(level) + "-" + std::to_string(seed));
-  std::filesystem::remove_all(dir);
-  HeadlessOptions h;
-  h.dataDir = dir.string();
-  h.assetsDir = o.assets;
-  h.seed = static_cast<std::uint64_t>(seed) * 7919 + static_cast<std::uint64_t>(level);
-  h.level = level;
-  h.draw = false;  // the checker looks at the game, never at the picture
-  HeadlessGame game(h, makeGameHooks());
-  while (game.runtime().screen().name() != kRoomMainGame) game.step();
-  game.setAutoplay(true);
-  Attempt a;
-  for (long f = 0; f < o.frames; ++f) {
-    game.step();
-    Screen& screen = game.runtime().screen();
-    if (screen.name() != kRoomMainGame) break;
-    if (!a.won && screen.exists<GameWon>()) {
-      a.won = true;
-      a.frames = f + 1;
-    }
-    if (auto* c = screen.first<ControllerGame>()) a.stars = static_cast<int>(c->levelStars);
-    if (!a.won && screen.exists<GameOver>()) {
-      a.frames = f + 1;
-      break;
-    }
-    if (!a.won) a.frames = f + 1;
-  }
-  std::filesystem::remove_all(dir);
-  return a;
-}
 
 bool parseArgs(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--no-rules") {
+      o.rules = false;
+      continue;
+    }
     const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
     if (v == nullptr) return false;
     ++i;
@@ -85,6 +53,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
       o.jobs = std::max(1, std::atoi(v));
     } else if (arg == "--assets") {
       o.assets = v;
+    } else if (arg == "--table") {
+      o.table = v;
     } else {
       return false;
     }
@@ -93,10 +63,38 @@ bool parseArgs(int argc, char** argv, Options& o) {
          o.seeds > 0 && o.frames > 0;
 }
 
-long median(std::vector<long> v) {
-  if (v.empty()) return -1;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
+// Every play of every level, shared out to the workers; each slot is written
+// by one worker only.
+std::vector<Attempt> playAll(const Options& o) {
+  const int levels = o.lastLevel - o.firstLevel + 1;
+  const int plays = levels * o.seeds * 2;
+  std::vector<Attempt> results(static_cast<std::size_t>(plays));
+  std::atomic<int> next{0};
+  std::vector<std::thread> workers;
+  for (int j = 0; j < o.jobs; ++j)
+    workers.emplace_back([&] {
+      for (int k; (k = next++) < plays;) {
+        RunSpec spec{o.assets, o.firstLevel + k / (2 * o.seeds), k / 2 % o.seeds + 1,
+                     k % 2 == 0 ? Bot::Perfect : Bot::Casual, o.frames};
+        results[static_cast<std::size_t>(k)] = playLevel(spec);
+      }
+    });
+  for (auto& w : workers) w.join();
+  return results;
+}
+
+std::vector<LevelRow> summariseAll(const Options& o, const std::vector<Attempt>& results) {
+  std::vector<LevelRow> rows;
+  for (int l = o.firstLevel; l <= o.lastLevel; ++l) {
+    std::vector<Attempt> perfect, casual;
+    for (int s = 0; s < o.seeds; ++s) {
+      const auto at = static_cast<std::size_t>(((l - o.firstLevel) * o.seeds + s) * 2);
+      perfect.push_back(results[at]);
+      casual.push_back(results[at + 1]);
+    }
+    rows.push_back(summarise(l, perfect, casual));
+  }
+  return rows;
 }
 
 }  // namespace
@@ -107,51 +105,34 @@ int main(int argc, char** argv) {
   if (!bf::parseArgs(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: level_check [--levels A-B] [--seeds N] [--frames N] [--jobs N] "
-                 "[--assets DIR]\n");
+                 "[--assets DIR] [--table FILE] [--no-rules]\n");
     return 2;
   }
   if (o.assets.empty()) o.assets = bf::findAssetsDir(argv[0]);
-  const int levels = o.lastLevel - o.firstLevel + 1;
-  std::vector<bf::Attempt> results(static_cast<std::size_t>(levels * o.seeds));
-  std::atomic<int> next{0};
-  std::vector<std::thread> workers;
-  for (int j = 0; j < o.jobs; ++j)
-    workers.emplace_back([&] {
-      for (int k; (k = next++) < levels * o.seeds;)
-        results[static_cast<std::size_t>(k)] =
-            bf::play(o, o.firstLevel + k / o.seeds, k % o.seeds + 1);
-    });
-  for (auto& w : workers) w.join();
-
-  std::printf("level  won   win-rate  median-frames  stars(per seed)\n");
-  int neverWon = 0;
-  std::vector<std::pair<long, int>> slowest;
-  for (int l = 0; l < levels; ++l) {
-    int wins = 0;
-    std::vector<long> winFrames;
-    std::string stars;
-    for (int s = 0; s < o.seeds; ++s) {
-      const bf::Attempt& a = results[static_cast<std::size_t>(l * o.seeds + s)];
-      if (a.won) {
-        ++wins;
-        winFrames.push_back(a.frames);
-      }
-      stars += (a.won ? std::to_string(a.stars) : std::string("-")) + " ";
+  const std::vector<bf::LevelRow> rows = bf::summariseAll(o, bf::playAll(o));
+  bf::writeTable(stdout, rows, bf::kLevelsPerWorld);
+  if (!o.table.empty()) {
+    std::FILE* file = std::fopen(o.table.c_str(), "w");
+    if (file == nullptr) {
+      std::fprintf(stderr, "could not write %s\n", o.table.c_str());
+      return 1;
     }
-    const long med = bf::median(winFrames);
-    std::printf("%5d  %d/%d  %7.0f%%  %13ld  %s\n", o.firstLevel + l, wins, o.seeds,
-                100.0 * wins / o.seeds, med, stars.c_str());
-    if (wins == 0) ++neverWon;
-    slowest.push_back({wins == 0 ? o.frames + 1 : med, o.firstLevel + l});
+    std::fprintf(file, "Level check: %d seeds a level, both bots, at most %ld frames a play.\n\n",
+                 o.seeds, o.frames);
+    bf::writeTable(file, rows, bf::kLevelsPerWorld);
+    std::fclose(file);
   }
-  std::sort(slowest.rbegin(), slowest.rend());
-  std::printf("\nlongest to win:");
-  for (std::size_t i = 0; i < std::min<std::size_t>(5, slowest.size()); ++i)
-    std::printf(" level %d (%s)", slowest[i].second,
-                slowest[i].first > o.frames
-                    ? "never"
-                    : (std::to_string(slowest[i].first) + " frames").c_str());
-  std::printf("\n%d of %d levels won on at least one seed within %ld frames\n", levels - neverWon,
-              levels, o.frames);
-  return neverWon == 0 ? 0 : 1;
+  int neverWon = 0;
+  for (const bf::LevelRow& row : rows)
+    if (row.perfectWins == 0) {
+      std::printf("level %d: never won\n", row.level);
+      ++neverWon;
+    }
+  if (!o.rules) return neverWon == 0 ? 0 : 1;
+  bf::LevelRules rules;
+  rules.levelsPerWorld = bf::kLevelsPerWorld;
+  const std::vector<std::string> breaks = bf::ruleBreaks(rows, rules);
+  for (const std::string& b : breaks) std::printf("%s\n", b.c_str());
+  std::printf("%zu rule breaks in %zu levels\n", breaks.size(), rows.size());
+  return breaks.empty() ? 0 : 1;
 }

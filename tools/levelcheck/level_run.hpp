@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace bf {
+
+enum class Bot { Perfect, Casual };
+
+// One play of one level by one bot, from the first frame of play.
+struct Attempt {
+  bool won = false;
+  long frames = 0;  // to the win, or to the end of play
+  int stars = 0;
+  long longestPocket = 0;  // frames without the ball touching the bat or a brick
+};
+
+struct RunSpec {
+  std::string assetsDir;
+  int level = 1;
+  int seed = 1;
+  Bot bot = Bot::Perfect;
+  long frameLimit = 36000;
+};
+
+// Plays it in a data directory of its own; the same spec plays the same game.
+Attempt playLevel(const RunSpec& spec);
+
+}  // namespace bf

@@ -1,0 +1,124 @@
+#include "tools/levelcheck/level_table.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bf {
+
+namespace {
+
+constexpr long kFramesPerSecond = 60;
+
+// The value at fraction q of the sorted values, rounding the rank up.
+long percentile(std::vector<long> v, double q) {
+  if (v.empty()) return -1;
+  std::sort(v.begin(), v.end());
+  const auto rank = static_cast<std::size_t>(std::ceil(q * static_cast<double>(v.size())));
+  return v[std::clamp<std::size_t>(rank, 1, v.size()) - 1];
+}
+
+double meanStarsOfWins(const std::vector<Attempt>& attempts) {
+  int wins = 0, stars = 0;
+  for (const Attempt& a : attempts)
+    if (a.won) {
+      ++wins;
+      stars += a.stars;
+    }
+  return wins > 0 ? static_cast<double>(stars) / wins : 0;
+}
+
+std::string levelText(const LevelRow& row) {
+  return "level " + std::to_string(row.level) + ": ";
+}
+
+std::string percentText(double p) {
+  return std::to_string(static_cast<int>(std::lround(p))) + "%";
+}
+
+}  // namespace
+
+std::string minutesText(long frames) {
+  if (frames < 0) return "-";
+  const long seconds = frames / kFramesPerSecond;
+  char text[24];
+  std::snprintf(text, sizeof text, "%ld:%02ld", seconds / 60, seconds % 60);
+  return text;
+}
+
+LevelRow summarise(int level, const std::vector<Attempt>& perfect,
+                   const std::vector<Attempt>& casual) {
+  LevelRow row;
+  row.level = level;
+  row.seeds = static_cast<int>(perfect.size());
+  std::vector<long> winFrames;
+  for (const Attempt& a : perfect) {
+    if (a.won) winFrames.push_back(a.frames);
+    row.longestPocket = std::max(row.longestPocket, a.longestPocket);
+  }
+  for (const Attempt& a : casual) {
+    row.casualWins += a.won ? 1 : 0;
+    row.longestPocket = std::max(row.longestPocket, a.longestPocket);
+  }
+  row.perfectWins = static_cast<int>(winFrames.size());
+  row.medianFrames = percentile(winFrames, 0.5);
+  row.p90Frames = percentile(winFrames, 0.9);
+  row.perfectStars = meanStarsOfWins(perfect);
+  row.casualStars = meanStarsOfWins(casual);
+  return row;
+}
+
+std::vector<std::string> ruleBreaks(const std::vector<LevelRow>& rows, const LevelRules& rules) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const LevelRow& row = rows[i];
+    const std::string at = levelText(row);
+    if (row.perfectRate() < rules.minPerfectRate)
+      out.push_back(at + "the perfect bot wins " + std::to_string(row.perfectWins) + " of " +
+                    std::to_string(row.seeds));
+    if (row.medianFrames > rules.maxMedianFrames || row.medianFrames < 0)
+      out.push_back(at + "median " + minutesText(row.medianFrames) + " to win, over " +
+                    minutesText(rules.maxMedianFrames));
+    if (row.p90Frames > rules.maxP90Frames)
+      out.push_back(at + "90th percentile " + minutesText(row.p90Frames) + " to win, over " +
+                    minutesText(rules.maxP90Frames));
+    if (row.longestPocket > rules.maxPocketFrames)
+      out.push_back(at + "a ball goes " + minutesText(row.longestPocket) +
+                    " without touching the bat or a brick, over " +
+                    minutesText(rules.maxPocketFrames));
+    const int world = (row.level - 1) / rules.levelsPerWorld;
+    if (world == 0 && row.casualRate() < rules.minFirstWorldCasual)
+      out.push_back(at + "the casual bot wins " + percentText(row.casualRate()) +
+                    ", under the first world's " + percentText(rules.minFirstWorldCasual));
+    if (row.casualRate() < rules.minCasualRate)
+      out.push_back(at + "the casual bot wins " + percentText(row.casualRate()) + ", under " +
+                    percentText(rules.minCasualRate));
+    if (i == 0 || rows[i - 1].level != row.level - 1) continue;
+    const LevelRow& before = rows[i - 1];
+    const bool opensWorld = (row.level - 1) % rules.levelsPerWorld == 0;
+    if (opensWorld && row.casualRate() < before.casualRate())
+      out.push_back(at + "opens a world but the casual bot wins " + percentText(row.casualRate()) +
+                    ", less than the " + percentText(before.casualRate()) +
+                    " of the world before's last level");
+    if (!opensWorld && row.casualRate() > before.casualRate() + rules.maxCasualRise)
+      out.push_back(at + "the casual bot wins " + percentText(row.casualRate()) + ", over " +
+                    std::to_string(static_cast<int>(rules.maxCasualRise)) +
+                    " points above the level before's " + percentText(before.casualRate()));
+  }
+  return out;
+}
+
+void writeTable(std::FILE* out, const std::vector<LevelRow>& rows, int levelsPerWorld) {
+  std::fprintf(out,
+               "| level | world | seeds | perfect wins | median to win | 90%% to win | casual wins "
+               "| longest pocket | stars (perfect) | stars (casual) |\n"
+               "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+  for (const LevelRow& r : rows)
+    std::fprintf(out, "| %d | %d | %d | %s | %s | %s | %s | %.1f s | %.1f | %.1f |\n", r.level,
+                 (r.level - 1) / levelsPerWorld + 1, r.seeds, percentText(r.perfectRate()).c_str(),
+                 minutesText(r.medianFrames).c_str(), minutesText(r.p90Frames).c_str(),
+                 percentText(r.casualRate()).c_str(),
+                 static_cast<double>(r.longestPocket) / kFramesPerSecond, r.perfectStars,
+                 r.casualStars);
+}
+
+}  // namespace bf
