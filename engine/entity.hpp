@@ -64,8 +64,12 @@ class Entity {
   bool alive() const { return !dead_; }
   std::uint64_t serial() const { return serial_; }
 
-  Runtime& rt() const { return *runtime_; }
-  Screen& screen() const { return *screen_; }
+  // Const entities (the draw handlers) see the runtime and the screen as
+  // const too.
+  Runtime& rt() { return *runtime_; }
+  const Runtime& rt() const { return *runtime_; }
+  Screen& screen() { return *screen_; }
+  const Screen& screen() const { return *screen_; }
   Services& services() const;
 
   // Handlers. The draw handlers only read: what the game decides as a

@@ -82,6 +82,7 @@ class Runtime {
   const Screen& screen() const { return *screen_; }
   Services& services() { return services_; }
   AppState& app() { return app_; }
+  const AppState& app() const { return app_; }
   const InputState& input() const { return input_; }
   const Effects& effects() const { return effects_; }
   long frames() const { return frames_; }  // since the program started

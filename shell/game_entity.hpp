@@ -18,7 +18,8 @@ class GameEntity : public Entity {
   static constexpr Kind kKind{"game_entity", &Entity::kKind};
   const Kind& kind() const override { return kKind; }
 
-  GameState& gs() const { return static_cast<GameState&>(rt().app()); }
+  GameState& gs() { return static_cast<GameState&>(rt().app()); }
+  const GameState& gs() const { return static_cast<const GameState&>(rt().app()); }
   double ms() const { return services().clock.ms(); }
   void playSound(std::string_view name) const {
     if (gs().audioState == 1) services().audio.play(name, false);

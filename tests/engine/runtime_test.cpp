@@ -27,9 +27,10 @@ class Probe : public Entity {
   std::string name;
   std::function<void(Probe&)> onUpdateDo, onTimerDo;
 
-  void log(const std::string& what) const {
-    static_cast<Trace&>(rt().app()).events.push_back(name + ":" + what);
-  }
+  // Draw handlers log too, so the trace is reached through a pointer kept
+  // from creation.
+  void log(const std::string& what) const { trace_->events.push_back(name + ":" + what); }
+  void onCreate() override { trace_ = &static_cast<Trace&>(rt().app()); }
   void onTimer(int i) override {
     log("timer" + std::to_string(i));
     if (onTimerDo) onTimerDo(*this);
@@ -47,6 +48,9 @@ class Probe : public Entity {
   void drawOverlayEnd(Canvas&) const override { log("overlayEnd"); }
   void onRemoved() override { log("removed"); }
   void onScreenEnd() override { log("screenEnd"); }
+
+ private:
+  Trace* trace_ = nullptr;
 };
 
 class SubProbe : public Probe {

@@ -27,9 +27,12 @@ class Block : public Entity {
   const Kind& kind() const override { return kKind; }
   explicit Block(std::string n = "") : name(std::move(n)) {}
   std::string name;
-  void drawShadow(Canvas&) const override {
-    static_cast<NoState&>(rt().app()).drawn.push_back(name);
-  }
+  void onCreate() override { state_ = &static_cast<NoState&>(rt().app()); }
+  // A drawing that leaves a mark, for the tests of the draw order.
+  void drawShadow(Canvas&) const override { state_->drawn.push_back(name); }
+
+ private:
+  NoState* state_ = nullptr;
 };
 
 class Stone : public Block {
