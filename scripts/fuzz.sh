@@ -6,9 +6,10 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds="${FUZZ_SECONDS:-30}"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"$(nproc)" --target fuzz_level fuzz_stars fuzz_settings fuzz_script
+cmake --build --preset fuzz -j"$(nproc)" --target fuzz_level fuzz_stars fuzz_settings fuzz_script \
+  fuzz_editor
 status=0
-for target in level stars settings script; do
+for target in level stars settings script editor; do
   work="build/fuzz/corpus-run/$target"
   findings="build/fuzz/findings/$target"
   rm -rf "$work" && mkdir -p "$work" "$findings"

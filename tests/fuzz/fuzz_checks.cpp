@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/game_hooks.hpp"
+#include "editor/editor_level_file.hpp"
 #include "engine/ini_store.hpp"
 #include "engine/services.hpp"
 #include "platform/headless/script.hpp"
@@ -150,6 +151,27 @@ void checkScriptReader(const std::uint8_t* data, std::size_t size) {
     require(c.count >= 0, "a wait is negative");
   }
   if (script.error) require(script.error->line >= 1, "an error has no line number");
+}
+
+void checkEditorRoundTrip(const std::uint8_t* data, std::size_t size) {
+  const EditorLevel loaded = decodeEditorLevel(text(data, size));
+  require(loaded.records.size() <= kMaxLevelBricks, "the editor kept more bricks than a level has");
+  const std::string saved = encodeEditorLevel(loaded.records);
+  const EditorLevel again = decodeEditorLevel(saved);
+  require(again.skipped == 0, "the editor skipped bricks of a file it wrote itself");
+  require(again.records.size() == loaded.records.size(), "a save and load changed the bricks");
+  for (std::size_t k = 0; k < loaded.records.size(); ++k) {
+    const BrickRecord &a = loaded.records[k], &b = again.records[k];
+    require(a.x == b.x && a.y == b.y && a.type == b.type && a.colour == b.colour &&
+                a.effect == b.effect,
+            "a save and load changed a brick");
+  }
+  require(encodeEditorLevel(again.records) == saved, "saving again gave other bytes");
+  if (loaded.records.empty()) return;  // play refuses a level of no bricks, and says so
+  const LevelFile played = parseLevel(saved);
+  require(!played.error, "play refused a level the editor wrote");
+  require(played.records.size() == loaded.records.size(), "play read other bricks");
+  checkLevelReader(reinterpret_cast<const std::uint8_t*>(saved.data()), saved.size());
 }
 
 }  // namespace bf::fuzz

@@ -13,5 +13,8 @@ void checkLevelReader(const std::uint8_t* data, std::size_t size);
 void checkStarsReader(const std::uint8_t* data, std::size_t size);
 void checkSettingsReader(const std::uint8_t* data, std::size_t size);
 void checkScriptReader(const std::uint8_t* data, std::size_t size);
+// A level loaded into the editor and saved again reads back the same, byte
+// for byte, and play accepts and builds what the editor wrote.
+void checkEditorRoundTrip(const std::uint8_t* data, std::size_t size);
 
 }  // namespace bf::fuzz
