@@ -56,6 +56,34 @@ void EditorControl::onCreate() {
   measureField();
   makePalette();
   makeSliders();
+  takeBackWork();
+  gs().levelSource = LevelSource::Campaign;
+}
+
+// Back from a test: the layout, its history and what was saved, as left.
+void EditorControl::takeBackWork() {
+  if (!gs().editorWork) return;
+  EditorWork work = std::move(*gs().editorWork);
+  gs().editorWork.reset();
+  if (work.history.empty()) return;
+  history_ = std::move(work.history);
+  savedText = std::move(work.savedText);
+  openLevel = work.openLevel;
+  gs().levelNum = work.levelNum;
+  restore(std::min(work.historyAt, history_.size() - 1));
+}
+
+void EditorControl::testPlay() {
+  if (!screen().exists<EditorBrick>()) {
+    showNotice("Nothing to test: the grid is empty");
+    return;
+  }
+  recordChange();
+  GameState& state = gs();
+  state.editorWork = EditorWork{history_, historyAt_, savedText, openLevel, state.levelNum};
+  state.testLayout = layoutText();
+  state.levelSource = LevelSource::TestPlay;
+  rt().gotoScreen(kRoomMainGame);
 }
 
 // The field follows the brick image; a width left over by whole bricks is

@@ -78,6 +78,9 @@ class EditorControl : public GameEntity {
   bool canRedo() const { return historyAt_ + 1 < history_.size(); }
   // Empties the grid, asking first.
   void askToClear();
+  // Plays the layout as it stands with the real rules; the editor opens
+  // again as it was when the level ends or is left. Nothing is recorded.
+  void testPlay();
 
   // A short message over the editor for a few seconds.
   void showNotice(std::string text);
@@ -100,6 +103,7 @@ class EditorControl : public GameEntity {
   void erase(double px, double py);
   void recordChange();
   void restore(std::size_t at);
+  void takeBackWork();
 
   std::vector<std::string> history_;  // layouts as level-file lines, oldest first
   std::size_t historyAt_ = 0;

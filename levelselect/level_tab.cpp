@@ -41,6 +41,7 @@ void LevelTab::onPointerPressedOn() {
   if (level > gs().levelReached) return;
   playSound("menu_click");
   gs().levelNum = level;
+  gs().levelSource = LevelSource::Campaign;
   services().analytics.event("Levels", "Level " + numberText(level) + " played");
   rt().gotoScreen(kRoomMainGame);
 }

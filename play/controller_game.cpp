@@ -12,6 +12,7 @@
 #include "play/level_error.hpp"
 #include "play/powerup.hpp"
 #include "play/scoring.hpp"
+#include "shell/my_level_results.hpp"
 #include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
 
@@ -19,8 +20,12 @@ namespace bf {
 
 namespace {
 
-// The level's best score as stored in the stars document.
-double storedBest(const GameState& state) {
+// The level's best score as stored: in the stars document for the campaign,
+// with My levels' own results for one of them; a test has none.
+double storedBest(Services& services, const GameState& state) {
+  if (state.levelSource == LevelSource::TestPlay) return 0;
+  if (state.levelSource == LevelSource::MyLevel)
+    return myLevelResult(services, static_cast<int>(state.levelNum)).score;
   const StarsDocument doc = StarsDocument::decodeOrEmpty(state.stars);
   const long long i = static_cast<long long>(state.levelNum) - 1;
   if (i < 0 || i >= StarsDocument::kEntries) return 0;
@@ -46,7 +51,7 @@ void ControllerGame::onCreate() {
   state.difficultyStartTime = ms();
   if (state.musicState == 1) state.music = s.audio.play("music_1", true);
   s.ads.preloadInterstitial();
-  setLevelBackground(screen(), worldOf(state.levelNum));
+  setLevelBackground(screen(), worldOf(levelFileNumber(state.levelNum, state.numLevels)));
   particles.clear();
   const std::optional<std::string> error = createLevel(screen());
   resetPowerups(state);
@@ -73,7 +78,7 @@ void ControllerGame::resetRecord() {
   gamecurrscore = 0;
   gamemultiplier = 1;
   gamemultibar = 0;
-  highscore = storedBest(gs());
+  highscore = storedBest(services(), gs());
 }
 
 ParticleSystem& ControllerGame::newEffectSystem() {
@@ -85,8 +90,10 @@ ParticleSystem& ControllerGame::newEffectSystem() {
 
 void ControllerGame::onUpdate() {
   const InputState& input = rt().input();
-  if (input.back) rt().gotoScreen(kRoomIntro);  // nothing is recorded
-  const bool desktop = services().device.kind() == DeviceKind::Desktop;
+  if (input.back) rt().gotoScreen(screenAfterLevel(gs()));  // nothing is recorded
+  // The arrows step through the campaign only.
+  const bool desktop =
+      services().device.kind() == DeviceKind::Desktop && gs().levelSource == LevelSource::Campaign;
   if (desktop && input.left) stepLevel(-1);
   if (desktop && input.right) stepLevel(+1);
   starPulse(*this);
@@ -155,7 +162,7 @@ void ControllerGame::clearLevelError() {
 
 void ControllerGame::onTimer(int index) {
   if (index == 1) recordResults(*this);
-  if (index == 8) rt().gotoScreen(kRoomIntro);
+  if (index == 8) rt().gotoScreen(screenAfterLevel(gs()));
 }
 
 void ControllerGame::onScreenEnd() {

@@ -11,6 +11,7 @@
 #include "play/star_choice.hpp"
 #include "shell/game_state.hpp"
 #include "shell/level_store.hpp"
+#include "shell/screens.hpp"
 
 namespace bf {
 
@@ -90,15 +91,43 @@ LevelFile readLevel(Services& services, const GameState& state, int level) {
   return file;
 }
 
+LevelFile readPlayedLevel(Services& services, const GameState& state) {
+  if (state.levelSource == LevelSource::TestPlay) {
+    LevelFile file = parseLevel(state.testLayout);
+    if (file.error) file.error = "the layout: " + *file.error;
+    return file;
+  }
+  if (state.levelSource == LevelSource::Campaign)
+    return readLevel(services, state, levelFileNumber(state.levelNum, state.numLevels));
+  const LevelText read = readMyLevelText(services, static_cast<int>(state.levelNum));
+  if (!read.text) return failed(read.problem);
+  LevelFile file = parseLevel(*read.text);
+  if (file.error) file.error = read.name + ": " + *file.error;
+  return file;
+}
+
+const char* screenAfterLevel(const GameState& state) {
+  switch (state.levelSource) {
+    case LevelSource::MyLevel:
+      return kRoomMyLevels;
+    case LevelSource::TestPlay:
+      return kRoomEditor;
+    default:
+      return kRoomIntro;
+  }
+}
+
 std::optional<std::string> createLevel(Screen& screen) {
   Services& services = screen.rt().services();
   GameState& state = static_cast<GameState&>(screen.rt().app());
   for (Brick* brick : screen.all<Brick>()) brick->remove();
   services.random.reseed();
 
-  const int number = levelFileNumber(state.levelNum, state.numLevels);
+  const int number = state.levelSource == LevelSource::Campaign
+                         ? levelFileNumber(state.levelNum, state.numLevels)
+                         : static_cast<int>(state.levelNum);
   state.brickCount = 0;  // nothing to win while the level is missing
-  const LevelFile file = readLevel(services, state, number);
+  const LevelFile file = readPlayedLevel(services, state);
   if (file.error) {
     const std::string message =
         "Level " + std::to_string(number) + " could not be loaded: " + *file.error;

@@ -43,6 +43,12 @@ LevelFile parseLevel(std::string_view text);
 // Campaign level n: the shipped file, or an author's replacement
 // (shell/level_store.hpp).
 LevelFile readLevel(Services& services, const GameState& state, int level);
+// The level the play screen plays now: the campaign's level `levelNum`, one
+// of My levels, or the editor's layout under test.
+LevelFile readPlayedLevel(Services& services, const GameState& state);
+// Where the play screen goes when the level ends or is left: the title for
+// the campaign, My levels for one of them, the editor for a test.
+const char* screenAfterLevel(const GameState& state);
 // The file number that `levelNum` plays: ((levelNum - 1) mod numLevels) + 1.
 int levelFileNumber(double levelNum, double numLevels);
 

@@ -6,6 +6,8 @@
 
 #include "play/ball.hpp"
 #include "play/controller_game.hpp"
+#include "play/level.hpp"
+#include "shell/my_level_results.hpp"
 #include "shell/save.hpp"
 #include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
@@ -40,6 +42,7 @@ void winLevel(Screen& screen) {
   }
   if (!screen.exists<GameWon>()) screen.spawn<GameWon>(0, 0);
   GameState& state = stateOf(screen);
+  if (state.levelSource != LevelSource::Campaign) return;  // opens nothing
   state.levelReached = std::max(state.levelReached, state.levelNum + 1);
   Services& services = screen.rt().services();
   const double seconds = (services.clock.ms() - state.difficultyStartTime) / 1000;
@@ -75,9 +78,15 @@ void recordWin(ControllerGame& controller) {
   saveIni(services, state);
 }
 
+// A test in the editor records nothing; one of My levels keeps its results
+// apart from the campaign's.
 void recordResults(ControllerGame& controller) {
-  recordWin(controller);
-  controller.rt().gotoScreen(kRoomIntro);
+  GameState& state = controller.gs();
+  if (state.levelSource == LevelSource::Campaign) recordWin(controller);
+  if (state.levelSource == LevelSource::MyLevel)
+    recordMyLevelResult(controller.services(), static_cast<int>(state.levelNum),
+                        {controller.levelStars, controller.highscore});
+  controller.rt().gotoScreen(screenAfterLevel(state));
 }
 
 }  // namespace bf

@@ -4,6 +4,7 @@
 #include "engine/fields.hpp"
 #include "engine/font.hpp"
 #include "engine/runtime.hpp"
+#include "play/level.hpp"
 #include "shell/screens.hpp"
 #include "ui/text_outline.hpp"
 
@@ -41,7 +42,7 @@ void LevelError::onCreate() {
 }
 
 void LevelError::onPointerReleased() {
-  if (pressed_) rt().gotoScreen(kRoomIntro);
+  if (pressed_) rt().gotoScreen(screenAfterLevel(gs()));
 }
 
 void LevelError::drawOverlay(Canvas& canvas) const {

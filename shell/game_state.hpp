@@ -17,6 +17,20 @@ struct Destination {
 };
 
 constexpr int kNumLevels = 64;
+
+// What the play screen plays: a campaign level, one of My levels (levelNum
+// is its number), or the editor's layout under test (testLayout).
+enum class LevelSource { Campaign, MyLevel, TestPlay };
+
+// The editor's work kept while its layout is test-played, so that the editor
+// opens again as it was left.
+struct EditorWork {
+  std::vector<std::string> history;  // layouts as level-file lines
+  std::size_t historyAt = 0;
+  std::string savedText;
+  int openLevel = 0;
+  double levelNum = 1;
+};
 constexpr int kLevelsPerWorld = 8;
 constexpr int kNumWorlds = 8;
 
@@ -70,6 +84,9 @@ class GameState : public AppState {
   // The editor.
   double dragging = 0;
   double brickIndex = 0;
+  LevelSource levelSource = LevelSource::Campaign;
+  std::string testLayout;
+  std::optional<EditorWork> editorWork;
 
   const GameConfig config;
   // Launched with a level: after start-up, play it straight away.
