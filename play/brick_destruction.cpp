@@ -9,6 +9,7 @@
 #include "play/controller_game.hpp"
 #include "play/level.hpp"
 #include "play/level_end.hpp"
+#include "play/play_field.hpp"
 #include "play/powerup.hpp"
 #include "play/scoring.hpp"
 #include "ui/note.hpp"
@@ -79,6 +80,7 @@ void Brick::onTimer(int index) {
   const double points = (doubleHit ? 50 : 10) * multiplier;
   Note& label = screen().spawn<Note>(x, y);
   label.depth = -10000;
+  label.area = kOpenField;
   label.spd = random.real(1, 1.25);
   label.col1 = col;
   label.col2 = kWhite;

@@ -8,6 +8,7 @@
 #include "play/ball.hpp"
 #include "play/bat.hpp"
 #include "play/controller_game.hpp"
+#include "play/play_field.hpp"
 #include "play/powerup.hpp"
 #include "play/scoring.hpp"
 #include "ui/note.hpp"
@@ -133,6 +134,7 @@ void Powerup::catchBy() {
     const PowerupLook& look = kLooks[static_cast<std::size_t>(kind - 1)];
     Note& name = screen().spawn<Note>(x, y);
     name.depth = -10000;
+    name.area = kOpenField;
     name.spd = random.real(1.5, 1.75);
     name.value = look.name;
     name.col1 = look.top;
@@ -144,6 +146,7 @@ void Powerup::catchBy() {
   const double points = kCatchPoints * (controller != nullptr ? controller->gamemultiplier : 1);
   Note& label = screen().spawn<Note>(x, y);
   label.depth = -10000;
+  label.area = kOpenField;
   label.spd = random.real(1, 1.25);
   label.value = "+" + numberText(points);
   if (controller != nullptr) controller->gamescore += points;

@@ -1,9 +1,12 @@
 #include "ui/note.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
+#include "engine/font.hpp"
+#include "engine/runtime.hpp"
 #include "ui/text_outline.hpp"
 
 namespace bf {
@@ -15,6 +18,7 @@ constexpr double kShadowOffset = 10;
 constexpr double kShadowAlpha = 0.75;
 constexpr double kOutline = 2;
 constexpr double kMaxTilt = 10;  // degrees
+constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
@@ -25,15 +29,44 @@ void Note::onUpdate() {
   if (y < kRemoveAbove) remove();
 }
 
+// The sway takes a label up to 20/spd px left of where it began and back,
+// to within a fraction of a pixel.
+double Note::sideShift(const Rect& keep, double width, HAlign align) const {
+  const double left = startX_ - (align == HAlign::Center  ? width / 2
+                                 : align == HAlign::Right ? width
+                                                          : 0);
+  const double leftmost = left - 20 / std::max(spd, 0.1) - 1 - kOutline;
+  const double rightmost = left + width + kShadowOffset + kOutline + 1;
+  if (rightmost - leftmost > keep.width()) return keep.left - leftmost;
+  if (leftmost < keep.left) return keep.left - leftmost;
+  if (rightmost > keep.right) return keep.right - rightmost;
+  return 0;
+}
+
+// Whether any of the text, tilted, would stand above `top`.
+bool Note::reachesAbove(double top, double width, double height, double tilt, VAlign align) const {
+  const double above = align == VAlign::Middle ? height / 2 : align == VAlign::Bottom ? height : 0;
+  const double lift = width * std::abs(std::sin(tilt * kPi / 180));
+  return y - above - lift - kOutline < top;
+}
+
 void Note::drawOverlay(Canvas& canvas) const {
   // Leans the way it drifts: counterclockwise while drifting left.
   const double tilt = std::sin(rock / 10) * kMaxTilt;
   // Points ("+30") in the small font, names in the large one.
   const bool points = !value.empty() && value.front() == '+';
-  canvas.state().font = points ? FontId::font24 : FontId::font36;
-  canvas.drawTextColour(x + kShadowOffset, y + kShadowOffset, value, kBlack, kBlack, kBlack, kBlack,
-                        kShadowAlpha, tilt);
-  draw_text_outline_grad2(canvas, x, y, kOutline, tilt, colourOf(col1), colourOf(col2), value);
+  DrawState& s = canvas.state();
+  s.font = points ? FontId::font24 : FontId::font36;
+  double at = x;
+  if (area) {
+    const Font& font = services().fonts.get(s.font);
+    const double width = font.lineWidth(value);
+    if (reachesAbove(area->top, width, font.lineHeight(), tilt, s.valign)) return;
+    at += sideShift(*area, width, s.halign);
+  }
+  canvas.drawTextColour(at + kShadowOffset, y + kShadowOffset, value, kBlack, kBlack, kBlack,
+                        kBlack, kShadowAlpha, tilt);
+  draw_text_outline_grad2(canvas, at, y, kOutline, tilt, colourOf(col1), colourOf(col2), value);
 }
 
 void Note::describe(Fields& out) const {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/canvas.hpp"
+#include "engine/rect.hpp"
 #include "shell/game_entity.hpp"
 
 namespace bf {
@@ -18,11 +21,23 @@ class Note : public GameEntity {
   std::string value = "+10";
   double col1 = 65535;
   double col2 = 4235519;
+  // Where the whole text is kept while it is drawn, if anywhere: it is
+  // drawn shifted sideways, by the same amount all its life, so that its
+  // whole sway stays between the area's sides, and no longer drawn once it
+  // would reach above the area's top. Its rise and sway are its own.
+  std::optional<Rect> area;
 
+  void onCreate() override { startX_ = x; }
   void onUpdate() override;
   void drawShadow(Canvas&) const override {}
   void drawOverlay(Canvas& canvas) const override;
   void describe(Fields& out) const override;
+
+ private:
+  double sideShift(const Rect& keep, double width, HAlign align) const;
+  bool reachesAbove(double top, double width, double height, double tilt, VAlign align) const;
+
+  double startX_ = 0;
 };
 
 }  // namespace bf

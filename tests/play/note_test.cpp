@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "tests/play/play_scene.hpp"
 
@@ -81,6 +82,81 @@ TEST(Note, GoesInTheUpdateThatTakesItAboveMinus100AndIsNotDrawnThen) {
     ASSERT_EQ(scene.screen().holds(id), frame < 151) << frame;
   }
   EXPECT_EQ(drawnFrames, 150);
+}
+
+// The face of the label drawn in `colour`, if it was drawn this frame.
+const DrawCall* faceOf(PlayScene& scene, const std::string& text, int colour) {
+  const DrawCall* face = nullptr;
+  for (const DrawCall& call : scene.game().canvas().textCalls(text))
+    if (call.colours[0] == colour) face = &call;
+  return face;
+}
+
+// A label kept in the play field rises and sways exactly as a free one
+// would, drawn shifted by the same amount all its life so that its whole
+// text and shadow stay between the rails, and it is no longer drawn once
+// any of it would reach into the HUD band above the field.
+TEST(Note, KeptInThePlayFieldWithItsOwnRiseAndSway) {
+  const Rect field{80, 200, 880, 1600};
+  struct Case {
+    const char* name;
+    std::string text;
+    double x, y, spd;
+  };
+  const Case cases[] = {
+      {"points from a brick at the left rail", "+10", 80, 700, 1},
+      {"a name caught near the right rail", "Multiball", 840, 900, 1.5},
+      {"points in the middle", "+250", 400, 600, 1.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayScene scene(threeBricks());
+    Note& kept = makeNote(scene, c.text, c.x, c.y, c.spd);
+    kept.area = field;
+    Note& free = makeNote(scene, c.text, c.x, c.y, c.spd);
+    free.col1 = kBlue;
+    const Font& font =
+        scene.game().fonts().get(kept.value.front() == '+' ? FontId::font24 : FontId::font36);
+    const double width = font.lineWidth(c.text);
+    std::optional<double> shift;
+    bool hidden = false;
+    while (scene.screen().holds(kept.serial())) {
+      scene.game().step();
+      if (!scene.screen().holds(kept.serial())) break;
+      ASSERT_EQ(kept.x, free.x);
+      ASSERT_EQ(kept.y, free.y);
+      const DrawCall* face = faceOf(scene, c.text, kRed);
+      if (face == nullptr) {
+        hidden = true;
+        continue;
+      }
+      ASSERT_FALSE(hidden) << "drawn again after it was hidden";
+      if (!shift) shift = face->x - kept.x;
+      ASSERT_NEAR(face->x - kept.x, *shift, 1e-9);
+      ASSERT_GE(face->x - 2, field.left);
+      ASSERT_LE(face->x + width + 10 + 2, field.right);
+      const double lift = width * std::abs(std::sin(face->angle * 3.14159265358979 / 180));
+      ASSERT_GE(face->y - font.lineHeight() / 2 - lift - 2, field.top);
+    }
+    EXPECT_TRUE(hidden);
+    ASSERT_TRUE(shift.has_value());
+    EXPECT_EQ(std::abs(*shift) < 1e-9, c.x == 400);
+  }
+}
+
+// Every label the game makes is kept in the play field.
+TEST(Note, TheGamesLabelsAreKeptInThePlayField) {
+  PlayScene scene(threeBricks());
+  PlayScene::deal(*scene.bricks()[0]);
+  scene.dropOnBat(kMultiball);
+  scene.game().step();
+  ASSERT_EQ(scene.notes().size(), 3u);
+  for (const Note* note : scene.notes()) {
+    ASSERT_TRUE(note->area.has_value()) << note->value;
+    EXPECT_EQ(note->area->left, 80);
+    EXPECT_EQ(note->area->right, 880);
+    EXPECT_EQ(note->area->top, 200);
+  }
 }
 
 }  // namespace
