@@ -48,8 +48,9 @@ BenchGame::BenchGame(Canvas& canvas, double level, std::uint64_t seed)
   runtime_ = std::make_unique<Runtime>(*services_, *state_);
   hooks_.addScreens(*runtime_);
   runtime_->start(hooks_.firstScreen);
-  for (long i = 0; i < kMaxStartFrames && screen().name() != kRoomMainGame; ++i) step();
-  if (screen().name() != kRoomMainGame) throw std::runtime_error("the game never reached play");
+  const std::string wanted = level > 0 ? kRoomMainGame : kRoomIntro;
+  for (long i = 0; i < kMaxStartFrames && screen().name() != wanted; ++i) step();
+  if (screen().name() != wanted) throw std::runtime_error("the game never reached " + wanted);
 }
 
 BenchGame::~BenchGame() = default;

@@ -42,7 +42,7 @@ class ScratchDir {
 };
 
 // The real game on headless services, drawing on whichever canvas the
-// benchmark gives it, started straight into a level.
+// benchmark gives it, started straight into a level (level 0: the title).
 class BenchGame {
  public:
   BenchGame(Canvas& canvas, double level, std::uint64_t seed = 1);

@@ -1,7 +1,8 @@
 // The desktop game itself, in a real window (run it under Xvfb for software
 // GL; scripts/bench.sh does):
 //   bench_desktop startup GAME [RUNS]          start-up to the first shown frame
-//   bench_desktop play GAME LEVEL SECONDS      autoplay: CPU, frame pacing, memory
+//   bench_desktop play GAME LEVEL SECONDS [WxH]   autoplay: CPU, frame pacing, memory
+//   bench_desktop title GAME SECONDS [WxH]        the title screen, nothing pressed
 // GAME is the brickfall program. Figures are printed as
 // "figure <name> <value>" lines, like the other benchmark programs.
 #include <unistd.h>
@@ -69,14 +70,18 @@ PlayWindow playWindow(const std::vector<ShownFrame>& shown) {
   return w;
 }
 
-int play(const std::string& game, const std::string& level, double seconds) {
+// Level 0 is the title screen, left alone; any other is played by the bot.
+int play(const std::string& game, const std::string& level, double seconds,
+         const std::string& windowSize) {
   ScratchDir data;
   const std::string log = data.path() + "/frames.log";
   const std::string save = data.path() + "/save";
   std::filesystem::create_directory(save);
   std::vector<std::string> args = gameArgs(game, save);
   const long frames = static_cast<long>((seconds + kLeadInSeconds) * 60);
-  args.insert(args.end(), {"--autoplay", "--level", level, "--frames", std::to_string(frames)});
+  if (level != "0") args.insert(args.end(), {"--autoplay", "--level", level});
+  args.insert(args.end(), {"--frames", std::to_string(frames)});
+  if (!windowSize.empty()) args.insert(args.end(), {"--window", windowSize});
   const ChildRun run = runChild(args, {"BRICKFALL_FRAME_LOG=" + log});
   const std::vector<ShownFrame> shown = readFrameLog(log);
   const PlayWindow window = shown.empty() ? PlayWindow{} : playWindow(shown);
@@ -132,9 +137,13 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "startup" && argc >= 3)
     return bf::startup(argv[2], argc > 3 ? std::stoi(argv[3]) : bf::kDefaultStartupRuns);
-  if (mode == "play" && argc >= 5) return bf::play(argv[2], argv[3], std::stod(argv[4]));
+  if (mode == "play" && argc >= 5)
+    return bf::play(argv[2], argv[3], std::stod(argv[4]), argc > 5 ? argv[5] : "");
+  if (mode == "title" && argc >= 4)
+    return bf::play(argv[2], "0", std::stod(argv[3]), argc > 4 ? argv[4] : "");
   std::fprintf(stderr,
                "usage: bench_desktop startup GAME [RUNS]\n"
-               "       bench_desktop play GAME LEVEL SECONDS\n");
+               "       bench_desktop play GAME LEVEL SECONDS [WxH]\n"
+               "       bench_desktop title GAME SECONDS [WxH]\n");
   return 2;
 }

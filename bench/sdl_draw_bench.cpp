@@ -3,12 +3,15 @@
 // batches from the game's drawing costs (all passes, the HUD with its
 // outlined texts, the particles), how many render submissions the frame
 // takes, and apart from those, what the software renderer then takes to
-// rasterise and present it.
+// rasterise and present it. Then how often a frame writes each pixel of a
+// 720x1280 window (the fill), in the busiest play and on the title screen
+// with nothing pressed, counting every quad's covered area, clipped.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 #include "allocation_count.hpp"
@@ -26,6 +29,7 @@ namespace {
 using Clock = MeteredCanvas::Clock;
 
 constexpr int kWindowWidth = 480, kWindowHeight = 800;  // the game's own window
+constexpr int kFillWidth = 720, kFillHeight = 1280;     // a phone's
 
 double microseconds(Clock::duration d) {
   return std::chrono::duration<double, std::micro>(d).count();
@@ -34,11 +38,11 @@ double microseconds(Clock::duration d) {
 // A window nobody sees, drawn by SDL's software renderer.
 class SoftwareWindow {
  public:
-  SoftwareWindow() {
+  explicit SoftwareWindow(int width = kWindowWidth, int height = kWindowHeight) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_RENDER_DRIVER", "software", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-    window_ = SDL_CreateWindow("bench", 0, 0, kWindowWidth, kWindowHeight, 0);
+    window_ = SDL_CreateWindow("bench", 0, 0, width, height, 0);
     if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) throw std::runtime_error(SDL_GetError());
   }
@@ -93,6 +97,60 @@ void BM_SdlPlayDrawing(benchmark::State& state) {
   state.counters["allocations_mean"] = allocations.mean();
 }
 BENCHMARK(BM_SdlPlayDrawing)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+struct FillSamples {
+  FrameSamples total, backdrop, composed;
+  void add(const FillCount& f) {
+    total.add(f.total());
+    backdrop.add(f.backdrop + f.composed);
+    composed.add(f.composed);
+  }
+  void report(benchmark::State& state) const {
+    state.counters["per_window_pixel_mean"] = total.mean();
+    state.counters["per_window_pixel_max"] = total.max();
+    state.counters["backdrop_mean"] = backdrop.mean();
+    state.counters["composed_mean"] = composed.mean();
+  }
+};
+
+struct FillRig {
+  SoftwareWindow window{kFillWidth, kFillHeight};
+  StreamLog log;
+  FontBank fonts;
+  std::unique_ptr<SdlCanvas> sdl;
+  FillRig() {
+    log.quiet = true;
+    fonts.load(benchAssetsDir() + "/fonts/game.ttf", log);
+    sdl = std::make_unique<SdlCanvas>(window.renderer(), fonts, log);
+    sdl->meterFill(true);
+  }
+};
+
+void BM_FillPlay(benchmark::State& state) {
+  FillRig rig;
+  BusyPlay busy(*rig.sdl, densestShippedLevel(benchAssetsDir()));
+  FillSamples fill;
+  for (auto _ : state) {
+    busy.prepareFrame();
+    busy.game().step();
+    fill.add(rig.sdl->fillLastFrame());
+  }
+  fill.report(state);
+}
+BENCHMARK(BM_FillPlay)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The title as the player first sees it: the backdrop drifting, nothing pressed.
+void BM_FillTitle(benchmark::State& state) {
+  FillRig rig;
+  BenchGame game(*rig.sdl, 0);
+  FillSamples fill;
+  for (auto _ : state) {
+    game.step();
+    fill.add(rig.sdl->fillLastFrame());
+  }
+  fill.report(state);
+}
+BENCHMARK(BM_FillTitle)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "engine/colour.hpp"
 #include "engine/font.hpp"
+#include "engine/rect.hpp"
 
 namespace bf {
 
@@ -35,7 +36,8 @@ struct ImageDraw {
 };
 
 // Left part of a frame: the rectangle (left, top, width, height) of the frame
-// in logical units, drawn with its top-left corner at (x, y).
+// in logical units, drawn with its top-left corner at (x, y), stretched by
+// the scales.
 struct ImagePartDraw {
   const Sprite* sprite = nullptr;
   int frame = 0;
@@ -43,6 +45,7 @@ struct ImagePartDraw {
   double x = 0, y = 0;
   int tint = kWhite;
   double alpha = 1;
+  double xscale = 1, yscale = 1;
 };
 
 // A text anchored at (x, y) through its alignment, '#' breaking lines, turned
@@ -81,6 +84,14 @@ class Canvas {
   virtual void rect(double x1, double y1, double x2, double y2, bool outline, int colour,
                     double alpha) = 0;
   virtual void setBlend(Blend blend) = 0;
+
+  // What the window shows of the logical space: the play area, and on a
+  // window of another shape the margins beside it or above and below it.
+  virtual Rect view() const { return {0, 0, kWidth, kHeight}; }
+  // Drawing is cut at the play area's edges, but for what is drawn between
+  // setBeyondPlayArea(true) and (false): the backdrop and the frame
+  // continuing into the margins. Background layers always reach them.
+  virtual void setBeyondPlayArea(bool) {}
 
   DrawState& state() { return state_; }
   const DrawState& state() const { return state_; }

@@ -65,8 +65,9 @@ Quad imageQuad(const ImageDraw& d) {
 Quad imagePartQuad(const ImagePartDraw& d) {
   const Sprite& s = *d.sprite;
   Quad q;
-  q.x = {d.x, d.x + d.width, d.x + d.width, d.x};
-  q.y = {d.y, d.y, d.y + d.height, d.y + d.height};
+  const double w = d.width * d.xscale, h = d.height * d.yscale;
+  q.x = {d.x, d.x + w, d.x + w, d.x};
+  q.y = {d.y, d.y, d.y + h, d.y + h};
   const int frame = std::clamp(d.frame, 0, std::max(0, s.frames - 1));
   const double left = std::clamp(d.left, 0.0, s.width);
   const double right = std::clamp(d.left + d.width, 0.0, s.width);

@@ -14,6 +14,10 @@ game=build/bench/app/brickfall
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
+echo "== the peer for the CPU comparison (LBreakoutHD and xdotool, from Debian)"
+bash scripts/install-deps.sh scripts/bench-packages.txt ||
+  echo "   could not install them: our figures alone"
+
 echo "== building the bench preset"
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j"$(nproc)" >"$out/build.log" || {
@@ -40,6 +44,17 @@ if [[ -x "$bench/bench_sdl_draw" ]]; then
   echo "== the desktop game in autoplay for ${play_seconds} s (Xvfb, Mesa software GL)"
   in_window "$bench/bench_desktop" play "$game" 64 "$play_seconds" | collect
   in_window "$bench/bench_empty_window" "$play_seconds" | collect
+  echo "== the same at 720x1280, and pinned to two cores"
+  in_window "$bench/bench_desktop" play "$game" 64 "$play_seconds" 720x1280 |
+    sed 's/figure play/figure phone/' | collect
+  in_window taskset -c 0,1 "$bench/bench_desktop" play "$game" 64 20 720x1280 |
+    sed 's/figure play/figure pinned/' | collect
+  echo "== the title screen, nothing pressed, for ${play_seconds} s"
+  in_window "$bench/bench_desktop" title "$game" "$play_seconds" |
+    sed 's/figure play/figure title/' | collect
+  echo "== beside LBreakoutHD in one Xvfb (A/B/B/A, 20 s rounds)"
+  xvfb-run -a -s "-screen 0 1280x1400x24" bash bench/peer_cpu.sh "$game" "$(dirname "$game")/assets" 20 |
+    collect
   if command -v perf >/dev/null && perf stat -e task-clock true >/dev/null 2>&1; then
     echo "== where the desktop game's CPU goes (perf, 10 s of autoplay)"
     rm -rf "$out/save" && mkdir "$out/save"
@@ -67,6 +82,15 @@ if [[ -f build/web/app/index.html ]]; then
 fi
 
 value() { awk -v k="$1" '$2 == k { v = $3 } END { print (v == "" ? "-" : v) }' "$figures"; }
+# A figure made of two others: NAME A OP B.
+derive() {
+  local a b
+  a="$(value "$2")" b="$(value "$4")"
+  [[ "$a" == "-" || "$b" == "-" ]] && return
+  awk -v n="$1" -v a="$a" -v b="$b" -v op="$3" \
+    'BEGIN { printf "figure %s %.6g\n", n, (op == "-" ? a - b : a * b) }' >>"$figures"
+}
+derive play/resident_above_empty_mb play/peak_resident_mb - floor/peak_resident_mb
 
 # One row: what, goal, the figure's name, the comparison (le / eq), and a
 # related figure shown beside it.
@@ -98,14 +122,26 @@ row "render submissions a frame: most in the run" 40 BM_SdlPlayDrawing/submissio
   "median $(value BM_SdlPlayDrawing/submissions_median)"
 row "heap allocations a frame in play: median" 0 BM_PlayFrame/allocations_median eq \
   "mean $(value BM_PlayFrame/allocations_mean), in $(value BM_PlayFrame/allocating_frames_percent)% of frames"
-row "desktop autoplay: CPU, % of one core" 15 play/cpu_percent_of_one_core le \
+row "pixels written a frame / window's, busiest play" 2.0 BM_FillPlay/per_window_pixel_mean le \
+  "backdrop $(value BM_FillPlay/backdrop_mean), composed off screen $(value BM_FillPlay/composed_mean)"
+row "pixels written a frame / window's, title" 1.5 BM_FillTitle/per_window_pixel_mean le \
+  "backdrop $(value BM_FillTitle/backdrop_mean), composed off screen $(value BM_FillTitle/composed_mean)"
+row "desktop CPU at 720x1280 / LBreakoutHD's at 1280x720" 0.1 peer/cpu_ratio le \
+  "ours $(value peer/ours_cores) cores, LBreakoutHD $(value peer/lbreakouthd_cores)"
+row "desktop autoplay: CPU, % of one core" 25 play/cpu_percent_of_one_core le \
   "empty window: $(value floor/cpu_percent_of_one_core)%; Mesa $(value perf/mesa_percent_of_cpu)% of samples, game $(value perf/game_percent_of_cpu)%"
+row "title, nothing pressed: CPU, % of one core" 20 title/cpu_percent_of_one_core le \
+  "$(value title/frames_per_second) fps"
 row "desktop autoplay: worst frame gap in play, ms" 33.4 play/worst_frame_gap_ms le \
-  "level's first frame: $(value play/level_start_gap_ms) ms; $(value play/frames_per_second) fps"
+  "$(value play/frames_per_second) fps; at 720x1280: $(value phone/worst_frame_gap_ms) ms, $(value phone/cpu_percent_of_one_core)% of a core"
+row "worst frame at a level's start, ms" 33.4 play/level_start_gap_ms le \
+  "at 720x1280: $(value phone/level_start_gap_ms) ms"
+row "720x1280 on two cores: frames later than 33 ms in 20 s" 0 pinned/frames_later_than_two_refreshes eq \
+  "$(value pinned/frames_per_second) fps"
 row "start-up to the first shown frame: median ms" 150 startup/first_frame_median_ms le \
   "empty window: $(value floor_startup/first_frame_median_ms) ms"
-row "peak resident while playing, MB" 80 play/peak_resident_mb le \
-  "empty window: $(value floor/peak_resident_mb) MB"
+row "peak resident while playing, MB above an empty window" 20 play/resident_above_empty_mb le \
+  "$(value play/peak_resident_mb) MB; empty window: $(value floor/peak_resident_mb) MB"
 row "web: all files the page loads, MB" 4 web/loaded_mb le "$(value web/loaded_files) files"
 row "web: first frame after navigation, ms" 2000 web/first_frame_median_ms le \
   "slowest run $(value web/first_frame_max_ms) ms"

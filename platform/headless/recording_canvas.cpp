@@ -36,6 +36,8 @@ void RecordingCanvas::imagePart(const ImagePartDraw& d) {
   c.y2 = d.height;
   c.x = d.x;
   c.y = d.y;
+  c.xscale = d.xscale;
+  c.yscale = d.yscale;
   c.colours = {d.tint, d.tint, d.tint, d.tint};
   c.alpha = d.alpha;
   calls_.push_back(std::move(c));

@@ -174,7 +174,7 @@ Image rasterize(const std::vector<DrawCall>& calls, const FontBank& fonts) {
       case DrawCall::Type::ImagePart:
         if (c.sprite != nullptr)
           r.quad(imagePartQuad({c.sprite, c.frame, c.left, c.top, c.x2, c.y2, c.x, c.y,
-                                c.colours[0], c.alpha}),
+                                c.colours[0], c.alpha, c.xscale, c.yscale}),
                  Texture{&c.sprite->pixels(), nullptr}, c.alpha, additive);
         break;
       case DrawCall::Type::Text: {

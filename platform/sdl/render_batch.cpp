@@ -45,25 +45,26 @@ bool RenderBatch::covers(const Run& run, const Bounds& quad) {
                      [&](const Bounds& b) { return b.overlaps(quad); });
 }
 
-RenderBatch::Run* RenderBatch::joinable(SDL_Texture* texture, SDL_BlendMode blend,
+RenderBatch::Run* RenderBatch::joinable(SDL_Texture* texture, SDL_BlendMode blend, bool clipped,
                                         const Bounds& quad) {
   for (std::size_t back = 0; back < kLookBack && back < used_; ++back) {
     Run& run = runs_[used_ - 1 - back];
-    if (run.texture == texture && run.blend == blend) return &run;
+    if (run.texture == texture && run.blend == blend && run.clipped == clipped) return &run;
     if (covers(run, quad)) return nullptr;
   }
   return nullptr;
 }
 
 void RenderBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend,
-                          const std::array<SDL_Vertex, 4>& corners) {
+                          const std::array<SDL_Vertex, 4>& corners, bool clipped) {
   const Bounds quad = boundsOf(corners);
-  Run* run = joinable(texture, blend, quad);
+  Run* run = joinable(texture, blend, clipped, quad);
   if (run == nullptr) {
     if (used_ == runs_.size()) runs_.emplace_back();
     run = &runs_[used_++];
     run->texture = texture;
     run->blend = blend;
+    run->clipped = clipped;
     run->bounds = quad;
   }
   run->bounds = {std::min(run->bounds.left, quad.left), std::min(run->bounds.top, quad.top),
@@ -76,9 +77,17 @@ void RenderBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend,
 int RenderBatch::submit(SDL_Renderer* renderer, const Letterbox& box) {
   const float scale = static_cast<float>(box.scale);
   const float left = static_cast<float>(box.left), top = static_cast<float>(box.top);
+  const SDL_Rect playArea{static_cast<int>(box.left), static_cast<int>(box.top), box.width,
+                          box.height};
+  bool clipping = false;
+  SDL_RenderSetClipRect(renderer, nullptr);
   int calls = 0;
   for (std::size_t r = 0; r < used_; ++r) {
     Run& run = runs_[r];
+    if (run.clipped != clipping) {
+      clipping = run.clipped;
+      SDL_RenderSetClipRect(renderer, clipping ? &playArea : nullptr);
+    }
     const int quads = static_cast<int>(run.quads.size());
     while (static_cast<int>(indices_.size()) < quads * 6) {
       const int base = static_cast<int>(indices_.size()) / 6 * 4;

@@ -20,8 +20,10 @@ class RenderBatch {
  public:
   void clear();
   // Corners in logical units, texture coordinates 0..1, clockwise from the
-  // top-left; `texture` may be null for flat colour.
-  void addQuad(SDL_Texture* texture, SDL_BlendMode blend, const std::array<SDL_Vertex, 4>& corners);
+  // top-left; `texture` may be null for flat colour. A quad that is not
+  // `clipped` may reach beyond the play area into the window's margins.
+  void addQuad(SDL_Texture* texture, SDL_BlendMode blend, const std::array<SDL_Vertex, 4>& corners,
+               bool clipped = true);
   // Draws the runs through the letterbox; returns how many calls that took.
   int submit(SDL_Renderer* renderer, const Letterbox& box);
 
@@ -37,6 +39,7 @@ class RenderBatch {
   struct Run {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool clipped = true;
     Bounds bounds{};
     std::vector<SDL_Vertex> vertices;  // four a quad
     std::vector<Bounds> quads;
@@ -44,7 +47,7 @@ class RenderBatch {
 
   static Bounds boundsOf(const std::array<SDL_Vertex, 4>& corners);
   // The run this quad may join, or null.
-  Run* joinable(SDL_Texture* texture, SDL_BlendMode blend, const Bounds& quad);
+  Run* joinable(SDL_Texture* texture, SDL_BlendMode blend, bool clipped, const Bounds& quad);
   static bool covers(const Run& run, const Bounds& quad);
 
   // Runs are kept from frame to frame with their storage, so that a frame

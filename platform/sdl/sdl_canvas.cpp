@@ -5,7 +5,6 @@
 
 #include "engine/font.hpp"
 #include "engine/sprite.hpp"
-#include "platform/sdl/letterbox.hpp"
 
 namespace bf {
 
@@ -62,23 +61,40 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts, Log& log)
 
 void SdlCanvas::beginFrame() {
   batch_.clear();
+  SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+  box_ = Letterbox::fit(outputWidth_, outputHeight_, insets_);
+  filling_ = {};
 }
 
 void SdlCanvas::endFrame() {
-  int w = 1, h = 1;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const Letterbox box = Letterbox::fit(w, h);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const SDL_Rect clip{static_cast<int>(box.left), static_cast<int>(box.top), box.width, box.height};
-  SDL_RenderSetClipRect(renderer_, &clip);
-  submissions_ = batch_.submit(renderer_, box);
+  filling_.backdrop += static_cast<double>(outputWidth_) * outputHeight_;
+  submissions_ = batch_.submit(renderer_, box_);
   SDL_RenderPresent(renderer_);
+  const double windowPixels = static_cast<double>(outputWidth_) * outputHeight_;
+  filled_ = {filling_.backdrop / windowPixels, filling_.composed / windowPixels,
+             filling_.rest / windowPixels};
+}
+
+void SdlCanvas::meter(const Quad& q, bool clipped) {
+  std::array<double, 4> x{}, y{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    x[i] = box_.left + q.x[i] * box_.scale;
+    y[i] = box_.top + q.y[i] * box_.scale;
+  }
+  const PixelRect clip =
+      clipped
+          ? PixelRect{box_.left, box_.top, box_.left + box_.width, box_.top + box_.height}
+          : PixelRect{0, 0, static_cast<double>(outputWidth_), static_cast<double>(outputHeight_)};
+  (inBackground_ ? filling_.backdrop : filling_.rest) += coveredArea(x, y, clip);
 }
 
 void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece& piece,
                         double alpha, Blend blend) {
+  const bool clipped = !beyond_ && !inBackground_;
+  if (meterFill_) meter(q, clipped);
   const double us[4] = {q.u0, q.u1, q.u1, q.u0}, vs[4] = {q.v0, q.v0, q.v1, q.v1};
   std::array<SDL_Vertex, 4> v{};
   for (int i = 0; i < 4; ++i) {
@@ -87,7 +103,8 @@ void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece&
     v[i].tex_coord = {static_cast<float>((us[i] - piece.x0) / piece.width),
                       static_cast<float>((vs[i] - piece.y0) / piece.height)};
   }
-  batch_.addQuad(texture, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, v);
+  batch_.addQuad(texture, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, v,
+                 clipped);
 }
 
 void SdlCanvas::spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend blend) {
@@ -108,15 +125,35 @@ void SdlCanvas::flatQuad(Quad q, int colour, double alpha) {
   addQuad(q, white->texture, *white, alpha, blend_);
 }
 
+// One tile of a layer, with its top row stretched up to the window's top
+// and, for a layer as tall as the play area, its bottom row down to the
+// window's bottom, where the window reaches beyond the play area. Rows that
+// hold nothing stretch to nothing.
+void SdlCanvas::backgroundTile(const Sprite& s, double x) {
+  spriteQuad(s, imageQuad({&s, 0, x + s.originX, s.originY, 1, 1, 0, kWhite, 1}), 1, Blend::Normal);
+  const Rect v = view();
+  const double row = 1.0 / std::max(1, s.density);
+  if (v.top < 0)
+    spriteQuad(s, imagePartQuad({&s, 0, 0, 0, s.width, row, x, v.top, kWhite, 1, 1, -v.top / row}),
+               1, Blend::Normal);
+  if (v.bottom > Canvas::kHeight && s.height >= Canvas::kHeight)
+    spriteQuad(s,
+               imagePartQuad({&s, 0, 0, s.height - row, s.width, row, x, s.height, kWhite, 1, 1,
+                              (v.bottom - s.height) / row}),
+               1, Blend::Normal);
+}
+
 void SdlCanvas::background(const Sprite& s, double xoffset) {
-  // Tiled the same way as the software raster of headless screenshots.
+  // Tiled the same way as the software raster of headless screenshots,
+  // from the window's left edge to its right.
   const double w = s.width;
   if (w <= 0) return;
-  double start = std::fmod(xoffset, w);
-  if (start > 0) start -= w;
-  for (double x = start; x < Canvas::kWidth; x += w)
-    spriteQuad(s, imageQuad({&s, 0, x + s.originX, s.originY, 1, 1, 0, kWhite, 1}), 1,
-               Blend::Normal);
+  const Rect v = view();
+  double start = v.left + std::fmod(xoffset - v.left, w);
+  if (start > v.left) start -= w;
+  inBackground_ = true;
+  for (double x = start; x < v.right; x += w) backgroundTile(s, x);
+  inBackground_ = false;
 }
 
 void SdlCanvas::image(const ImageDraw& d) {

@@ -6,6 +6,8 @@
 
 #include "engine/canvas.hpp"
 #include "engine/quad.hpp"
+#include "platform/sdl/fill_meter.hpp"
+#include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/render_batch.hpp"
 #include "platform/sdl/sdl_textures.hpp"
 
@@ -17,6 +19,8 @@ class Log;
 // The canvas over an SDL renderer. A frame's drawing is gathered into
 // batches and drawn at endFrame, through the letterbox, then presented: when
 // the loop runs two frames before a refresh only the last one is drawn.
+// Background layers fill the whole window: across its margins they tile on,
+// and above and below the play area their edge rows stretch to its edges.
 class SdlCanvas : public Canvas {
  public:
   SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts, Log& log);
@@ -32,16 +36,29 @@ class SdlCanvas : public Canvas {
   void rect(double x1, double y1, double x2, double y2, bool outline, int colour,
             double alpha) override;
   void setBlend(Blend blend) override { blend_ = blend; }
+  Rect view() const override { return box_.view(); }
+  void setBeyondPlayArea(bool beyond) override { beyond_ = beyond; }
+
+  // Where the window's own edges hide things (a notch, a home bar): the
+  // play area keeps clear of them, the margins reach under them.
+  void setSafeInsets(const SafeInsets& insets) { insets_ = insets; }
+  const SafeInsets& safeInsets() const { return insets_; }
 
   Blend blend() const { return blend_; }
   // SDL_RenderGeometry calls the last presented frame took.
   int submissionsLastFrame() const { return submissions_; }
+  // Counting the pixels each frame writes costs a little; the benchmarks ask.
+  void meterFill(bool on) { meterFill_ = on; }
+  // Pixels the last presented frame wrote, when metered.
+  const FillCount& fillLastFrame() const { return filled_; }
 
  private:
   void spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend blend);
   void flatQuad(Quad q, int colour, double alpha);
   void addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece& piece, double alpha,
                Blend blend);
+  void meter(const Quad& q, bool clipped);
+  void backgroundTile(const Sprite& s, double x);
 
   SDL_Renderer* renderer_;
   const FontBank& fonts_;
@@ -50,6 +67,13 @@ class SdlCanvas : public Canvas {
   std::vector<Quad> glyphs_;
   Blend blend_ = Blend::Normal;
   int submissions_ = 0;
+  Letterbox box_;
+  int outputWidth_ = 1, outputHeight_ = 1;
+  bool meterFill_ = false;
+  bool inBackground_ = false;
+  bool beyond_ = false;
+  SafeInsets insets_;
+  FillCount filling_, filled_;
 };
 
 }  // namespace bf

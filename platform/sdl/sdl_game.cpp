@@ -94,6 +94,7 @@ WindowMetrics SdlGame::metrics() const {
   WindowMetrics m;
   SDL_GetWindowSize(window_, &m.windowWidth, &m.windowHeight);
   SDL_GetRendererOutputSize(renderer_, &m.outputWidth, &m.outputHeight);
+  m.insets = canvas_.safeInsets();
   return m;
 }
 

@@ -18,6 +18,12 @@ EMSCRIPTEN_KEEPALIVE void brickfall_press_back(void* game) {
   static_cast<bf::SdlGame*>(game)->pressBack();
 }
 
+// The page's safe area (env(safe-area-inset-*)) in the canvas's pixels.
+EMSCRIPTEN_KEEPALIVE void brickfall_set_safe_area(void* game, double left, double top, double right,
+                                                  double bottom) {
+  static_cast<bf::SdlGame*>(game)->canvas().setSafeInsets({left, top, right, bottom});
+}
+
 EMSCRIPTEN_KEEPALIVE const char* brickfall_state_json(void* game) {
   return static_cast<bf::SdlGame*>(game)->describeForPage();
 }

@@ -4,26 +4,45 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace bf {
 namespace {
 
 struct FitCase {
   int width, height;
+  SafeInsets insets;
   double left, top, scale;
+  Rect view;  // the whole window in logical units
 };
 
-TEST(Letterbox, FitsThePlaySpaceCentredWithBars) {
+TEST(Letterbox, FitsThePlayAreaCentredInTheSafePartWithMarginsAround) {
   const FitCase cases[] = {
-      {480, 800, 0, 0, 0.5},      // the window's own shape: no bars
-      {1280, 800, 400, 0, 0.5},   // wide: bars left and right
-      {480, 1000, 0, 100, 0.5},   // tall: bars above and below
-      {1920, 1600, 480, 0, 1.0},  // high-density output of a wide window
+      // the window's own shape: no margins
+      {480, 800, {}, 0, 0, 0.5, {0, 0, 960, 1600}},
+      // wide: margins left and right
+      {1280, 800, {}, 400, 0, 0.5, {-800, 0, 1760, 1600}},
+      // tall: margins above and below
+      {480, 1000, {}, 0, 100, 0.5, {0, -200, 960, 1800}},
+      // high-density output of a wide window
+      {1920, 1600, {}, 480, 0, 1.0, {-480, 0, 1440, 1600}},
+      // a 21:9 phone with a notch and a home bar: the play area keeps
+      // clear of both, the margins reach under them
+      {1080, 2520, {0, 120, 0, 60}, 0, 120 + 270, 1.125, {0, -390 / 1.125, 960, 2130 / 1.125}},
+      // insets that would leave less than half the window are ignored
+      {480, 800, {200, 0, 200, 0}, 0, 0, 0.5, {0, 0, 960, 1600}},
   };
   for (const FitCase& c : cases) {
-    const Letterbox box = Letterbox::fit(c.width, c.height);
-    EXPECT_DOUBLE_EQ(box.left, c.left) << c.width << "x" << c.height;
-    EXPECT_DOUBLE_EQ(box.top, c.top) << c.width << "x" << c.height;
-    EXPECT_DOUBLE_EQ(box.scale, c.scale) << c.width << "x" << c.height;
+    const Letterbox box = Letterbox::fit(c.width, c.height, c.insets);
+    const Rect v = box.view();
+    const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
+    EXPECT_DOUBLE_EQ(box.left, c.left) << what;
+    EXPECT_DOUBLE_EQ(box.top, c.top) << what;
+    EXPECT_DOUBLE_EQ(box.scale, c.scale) << what;
+    EXPECT_NEAR(v.left, c.view.left, 1e-9) << what;
+    EXPECT_NEAR(v.top, c.view.top, 1e-9) << what;
+    EXPECT_NEAR(v.right, c.view.right, 1e-9) << what;
+    EXPECT_NEAR(v.bottom, c.view.bottom, 1e-9) << what;
   }
 }
 
@@ -36,9 +55,10 @@ struct PointerCase {
 };
 
 TEST(Letterbox, PointerLandsInLogicalUnits) {
-  const WindowMetrics plain{480, 800, 480, 800};
-  const WindowMetrics dense{480, 800, 960, 1600};  // two pixels a point
-  const WindowMetrics wide{1280, 800, 1280, 800};
+  const WindowMetrics plain{480, 800, 480, 800, {}};
+  const WindowMetrics dense{480, 800, 960, 1600, {}};  // two pixels a point
+  const WindowMetrics wide{1280, 800, 1280, 800, {}};
+  const WindowMetrics notched{390, 844, 390, 844, {0, 47, 0, 34}};
   const PointerCase cases[] = {
       {"mouse, plain window", plain, 240, 400, false, 480, 800},
       {"mouse, high-density window", dense, 240, 400, false, 480, 800},
@@ -49,6 +69,9 @@ TEST(Letterbox, PointerLandsInLogicalUnits) {
       {"touch, centre of a wide window", wide, 0.5, 0.5, true, 480, 800},
       {"touch, left edge of the play space", wide, 400.0 / 1280, 0, true, 0, 0},
       {"touch, high-density window", dense, 0.25, 0.75, true, 240, 1200},
+      // the play area, 650 pixels tall, centred in the 763 between the insets
+      {"touch, top of the play area on a notched phone", notched, 0.5, 103.0 / 844, true, 480, 0},
+      {"touch under the notch", notched, 0.5, 10.0 / 844, true, 480, 0},
   };
   for (const PointerCase& c : cases) {
     const LogicalPoint p =

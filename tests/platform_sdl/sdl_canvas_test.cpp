@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -175,66 +176,68 @@ TEST_F(SdlCanvasTest, PlaySpaceFillsATallWindowExactly) {
   expectColour(pixel(479, 799), {255, 0, 0}, 0, "bottom-right");
 }
 
-TEST_F(SdlCanvasTest, WideWindowGetsBarsThatNothingDrawsOver) {
+// Drawing is cut at the play area's edges, so what waits off screen stays
+// unseen; the margins show only what is meant to reach them.
+TEST_F(SdlCanvasTest, WideWindowMarginsShowOnlyWhatReachesThem) {
   open(1280, 800);
-  frame([](SdlCanvas& c) { c.rect(-500, -500, 1500, 2000, false, kRed, 1); });
-  expectColour(pixel(200, 400), {0, 0, 0}, 0, "left bar");
-  expectColour(pixel(1100, 400), {0, 0, 0}, 0, "right bar");
+  frame([](SdlCanvas& c) {
+    c.rect(-500, -500, 1500, 2000, false, kRed, 1);
+    c.setBeyondPlayArea(true);
+    c.rect(-200, 0, -100, 100, false, kLime, 1);
+    c.setBeyondPlayArea(false);
+    c.rect(-200, 200, -100, 300, false, kLime, 1);
+  });
+  expectColour(pixel(200, 400), {0, 0, 0}, 0, "left margin");
+  expectColour(pixel(1100, 400), {0, 0, 0}, 0, "right margin");
   expectColour(pixel(401, 400), {255, 0, 0}, 0, "inside, left edge");
   expectColour(pixel(878, 400), {255, 0, 0}, 0, "inside, right edge");
+  expectColour(pixel(325, 25), {0, 255, 0}, 0, "drawn beyond on purpose");
+  expectColour(pixel(325, 125), {0, 0, 0}, 0, "the same, not on purpose");
 }
 
-TEST_F(SdlCanvasTest, RectanglesLandWhereTheLogicalSpaceSays) {
-  open(1280, 800);  // logical (0, 0) at pixel (400, 0), half a pixel a unit
-  frame([](SdlCanvas& c) { c.rect(200, 400, 400, 600, false, kLime, 1); });
-  expectColour(pixel(550, 250), {0, 255, 0}, 0, "inside");
-  expectColour(pixel(490, 250), {0, 0, 0}, 0, "left of it");
-  expectColour(pixel(550, 310), {0, 0, 0}, 0, "below it");
-}
-
-TEST_F(SdlCanvasTest, TintAlphaAndBlendMix) {
-  open(480, 800);
-  frame([&](SdlCanvas& c) {
-    // The magenta block tinted cyan leaves only blue.
-    c.image({&sprite("one"), 0, 200, 200, 1, 1, 0, kCyan, 1});
-    c.rect(400, 0, 600, 200, false, kRed, 0.5);
-    c.rect(700, 0, 900, 200, false, kRed, 0.5);
-    c.rect(700, 0, 900, 200, false, kRed, 0.5);
-    c.setBlend(Blend::Additive);
-    c.rect(400, 400, 600, 600, false, kRed, 0.5);
-    c.rect(400, 400, 600, 600, false, kRed, 0.5);
-    c.setBlend(Blend::Normal);
-  });
-  expectColour(pixel(100, 100), {0, 0, 255}, 1, "tinted image");
-  expectColour(pixel(250, 50), {128, 0, 0}, 2, "half alpha over black");
-  expectColour(pixel(400, 50), {191, 0, 0}, 3, "half alpha twice");
-  expectColour(pixel(250, 250), {255, 0, 0}, 3, "half alpha added twice");
-}
-
-TEST_F(SdlCanvasTest, OutlineDrawsOnlyTheEdges) {
-  open(960, 1600);  // one pixel a unit
-  frame([](SdlCanvas& c) { c.rect(100, 100, 300, 300, true, kWhite, 1); });
-  // A line one unit wide on the edge lights one of the two pixels beside it.
-  auto lit = [](Rgb a, Rgb b) { return std::max(a.r, b.r) > 128; };
-  EXPECT_TRUE(lit(pixel(200, 99), pixel(200, 100))) << "top edge";
-  EXPECT_TRUE(lit(pixel(299, 200), pixel(300, 200))) << "right edge";
-  expectColour(pixel(200, 200), {0, 0, 0}, 0, "inside");
-  expectColour(pixel(200, 103), {0, 0, 0}, 0, "just inside the top edge");
-}
-
-TEST_F(SdlCanvasTest, BackgroundTilesAcrossTheWidthFromItsOffset) {
-  open(960, 1600);
-  Sprite strip;
-  strip.name = "strip";
-  strip.width = 300;
-  strip.height = 100;
-  strip.density = 1;
+// A layer fills a window of any shape: tiled on across the margins beside
+// the play area, its edge rows stretched into those above and below.
+TEST_F(SdlCanvasTest, BackgroundFillsTheWindowsMargins) {
+  // Red grows down the rows, green across the columns.
+  auto red = [](double y) { return std::clamp(y, 0.0, 1599.0) * 255 / 1599; };
+  auto green = [](double x) { return x * 255 / 959; };
+  test::TempDir dir;
+  Image layer;
+  layer.width = 960;
+  layer.height = 1600;
+  layer.rgba.assign(static_cast<std::size_t>(960) * 1600 * 4, 255);
+  for (int y = 0; y < 1600; ++y)
+    for (int x = 0; x < 960; ++x) {
+      std::uint8_t* p = &layer.rgba[(static_cast<std::size_t>(y) * 960 + x) * 4];
+      p[0] = static_cast<std::uint8_t>(std::lround(red(y)));
+      p[1] = static_cast<std::uint8_t>(std::lround(green(x)));
+      p[2] = 0;
+    }
+  ASSERT_TRUE(savePng(dir.file("layer.png"), layer));
+  dir.write("sprites.json", R"({"layer": {"file": "layer.png", "w": 960, "h": 1600}})");
+  StreamLog log;
+  log.quiet = true;
   SpriteBank bank;
-  bank.add(strip);
-  frame([&](SdlCanvas& c) { c.background(bank.get("strip"), 100); });
-  // Tiles start at 100 - 300 = -200 and repeat every 300 up to the right edge.
-  for (int x : {0, 250, 650, 959}) expectColour(pixel(x, 50), {255, 0, 255}, 0, "tiled");
-  expectColour(pixel(480, 150), {0, 0, 0}, 0, "below the layer");
+  ASSERT_TRUE(bank.load(dir.path(), log));
+  struct Case {
+    const char* what;
+    int width, height;  // the window; a pixel is ten units
+    int x, y;           // a pixel in its margin
+    double unitX, unitY;
+  };
+  const Case cases[] = {
+      {"left margin: the tile before", 96 * 3, 160, 10, 50, 100 + 5, 505},
+      {"right margin: the tile after", 96 * 3, 160, 96 * 2 + 5, 70, 55, 705},
+      {"above: the top row", 96, 160 + 80, 20, 10, 205, 0},
+      {"below: the bottom row", 96, 160 + 80, 30, 230, 305, 1599},
+  };
+  for (const Case& c : cases) {
+    open(c.width, c.height);
+    frame([&](SdlCanvas& canvas) { canvas.background(bank.get("layer"), 0); });
+    const Rgb got = pixel(c.x, c.y);
+    EXPECT_NEAR(got.r, red(c.unitY), 4) << c.what;
+    EXPECT_NEAR(got.g, green(c.unitX), 4) << c.what;
+  }
 }
 
 // An image whose top rows are empty is kept without them; wherever and

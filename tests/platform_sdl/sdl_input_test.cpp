@@ -8,7 +8,7 @@ namespace bf {
 namespace {
 
 // A 480x800 window with two pixels a point.
-const WindowMetrics kWindow{480, 800, 960, 1600};
+const WindowMetrics kWindow{480, 800, 960, 1600, {}};
 
 SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
   SDL_Event e{};

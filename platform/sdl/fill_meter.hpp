@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+namespace bf {
+
+struct PixelRect {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The area in pixels a four-cornered convex shape covers inside `clip`:
+// corners in order around the shape, in output pixels.
+double coveredArea(const std::array<double, 4>& x, const std::array<double, 4>& y,
+                   const PixelRect& clip);
+
+// Pixels written in a frame, counted for the benchmarks: how often the
+// frame writes each pixel of the window, and how much of that is backdrop.
+struct FillCount {
+  double backdrop = 0;  // background layers (and the clear), as drawn to the window
+  double composed = 0;  // drawn into the backdrop's own texture, off screen
+  double rest = 0;      // everything else
+  double total() const { return backdrop + composed + rest; }
+};
+
+}  // namespace bf
