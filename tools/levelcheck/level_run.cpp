@@ -1,5 +1,7 @@
 #include "tools/levelcheck/level_run.hpp"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -31,11 +33,13 @@ GameHooks hooksFor(const RunSpec& spec) {
 
 }  // namespace
 
+// Each run has a data folder of its own, named for this process too, as
+// checks of other checkouts may run at the same time.
 Attempt playLevel(const RunSpec& spec) {
   const char* who = spec.bot == Bot::Casual ? "casual" : "perfect";
   const auto dir = std::filesystem::temp_directory_path() /
-                   ("brickfall-levelcheck-" + std::string(who) + "-" + std::to_string(spec.level) +
-                    "-" + std::to_string(spec.seed));
+                   ("brickfall-levelcheck-" + std::to_string(::getpid()) + "-" + std::string(who) +
+                    "-" + std::to_string(spec.level) + "-" + std::to_string(spec.seed));
   std::filesystem::remove_all(dir);
   HeadlessOptions h;
   h.dataDir = dir.string();
