@@ -1,8 +1,8 @@
 #include "editor/button_load.hpp"
 
 #include "editor/editor_control.hpp"
-#include "editor/editor_level_file.hpp"
 #include "editor/level_number.hpp"
+#include "shell/level_format.hpp"
 #include "shell/level_store.hpp"
 
 namespace bf {
@@ -16,7 +16,7 @@ bool putFile(EditorControl& control, const LevelText& read) {
     control.showNotice(read.problem);
     return false;
   }
-  const EditorLevel file = decodeEditorLevel(*read.text);
+  const SalvagedLevel file = salvageLevel(*read.text);
   control.replaceLayout(file.records);
   if (file.skipped > 0) {
     const std::string message =

@@ -29,20 +29,6 @@ constexpr double kScoreX = 30, kLevelX = 630, kTextY = 30;
 constexpr double kNoticeY = 1296;  // in the gap between the field and the palette
 constexpr double kNoticeMs = 3000;
 
-// A brick's weight in the difficulty score, before its height counts.
-double typeWeight(double index) {
-  switch (static_cast<int>(index)) {
-    case 0:
-      return 1;
-    case 1:
-      return 2;
-    case 2:
-      return 10;
-    default:
-      return 30;
-  }
-}
-
 }  // namespace
 
 void EditorControl::onCreate() {
@@ -171,18 +157,8 @@ void EditorControl::takeColour(int colour) {
   }
 }
 
-// Bricks lower on the screen weigh more; moving and hidden bricks more than
-// still ones. The products are summed before the division by 20 so that a
-// layout of whole numbers keeps as exact a score as it can.
 double EditorControl::scoreLevel() const {
-  double sum = 0;
-  for (const EditorBrick* brick : screen().all<EditorBrick>()) {
-    double b = typeWeight(brick->index);
-    if (brick->effect == "HIDE") b += 15;
-    if (brick->effect == "LR" || brick->effect == "UD") b *= 2;
-    sum += b * brick->y;
-  }
-  return sum / 20;
+  return difficultyScore(records());
 }
 
 std::vector<BrickRecord> EditorControl::records() const {
@@ -213,7 +189,7 @@ void EditorControl::replaceLayout(const std::vector<BrickRecord>& layout) {
 }
 
 std::string EditorControl::layoutText() const {
-  return encodeEditorLevel(records());
+  return encodeLevel(records());
 }
 
 bool EditorControl::mayBeSaved() {
@@ -250,7 +226,7 @@ void EditorControl::recordChange() {
 
 void EditorControl::restore(std::size_t at) {
   historyAt_ = at;
-  replaceLayout(decodeEditorLevel(history_[at]).records);
+  replaceLayout(salvageLevel(history_[at]).records);
 }
 
 void EditorControl::undo() {

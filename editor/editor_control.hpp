@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_level_file.hpp"
 #include "play/level.hpp"
 #include "shell/game_entity.hpp"
+#include "shell/level_format.hpp"
 
 namespace bf {
 

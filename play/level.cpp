@@ -1,7 +1,6 @@
 #include "play/level.hpp"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/random.hpp"
@@ -17,65 +16,11 @@ namespace bf {
 
 namespace {
 
-constexpr int kRecordSize = 5;
-
-bool isEffect(const std::string& e) {
-  return e.empty() || e == "LR" || e == "UD" || e == "HIDE";
-}
-
-bool isType(const nlohmann::json& v) {
-  if (!v.is_number()) return false;
-  const double t = v.get<double>();
-  return t == std::floor(t) && t >= 0 && t <= 3;
-}
-
-// What is wrong with record k, if anything.
-std::optional<std::string> recordProblem(const nlohmann::json& bricks, std::size_t k) {
-  const std::size_t at = k * kRecordSize;
-  const std::string which = "brick " + std::to_string(k + 1);
-  if (!bricks[at].is_number() || !bricks[at + 1].is_number())
-    return which + " has a position that is not a number";
-  if (!brickInRange(bricks[at].get<double>(), bricks[at + 1].get<double>()))
-    return which + " lies outside the room";
-  if (!isType(bricks[at + 2])) return which + " has a type that is not 0, 1, 2 or 3";
-  if (!bricks[at + 3].is_number()) return which + " has a colour that is not a number";
-  if (!bricks[at + 4].is_string() || !isEffect(bricks[at + 4].get<std::string>()))
-    return which + " has an effect that is not \"\", \"LR\", \"UD\" or \"HIDE\"";
-  return std::nullopt;
-}
-
-BrickRecord recordAt(const nlohmann::json& bricks, std::size_t k) {
-  const std::size_t at = k * kRecordSize;
-  return {bricks[at].get<double>(), bricks[at + 1].get<double>(),
-          static_cast<int>(bricks[at + 2].get<double>()), bricks[at + 3].get<double>(),
-          bricks[at + 4].get<std::string>()};
-}
-
 LevelFile failed(std::string problem) {
   return {{}, std::move(problem)};
 }
 
 }  // namespace
-
-LevelFile parseLevel(std::string_view text) {
-  const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-  const auto doc = nlohmann::json::parse(line, nullptr, false);
-  if (doc.is_discarded()) return failed("it is not valid JSON");
-  if (!doc.is_object() || !doc.contains("bricks")) return failed("it has no \"bricks\" list");
-  const auto& bricks = doc["bricks"];
-  if (!bricks.is_array()) return failed("its \"bricks\" entry is not a list");
-  const std::size_t n = bricks.size() / kRecordSize;  // a trailing partial record is ignored
-  if (n == 0) return failed("it holds no bricks");
-  if (n > kMaxLevelBricks)
-    return failed("it holds " + std::to_string(n) + " bricks, more than the " +
-                  std::to_string(kMaxLevelBricks) + " a level can have");
-  LevelFile level;
-  for (std::size_t k = 0; k < n; ++k) {
-    if (auto problem = recordProblem(bricks, k)) return failed(*problem);
-    level.records.push_back(recordAt(bricks, k));
-  }
-  return level;
-}
 
 int levelFileNumber(double levelNum, double numLevels) {
   const long long count = static_cast<long long>(numLevels);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/level_format.hpp"
+
 namespace bf {
 
 class Brick;
@@ -13,33 +15,6 @@ class Screen;
 struct Services;
 class GameState;
 
-// One record of a level file.
-struct BrickRecord {
-  double x = 0, y = 0;
-  int type = 0;
-  double colour = 0;
-  std::string effect;
-};
-
-// The bounds of a level, which play refuses to build beyond: no more bricks
-// than the bricks' area shows without overlap (10 across, 25 down), and no
-// brick further than a room's width or height outside the room.
-constexpr std::size_t kMaxLevelBricks = 250;
-constexpr double kLevelMinX = -960, kLevelMaxX = 1920;
-constexpr double kLevelMinY = -1600, kLevelMaxY = 3200;
-inline bool brickInRange(double x, double y) {
-  return x >= kLevelMinX && x <= kLevelMaxX && y >= kLevelMinY && y <= kLevelMaxY;
-}
-
-// A level file read: its records, or what is wrong with it.
-struct LevelFile {
-  std::vector<BrickRecord> records;
-  std::optional<std::string> error;
-};
-
-// Reads the first line of a level file's text. A trailing partial record is
-// ignored; anything else malformed is an error naming the problem.
-LevelFile parseLevel(std::string_view text);
 // Campaign level n: the shipped file, or an author's replacement
 // (shell/level_store.hpp).
 LevelFile readLevel(Services& services, const GameState& state, int level);

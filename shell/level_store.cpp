@@ -36,7 +36,7 @@ std::string campaignOverrideName(int level) {
 }
 
 std::string oldLevelFileName(int level) {
-  return std::to_string(level) + ".dat";
+  return levelFileName(level);
 }
 
 LevelText readCampaignText(Services& services, const GameState& state, int level) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/level_format.hpp"
+
 namespace bf {
 
 class GameState;
@@ -16,9 +18,6 @@ struct Services;
 // the data directory; the game itself never writes one.
 
 constexpr int kMaxMyLevel = 9999;
-// A level file is one line of a few kilobytes; a larger file is refused
-// unread.
-constexpr std::size_t kLevelFileMaxBytes = 4 << 20;
 
 // "my-level-5.dat"
 std::string myLevelFileName(int level);

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "app/game_hooks.hpp"
-#include "editor/editor_level_file.hpp"
 #include "engine/ini_store.hpp"
 #include "engine/services.hpp"
 #include "platform/headless/script.hpp"
@@ -154,10 +153,10 @@ void checkScriptReader(const std::uint8_t* data, std::size_t size) {
 }
 
 void checkEditorRoundTrip(const std::uint8_t* data, std::size_t size) {
-  const EditorLevel loaded = decodeEditorLevel(text(data, size));
+  const SalvagedLevel loaded = salvageLevel(text(data, size));
   require(loaded.records.size() <= kMaxLevelBricks, "the editor kept more bricks than a level has");
-  const std::string saved = encodeEditorLevel(loaded.records);
-  const EditorLevel again = decodeEditorLevel(saved);
+  const std::string saved = encodeLevel(loaded.records);
+  const SalvagedLevel again = salvageLevel(saved);
   require(again.skipped == 0, "the editor skipped bricks of a file it wrote itself");
   require(again.records.size() == loaded.records.size(), "a save and load changed the bricks");
   for (std::size_t k = 0; k < loaded.records.size(); ++k) {
@@ -166,7 +165,7 @@ void checkEditorRoundTrip(const std::uint8_t* data, std::size_t size) {
                 a.effect == b.effect,
             "a save and load changed a brick");
   }
-  require(encodeEditorLevel(again.records) == saved, "saving again gave other bytes");
+  require(encodeLevel(again.records) == saved, "saving again gave other bytes");
   if (loaded.records.empty()) return;  // play refuses a level of no bricks, and says so
   const LevelFile played = parseLevel(saved);
   require(!played.error, "play refused a level the editor wrote");

@@ -6,8 +6,7 @@
 
 namespace bf::levels {
 
-// The difficulty the editor shows for a layout: every brick weighs by its kind
-// and effect, and the lower it stands the more it weighs.
+// The difficulty the editor shows for a layout (shell/level_format.hpp).
 double brickDifficulty(const Brick& brick);
 double difficultyScore(const std::vector<Brick>& bricks);
 

@@ -1,21 +1,21 @@
 #include "level_file.hpp"
 
-#include <nlohmann/json.hpp>
-
 namespace bf::levels {
 
+BrickRecord levelRecord(const Brick& b) {
+  return {static_cast<double>(b.x), static_cast<double>(b.y), static_cast<int>(b.type),
+          static_cast<double>(b.colour), std::string(effectCode(b.effect))};
+}
+
+std::vector<BrickRecord> levelRecords(const std::vector<Brick>& bricks) {
+  std::vector<BrickRecord> out;
+  out.reserve(bricks.size());
+  for (const Brick& b : bricks) out.push_back(levelRecord(b));
+  return out;
+}
+
 std::string levelFileText(const std::vector<Brick>& bricks) {
-  nlohmann::json flat = nlohmann::json::array();
-  for (const Brick& b : bricks) {
-    flat.push_back(b.x);
-    flat.push_back(b.y);
-    flat.push_back(static_cast<int>(b.type));
-    flat.push_back(b.colour);
-    flat.push_back(std::string(effectCode(b.effect)));
-  }
-  nlohmann::json level = nlohmann::json::object();
-  level["bricks"] = std::move(flat);
-  return level.dump();
+  return encodeLevel(levelRecords(bricks));
 }
 
 }  // namespace bf::levels

@@ -19,7 +19,7 @@ using bf::levels::Level;
 
 bool writeLevelFiles(const std::vector<Level>& levels, const std::filesystem::path& dir) {
   for (const Level& level : levels) {
-    std::ofstream file(dir / (std::to_string(level.number) + ".dat"), std::ios::binary);
+    std::ofstream file(dir / bf::levelFileName(level.number), std::ios::binary);
     file << bf::levels::levelFileText(level.bricks);
     if (!file) return false;
   }
