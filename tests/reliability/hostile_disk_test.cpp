@@ -112,8 +112,11 @@ TEST(UnreadableSaveFileTest, FifosNamedLikeTheGamesFilesBlockNeitherStartUpNorAS
         ::alarm(60);
         auto& game = fixture.startAt(kRoomIntro);
         tapCentre(game, *fixture.screen().first<SoundToggle>());
+        const LevelTab* first = nullptr;
         for (const LevelTab* tab : fixture.screen().all<LevelTab>())
-          if (tab->level == 1) tapCentre(game, *tab);
+          if (tab->level == 1) first = tab;
+        if (first == nullptr) std::_Exit(2);
+        tapCentre(game, *first);  // the title's entities go with the tap
         game.step();
         const bool refused = fixture.screen().exists<LevelError>();
         bool kept = true;
