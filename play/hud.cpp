@@ -29,8 +29,10 @@ constexpr std::array<double, 5> kTickX{141, 218, 333.5, 487.5, 676};
 constexpr std::array<double, 5> kLabelX{141, 218, 333.5, 487.5, 680};
 constexpr double kLabelY = 176, kDimmedAlpha = 0.5;
 
-// Along the left edge, reading upward, ending just under the top band.
-constexpr double kLevelX = 40, kLevelY = 210;
+// Along the left rail, reading upward and ending at kLevelY: in the clear
+// stretch between the rail's first two bolt plates (at 400 and 800), which
+// would hide its first letters if it ran over one.
+constexpr double kLevelX = 40, kLevelY = 490;
 
 void drawStars(const ControllerGame& c, Canvas& canvas) {
   const Sprite* star = c.spriteNamed("spr_star_med");

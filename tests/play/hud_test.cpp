@@ -186,5 +186,26 @@ TEST(Hud, LevelLabelRunsUpTheLeftEdgeAndTheStateIsLeftForTheLabels) {
   EXPECT_EQ(s.colour, kWhite);
 }
 
+// The label reads upward from its start, ending at its anchor, along the
+// left rail: wherever it lies, no bolt plate of the rail (one every 400
+// units, 72 tall) and not the top band may be under it, for a one- or a
+// two-digit level.
+TEST(Hud, LevelLabelLiesWhereTheRailLeavesItClear) {
+  PlayScene scene(fourBricks());
+  const Font& font = scene.game().fonts().get(FontId::font36);
+  for (const char* key : {"", "left"}) {
+    if (*key != '\0') scene.game().key(key);
+    scene.game().step();
+    const std::string text = "Level   " + numberText(scene.state().levelNum);
+    SCOPED_TRACE(text);
+    const DrawCall level = face(scene.game().canvas(), text);
+    ASSERT_EQ(level.text, text);
+    const double top = level.y - 2, bottom = level.y + font.lineWidth(text) + 2;
+    EXPECT_GE(top, 200);
+    for (double plate = 400; plate < 1600; plate += 400)
+      EXPECT_TRUE(bottom <= plate - 36 || top >= plate + 36) << "over the plate at " << plate;
+  }
+}
+
 }  // namespace
 }  // namespace bf
