@@ -12,10 +12,10 @@ namespace {
 constexpr double kIndestructible = 2;
 
 // The mark over a brick with an effect: its frame of spr_brick_frames.
-int effectMark(const std::string& effect) {
-  if (effect == "LR") return 5;
-  if (effect == "UD") return 6;
-  if (effect == "HIDE") return 7;
+int effectMark(BrickEffect effect) {
+  if (effect == BrickEffect::LeftRight) return 5;
+  if (effect == BrickEffect::UpDown) return 6;
+  if (effect == BrickEffect::Hidden) return 7;
   return -1;
 }
 
@@ -107,7 +107,7 @@ void EditorBrick::drawShadow(Canvas& canvas) const {
 void EditorBrick::describe(Fields& out) const {
   out.number("index", index);
   out.number("col", col);
-  out.text("effect", effect);
+  out.text("effect", effectCode(effect));
   out.number("dragging", dragging);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/game_entity.hpp"
+#include "shell/level_format.hpp"
 
 namespace bf {
 
@@ -16,7 +17,7 @@ class EditorBrick : public GameEntity {
 
   double index = 0;  // brick type 0..3, also the frame shown
   double col = kWhite;
-  std::string effect;
+  BrickEffect effect = BrickEffect::None;
   double dragging = 0;
 
   void onCreate() override;

@@ -282,7 +282,8 @@ void EditorControl::erase(double px, double py) {
 
 void EditorControl::paint(double bx, double by) {
   if (!spotFree(bx, by)) return;
-  addBrick({bx, by, static_cast<int>(gs().brickIndex), static_cast<double>(sliderColour()), ""});
+  addBrick({bx, by, static_cast<int>(gs().brickIndex), static_cast<double>(sliderColour()),
+            BrickEffect::None});
 }
 
 bool EditorControl::spotFree(double bx, double by) const {

@@ -1,6 +1,7 @@
 #include "editor/palette_tools.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/colour.hpp"
 
@@ -20,16 +21,16 @@ constexpr ColourShift kColourShifts[] = {
     {kToolGreenToBlue, 0, -kStep, kStep},  {kToolBlueToGreen, 0, kStep, -kStep},
 };
 
-const char* effectOf(int tool) {
+std::optional<BrickEffect> effectOf(int tool) {
   switch (tool) {
     case kToolSideways:
-      return "LR";
+      return BrickEffect::LeftRight;
     case kToolUpDown:
-      return "UD";
+      return BrickEffect::UpDown;
     case kToolHidden:
-      return "HIDE";
+      return BrickEffect::Hidden;
     default:
-      return nullptr;
+      return std::nullopt;
   }
 }
 
@@ -39,11 +40,11 @@ int channel(int value) {
 
 }  // namespace
 
-void applyTool(int tool, double& col, std::string& effect) {
-  if (const char* mark = effectOf(tool)) {
+void applyTool(int tool, double& col, BrickEffect& effect) {
+  if (const auto mark = effectOf(tool)) {
     // One tool for each effect: it sets the effect on a plain brick and
     // takes any effect off a brick that has one.
-    effect = effect.empty() ? mark : "";
+    effect = effect == BrickEffect::None ? *mark : BrickEffect::None;
     return;
   }
   for (const ColourShift& s : kColourShifts) {

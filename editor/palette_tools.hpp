@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "shell/level_format.hpp"
 
 namespace bf {
 
@@ -27,6 +27,6 @@ inline bool paintsBricks(int tool) {
 // What a press with `tool` does to a brick: shifts its colour channels (each
 // kept within 0..255 on its own) or switches an effect on or off. The paint
 // tools change nothing.
-void applyTool(int tool, double& col, std::string& effect);
+void applyTool(int tool, double& col, BrickEffect& effect);
 
 }  // namespace bf

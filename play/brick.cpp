@@ -36,9 +36,9 @@ void Brick::onCreate() {
 
 void Brick::onUpdate() {
   frame = static_cast<int>(type);
-  if (effect != "LR" && effect != "UD") return;
-  const double stepX = effect == "LR" ? dir : 0;
-  const double stepY = effect == "UD" ? dir : 0;
+  if (!isMoving(effect)) return;
+  const double stepX = effect == BrickEffect::LeftRight ? dir : 0;
+  const double stepY = effect == BrickEffect::UpDown ? dir : 0;
   const double nx = x + stepX, ny = y + stepY;
   // Turns back rather than push into a solid or a ball, or sink below the area.
   if (screen().collides(*this, nx, ny, BaseSolid::kKind) ||
@@ -69,7 +69,7 @@ void Brick::drawShadow(Canvas& canvas) const {
 void Brick::describe(Fields& out) const {
   out.number("type", type);
   out.number("col", col);
-  out.text("effect", effect);
+  out.text("effect", effectCode(effect));
   out.number("hp", hp);
   out.number("powerup", powerup);
   out.number("dir", dir);

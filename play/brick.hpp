@@ -3,6 +3,7 @@
 #include <string>
 
 #include "play/base_solid.hpp"
+#include "shell/level_format.hpp"
 
 namespace bf {
 
@@ -14,7 +15,7 @@ constexpr double kPortal = 3;
 
 constexpr double kUnbreakableHp = 9999999;
 
-// A brick of a level: four types, an optional effect ("LR", "UD", "HIDE"),
+// A brick of a level: four types, an optional effect (moving or hidden),
 // hit points, and what it drops. Hits arm frame timer 0 (the hit flash);
 // the brick decides its fate when that timer fires.
 class Brick : public BaseSolid {
@@ -24,14 +25,14 @@ class Brick : public BaseSolid {
 
   double type = 1;
   double col = 32768;
-  std::string effect;
+  BrickEffect effect = BrickEffect::None;
   double hp = 1;
   double powerup = 0;
   double dir = -1;
   double brickDecay = 1;
   double exhaustAngle = -90;
 
-  bool hidden() const { return effect == "HIDE"; }
+  bool hidden() const { return effect == BrickEffect::Hidden; }
   bool breakable() const { return type == kSingleHit || type == kDoubleHit; }
   // Where a ball can hit it: not wholly behind or beyond the walls.
   bool withinReach() const;
@@ -43,7 +44,7 @@ class Brick : public BaseSolid {
     setFrameTimer(0, static_cast<int>(brickDecay));
   }
   // Shows a hidden brick (the caller adjusts brickCount as the rules say).
-  void reveal() { effect.clear(); }
+  void reveal() { effect = BrickEffect::None; }
 
   void onCreate() override;
   void onUpdate() override;

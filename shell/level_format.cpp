@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::size_t kRecordSize = 5;
 
-bool isEffect(const std::string& e) {
-  return e.empty() || e == "LR" || e == "UD" || e == "HIDE";
-}
-
 bool isType(const nlohmann::json& v) {
   if (!v.is_number()) return false;
   const double t = v.get<double>();
@@ -30,7 +26,7 @@ std::optional<std::string> recordProblem(const nlohmann::json& bricks, std::size
     return which + " lies outside the room";
   if (!isType(bricks[at + 2])) return which + " has a type that is not 0, 1, 2 or 3";
   if (!bricks[at + 3].is_number()) return which + " has a colour that is not a number";
-  if (!bricks[at + 4].is_string() || !isEffect(bricks[at + 4].get_ref<const std::string&>()))
+  if (!bricks[at + 4].is_string() || !effectFromCode(bricks[at + 4].get_ref<const std::string&>()))
     return which + " has an effect that is not \"\", \"LR\", \"UD\" or \"HIDE\"";
   return std::nullopt;
 }
@@ -39,7 +35,7 @@ BrickRecord recordAt(const nlohmann::json& bricks, std::size_t k) {
   const std::size_t at = k * kRecordSize;
   return {bricks[at].get<double>(), bricks[at + 1].get<double>(),
           static_cast<int>(bricks[at + 2].get<double>()), bricks[at + 3].get<double>(),
-          bricks[at + 4].get<std::string>()};
+          *effectFromCode(bricks[at + 4].get_ref<const std::string&>())};
 }
 
 LevelFile failed(std::string problem) {
@@ -79,12 +75,33 @@ double typeWeight(int type) {
 
 double weightedHeight(const BrickRecord& brick) {
   double weight = typeWeight(brick.type);
-  if (brick.effect == "HIDE") weight += 15;
-  if (brick.effect == "LR" || brick.effect == "UD") weight *= 2;
+  if (brick.effect == BrickEffect::Hidden) weight += 15;
+  if (isMoving(brick.effect)) weight *= 2;
   return weight * brick.y;
 }
 
 }  // namespace
+
+std::string_view effectCode(BrickEffect effect) {
+  switch (effect) {
+    case BrickEffect::LeftRight:
+      return "LR";
+    case BrickEffect::UpDown:
+      return "UD";
+    case BrickEffect::Hidden:
+      return "HIDE";
+    case BrickEffect::None:
+      break;
+  }
+  return "";
+}
+
+std::optional<BrickEffect> effectFromCode(std::string_view code) {
+  for (BrickEffect e :
+       {BrickEffect::None, BrickEffect::LeftRight, BrickEffect::UpDown, BrickEffect::Hidden})
+    if (code == effectCode(e)) return e;
+  return std::nullopt;
+}
 
 LevelFile parseLevel(std::string_view text) {
   const auto doc = parseFirstLine(text);
@@ -127,7 +144,7 @@ std::string encodeLevel(const std::vector<BrickRecord>& records) {
     bricks.push_back(numberJson(r.y));
     bricks.push_back(r.type);
     bricks.push_back(numberJson(r.colour));
-    bricks.push_back(r.effect);
+    bricks.push_back(effectCode(r.effect));
   }
   nlohmann::json doc = nlohmann::json::object();
   doc["bricks"] = std::move(bricks);

@@ -12,12 +12,21 @@ namespace bf {
 // values a brick. Play, the editor and the level tools all read and write it
 // here.
 
+// What a brick does besides being hit: moves sideways or up and down, or
+// stays hidden until a ball finds it. The file writes "", "LR", "UD", "HIDE".
+enum class BrickEffect { None, LeftRight, UpDown, Hidden };
+std::string_view effectCode(BrickEffect effect);
+std::optional<BrickEffect> effectFromCode(std::string_view code);
+inline bool isMoving(BrickEffect effect) {
+  return effect == BrickEffect::LeftRight || effect == BrickEffect::UpDown;
+}
+
 // One record of a level file.
 struct BrickRecord {
   double x = 0, y = 0;
   int type = 0;
   double colour = 0;
-  std::string effect;
+  BrickEffect effect = BrickEffect::None;
 };
 
 // The bounds of a level, which play refuses to build beyond: no more bricks

@@ -44,7 +44,7 @@ void EditorScene::stroke(const std::vector<std::pair<double, double>>& points) {
   game().step();
 }
 
-EditorBrick& EditorScene::put(double x, double y, int type, int colour, const std::string& effect) {
+EditorBrick& EditorScene::put(double x, double y, int type, int colour, BrickEffect effect) {
   return control().addBrick({x, y, type, static_cast<double>(colour), effect});
 }
 

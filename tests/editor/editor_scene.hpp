@@ -34,7 +34,8 @@ class EditorScene {
   // and releases at the last one.
   void stroke(const std::vector<std::pair<double, double>>& points);
   // A brick made by the editor's own hand, as a loaded file makes them.
-  EditorBrick& put(double x, double y, int type, int colour, const std::string& effect = "");
+  EditorBrick& put(double x, double y, int type, int colour,
+                   BrickEffect effect = BrickEffect::None);
   // Taps a button of the editor (its middle).
   void tapButton(const Kind& kind);
   // Answers the next prompt with `answer` and taps the button.

@@ -100,7 +100,7 @@ TEST(EditorFiles, ASavedLayoutLoadsBackAndSavesAgainByteForByte) {
   scene.control().clearBricks();
   scene.load("5");
   ASSERT_EQ(scene.bricks().size(), 3u);
-  EXPECT_EQ(scene.bricks()[2]->effect, "HIDE");
+  EXPECT_EQ(effectCode(scene.bricks()[2]->effect), "HIDE");
   EXPECT_EQ(scene.bricks()[2]->index, 3);
   EXPECT_DOUBLE_EQ(scene.control().levelDiffScore, score);
   EXPECT_TRUE(scene.drew("Lvl 5"));

@@ -19,7 +19,7 @@ TEST(EditorTestPlay, PlaysTheLayoutAndTheBackKeyReturnsToTheEditorAsItWas) {
   scene.put(400, 646, 0, kRed);
   scene.save("2");
   scene.tap(405, 450);
-  scene.put(200, 846, 2, kWhite, "HIDE");
+  scene.put(200, 846, 2, kWhite, BrickEffect::Hidden);
   scene.game().step();
   const std::string layout = scene.control().layoutText();
 

@@ -44,12 +44,12 @@ TEST(EditorTools, ColourToolsClampEachChannelOnItsOwnAndTheSlidersTakeTheResult)
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "tool " << c.tool << " on " << c.before);
     scene.control().clearBricks();
-    EditorBrick& brick =
-        scene.put(400, 646, 0, makeColour(c.before.r, c.before.g, c.before.b), "LR");
+    EditorBrick& brick = scene.put(400, 646, 0, makeColour(c.before.r, c.before.g, c.before.b),
+                                   BrickEffect::LeftRight);
     scene.chooseTool(c.tool);
     scene.tap(410, 656);
     EXPECT_EQ(rgbOf(brick.col), c.after);
-    EXPECT_EQ(brick.effect, "LR");
+    EXPECT_EQ(effectCode(brick.effect), "LR");
     EXPECT_EQ((Rgb{static_cast<int>(scene.slider(0).value), static_cast<int>(scene.slider(1).value),
                    static_cast<int>(scene.slider(2).value)}),
               c.after);
@@ -60,7 +60,7 @@ TEST(EditorTools, ColourToolsClampEachChannelOnItsOwnAndTheSlidersTakeTheResult)
 
 TEST(EditorTools, EffectToolsSwitchTheirEffectOnAndAnyEffectOff) {
   EditorScene scene;
-  EditorBrick& brick = scene.put(400, 646, 1, kRed, "LR");
+  EditorBrick& brick = scene.put(400, 646, 1, kRed, BrickEffect::LeftRight);
   const std::pair<int, const char*> presses[] = {
       {kToolUpDown, ""},   {kToolUpDown, "UD"},   {kToolHidden, ""}, {kToolHidden, "HIDE"},
       {kToolSideways, ""}, {kToolSideways, "LR"}, {kToolUpDown, ""},
@@ -68,7 +68,7 @@ TEST(EditorTools, EffectToolsSwitchTheirEffectOnAndAnyEffectOff) {
   for (const auto& [tool, effect] : presses) {
     scene.chooseTool(tool);
     scene.tap(410, 656);
-    EXPECT_EQ(brick.effect, effect) << "after tool " << tool;
+    EXPECT_EQ(effectCode(brick.effect), effect) << "after tool " << tool;
     EXPECT_EQ(brick.col, kRed);
   }
 }

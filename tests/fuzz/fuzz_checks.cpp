@@ -80,10 +80,8 @@ void checkLevelReader(const std::uint8_t* data, std::size_t size) {
   int countable = 0;
   for (const BrickRecord& r : file.records) {
     require(r.type >= 0 && r.type <= 3, "a record's type is out of range");
-    require(r.effect.empty() || r.effect == "LR" || r.effect == "UD" || r.effect == "HIDE",
-            "a record's effect is unknown");
     require(std::isfinite(r.x) && std::isfinite(r.y), "a record's position is not finite");
-    countable += (r.type <= 1 && r.effect != "HIDE");
+    countable += (r.type <= 1 && r.effect != BrickEffect::Hidden);
   }
   // A level that reads without error always builds, with its bricks and stars.
   static PlayBench bench;

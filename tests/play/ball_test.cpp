@@ -99,7 +99,7 @@ TEST(BallContact, AHiddenBrickHitIsRevealedAndCountedIfItCanBreak) {
     ASSERT_EQ(scene.state().brickCount, 1);
     launch(scene, 440, 486 + kHalf + 3, 0, -1);
     scene.game().step();
-    EXPECT_EQ(hidden.effect, "");
+    EXPECT_EQ(effectCode(hidden.effect), "");
     EXPECT_EQ(hidden.hp, type == kDoubleHit ? 2 : kUnbreakableHp - 1);
     EXPECT_EQ(scene.state().brickCount, type == kDoubleHit ? 2 : 1);
   }
@@ -138,7 +138,7 @@ TEST(BallContact, TheFireballBurnsThroughBreakableBricksOnly) {
   const int woodBefore = scene.game().audio().count("wood_hit");
   scene.game().step();
   EXPECT_EQ(burnt.hp, 0);
-  EXPECT_EQ(burnt.effect, "");
+  EXPECT_EQ(effectCode(burnt.effect), "");
   EXPECT_EQ(scene.state().brickCount, 2);
   EXPECT_EQ(ball.dx, 0);
   EXPECT_EQ(ball.dy, -1);
@@ -249,7 +249,7 @@ TEST(BallPortal, EachExitTurnsTheNextOneFifteenDegreesClockwise) {
 TEST(BallPortal, ATeleportNeverChoosesTheEnteredPortalAndRevealsBothEnds) {
   PlayScene scene = portalScene({brickRecord(640, 846, 3, 0, "HIDE")});
   Brick& entry = *scene.bricks()[0];
-  entry.effect = "HIDE";
+  entry.effect = BrickEffect::Hidden;
   const double countBefore = scene.state().brickCount;
   std::set<double> targets;
   for (int trip = 0; trip < 24; ++trip) {
@@ -261,7 +261,7 @@ TEST(BallPortal, ATeleportNeverChoosesTheEnteredPortalAndRevealsBothEnds) {
     targets.insert(ball.targetx);
   }
   EXPECT_EQ(targets, (std::set<double>{200, 680}));
-  for (Brick* b : scene.bricks()) EXPECT_EQ(b->effect, "");
+  for (Brick* b : scene.bricks()) EXPECT_EQ(effectCode(b->effect), "");
   EXPECT_EQ(scene.state().brickCount, countBefore);
 }
 
@@ -271,7 +271,7 @@ TEST(BallPortal, ALonePortalLetsTheBallThroughUnturned) {
   const double countBefore = scene.state().brickCount;
   Ball& ball = launch(scene, 440, 486 + kHalf + 3, 0.25, -1);
   scene.game().run(10);
-  EXPECT_EQ(portal.effect, "");
+  EXPECT_EQ(effectCode(portal.effect), "");
   EXPECT_EQ(ball.dx, 0.25);
   EXPECT_EQ(ball.dy, -1);
   EXPECT_EQ(ball.frameTimer(0), -1);

@@ -58,8 +58,8 @@ TEST(LaserShot, TakesOneHitPointForEveryPixelOfItsLastMoveInsideTheBrick) {
     scene.game().step();
     EXPECT_FALSE(scene.screen().holds(shot));
     EXPECT_EQ(brick.hp, c.hpAfter);
-    EXPECT_EQ(brick.effect, c.effect);  // a shot never reveals a brick
-    scene.game().step();                // the brick's timer decides
+    EXPECT_EQ(effectCode(brick.effect), c.effect);  // a shot never reveals a brick
+    scene.game().step();                            // the brick's timer decides
     EXPECT_EQ(scene.screen().holds(target), !c.destroyed);
     if (!c.destroyed) continue;
     // Its burst makes the only sound: a shot has none of its own.

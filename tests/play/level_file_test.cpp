@@ -38,10 +38,10 @@ TEST(LevelFile, ReadsRecordsInOrderAndIgnoresATrailingPartialRecord) {
   EXPECT_EQ(first.y, 246);
   EXPECT_EQ(first.type, 1);
   EXPECT_EQ(first.colour, 255);
-  EXPECT_EQ(first.effect, "LR");
+  EXPECT_EQ(effectCode(first.effect), "LR");
   EXPECT_EQ(level.records[1].x, 160.5);
   EXPECT_EQ(level.records[1].type, 3);
-  EXPECT_EQ(level.records[1].effect, "HIDE");
+  EXPECT_EQ(effectCode(level.records[1].effect), "HIDE");
 }
 
 TEST(LevelFile, NamesWhatIsWrongWithABadFile) {

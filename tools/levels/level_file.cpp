@@ -4,7 +4,7 @@ namespace bf::levels {
 
 BrickRecord levelRecord(const Brick& b) {
   return {static_cast<double>(b.x), static_cast<double>(b.y), static_cast<int>(b.type),
-          static_cast<double>(b.colour), std::string(effectCode(b.effect))};
+          static_cast<double>(b.colour), *effectFromCode(effectCode(b.effect))};
 }
 
 std::vector<BrickRecord> levelRecords(const std::vector<Brick>& bricks) {
