@@ -6,6 +6,7 @@
 
 #include "engine/canvas.hpp"
 #include "engine/quad.hpp"
+#include "platform/sdl/backdrop_cache.hpp"
 #include "platform/sdl/fill_meter.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/render_batch.hpp"
@@ -21,6 +22,8 @@ class Log;
 // the loop runs two frames before a refresh only the last one is drawn.
 // Background layers fill the whole window: across its margins they tile on,
 // and above and below the play area their edge rows stretch to its edges.
+// They are composed into a cached backdrop (see BackdropCache), shown under
+// the rest of the frame but where something opaque covers it.
 class SdlCanvas : public Canvas {
  public:
   SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts, Log& log);
@@ -58,12 +61,30 @@ class SdlCanvas : public Canvas {
   void addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece& piece, double alpha,
                Blend blend);
   void meter(const Quad& q, bool clipped);
-  void backgroundTile(const Sprite& s, double x);
+
+  // The backdrop (sdl_canvas_backdrop.cpp).
+  struct LayerCover {
+    double hiddenFrom = kHeight;  // logical rows from here down are hidden
+    bool whole = false;
+  };
+  LayerCover coverInFrontOf(std::size_t layer);
+  void layerQuad(const Sprite& s, Quad q, const std::vector<SDL_Rect>& within);
+  bool emitLayers(const std::vector<SDL_Rect>& within);
+  void clearTarget();
+  void drawBackdrop();
+  void noteCover(const Quad& q, bool clipped);
 
   SDL_Renderer* renderer_;
   const FontBank& fonts_;
   TextureCache textures_;
   RenderBatch batch_;
+  RenderBatch backdropBatch_;
+  BackdropCache backdrop_;
+  std::vector<SDL_Rect> covers_;  // opaque, axis-aligned, in output pixels
+  std::vector<SDL_Rect> uncovered_, scratch_;
+  double backdropArea_ = 0;  // what this frame's layers write
+  int backdropSubmissions_ = 0;
+  bool opaqueLayer_ = false;  // drawn without blending
   std::vector<Quad> glyphs_;
   Blend blend_ = Blend::Normal;
   int submissions_ = 0;

@@ -9,6 +9,29 @@
 
 namespace bf {
 
+namespace {
+
+bool isOpaque(const Image& image) {
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+    if (image.rgba[i] != 255) return false;
+  return !image.rgba.empty();
+}
+
+// The first of the rows of `part` that are fully opaque down to its bottom,
+// as a row of the whole image (the part starts at row `top`).
+int opaqueFromRow(const Image& part, int top) {
+  int y = part.height;
+  for (; y > 0; --y) {
+    const std::uint8_t* row = &part.rgba[static_cast<std::size_t>(y - 1) * part.width * 4];
+    bool opaque = true;
+    for (int x = 0; x < part.width && opaque; ++x) opaque = row[x * 4 + 3] == 255;
+    if (!opaque) break;
+  }
+  return top + y;
+}
+
+}  // namespace
+
 TextureCache::TextureCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
@@ -54,7 +77,9 @@ std::vector<TexturePiece> TextureCache::upload(const Sprite& sprite) {
       for (auto& p : pieces) SDL_DestroyTexture(p.texture);
       return {};
     }
-    pieces.push_back({t, x0, width, part.height, rows.top, image.height});
+    const bool reachesBottom = rows.bottom == image.height;
+    pieces.push_back({t, x0, width, part.height, rows.top, image.height, isOpaque(part),
+                      reachesBottom ? opaqueFromRow(part, rows.top) : image.height});
   }
   sprite.releasePixels();  // the textures hold them now
   return pieces;
@@ -73,7 +98,8 @@ const TexturePiece* TextureCache::font(const Font& font) {
   auto it = fonts_.find(&font);
   if (it == fonts_.end()) {
     const int height = std::max(1, font.atlasHeight());
-    TexturePiece piece{nullptr, 0, std::max(1, font.atlasWidth()), height, 0, height};
+    TexturePiece piece{nullptr, 0,     std::max(1, font.atlasWidth()), height, 0, height,
+                       false,   height};
     if (!font.atlas().empty()) {
       const auto rgba = whiteWithCoverage(font.atlas());
       piece.texture =
@@ -90,6 +116,8 @@ const TexturePiece* TextureCache::white() {
   if (white_.texture == nullptr) {
     const std::uint8_t texel[4] = {255, 255, 255, 255};
     white_.texture = create(1, 1, texel, 4);
+    white_.opaque = true;
+    white_.opaqueFrom = 0;
   }
   return white_.texture != nullptr ? &white_ : nullptr;
 }

@@ -20,6 +20,10 @@ struct TexturePiece {
   int width = 1, height = 1;
   int y0 = 0;
   int imageHeight = 1;
+  bool opaque = false;  // every texel fully opaque
+  // The rows from here down to the image's bottom are fully opaque (the
+  // image's height: none are).
+  int opaqueFrom = 1;
 };
 
 // The game's images and font atlases as textures, each uploaded the first

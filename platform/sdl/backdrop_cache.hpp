@@ -1,0 +1,73 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/sdl/letterbox.hpp"
+
+namespace bf {
+
+class Sprite;
+
+// The frame's background layers composed once into an opaque texture the
+// size of the window. It is composed again only when a layer moves by a
+// whole pixel, the layers change or the window does; on the other frames
+// the backdrop is that texture copied once, with no blending and no
+// filtering, where nothing opaque is drawn over it.
+class BackdropCache {
+ public:
+  explicit BackdropCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~BackdropCache();
+  BackdropCache(const BackdropCache&) = delete;
+  BackdropCache& operator=(const BackdropCache&) = delete;
+
+  struct Layer {
+    const Sprite* sprite;
+    long offset;  // whole output pixels
+    bool operator==(const Layer& o) const { return sprite == o.sprite && offset == o.offset; }
+  };
+
+  // This frame's layers, farthest back first, each at a whole-pixel offset.
+  void beginFrame(const Letterbox& box);
+  void addLayer(const Sprite* sprite, long pixelOffset) {
+    layers_.push_back({sprite, pixelOffset});
+  }
+  // Once the frame's layers are all added.
+  void endFrame();
+  const std::vector<Layer>& layers() const { return layers_; }
+  bool hasLayers() const { return !layers_.empty(); }
+
+  // Whether the texture holds this frame's layers as the window shows them.
+  bool upToDate() const;
+  // Whether the layers have stood still for a few frames: moving layers
+  // are drawn straight to the window, as composing them would only add a
+  // copy; once they stop they are composed.
+  bool settled() const { return stillFrames_ >= kSettleFrames; }
+  // Makes the texture the render target, cleared, for composing the layers
+  // into; false where the renderer cannot draw into textures.
+  bool beginComposing();
+  void endComposing();
+  // Copies the texture onto the window but for the `covered` rectangles;
+  // returns the pixels copied.
+  double copyExcept(const std::vector<SDL_Rect>& covered);
+  int copiesLastTime() const { return static_cast<int>(pieces_.size()); }
+
+ private:
+  static constexpr int kSettleFrames = 3;
+
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0, height_ = 0;
+  std::vector<Layer> layers_, previous_, composed_;
+  Letterbox box_, previousBox_, composedBox_;
+  bool valid_ = false;
+  int stillFrames_ = 0;
+  std::vector<SDL_Rect> pieces_, split_;
+};
+
+// The parts of `area` outside every rectangle of `cut`, as rectangles.
+void subtractRects(const SDL_Rect& area, const std::vector<SDL_Rect>& cut,
+                   std::vector<SDL_Rect>& out, std::vector<SDL_Rect>& scratch);
+
+}  // namespace bf

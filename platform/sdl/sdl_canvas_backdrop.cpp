@@ -1,0 +1,166 @@
+// The SDL canvas's backdrop: the screen's background layers, drawn so that
+// each pixel of the window is written about once. Layers are drawn back to
+// front, each only where no layer in front of it is opaque and where no
+// large opaque shape of the frame (the play field's frame, a panel) will
+// cover it; a layer that covers the window opaquely needs no clear under
+// it. Standing layers are composed once into a cached texture and copied.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sprite.hpp"
+#include "platform/sdl/quad_cuts.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr std::size_t kMostCovers = 8;
+
+}  // namespace
+
+void SdlCanvas::background(const Sprite& s, double xoffset) {
+  if (s.width <= 0) return;
+  // Whole pixels: the cached backdrop is composed again only when a layer
+  // has moved by one.
+  backdrop_.addLayer(&s, std::lround(xoffset * box_.scale));
+}
+
+// Where the layers in front of layer `i` hide it, in logical rows: from
+// `hiddenFrom` down, and all of it if one of them is opaque throughout.
+SdlCanvas::LayerCover SdlCanvas::coverInFrontOf(std::size_t i) {
+  LayerCover c;
+  const auto& layers = backdrop_.layers();
+  for (std::size_t j = i + 1; j < layers.size(); ++j) {
+    const Sprite& s = *layers[j].sprite;
+    const TexturePiece* p = textures_.sprite(s, 0);
+    if (p == nullptr || s.originY != 0 || s.height < Canvas::kHeight ||
+        p->width < s.width * s.density)
+      continue;
+    const double from = static_cast<double>(p->opaqueFrom) / std::max(1, s.density);
+    c.hiddenFrom = std::min(c.hiddenFrom, from);
+    if (p->opaqueFrom == 0) c.whole = true;
+  }
+  return c;
+}
+
+// One part of a layer's tile, cut to each of the rectangles (in output
+// pixels) where it is to be drawn.
+void SdlCanvas::layerQuad(const Sprite& s, Quad q, const std::vector<SDL_Rect>& within) {
+  const TexturePiece* piece = textures_.sprite(s, (q.u0 + q.u1) / 2);
+  if (piece == nullptr) return;
+  insetInner(q.u0, q.u1, piece->x0, piece->x0 + piece->width);
+  insetInner(q.v0, q.v1, 0, piece->imageHeight);
+  if (!cutToRows(q, piece->y0, piece->y0 + piece->height)) return;
+  for (const SDL_Rect& r : within) {
+    Quad part = q;
+    if (cutToBox(part, (r.x - box_.left) / box_.scale, (r.y - box_.top) / box_.scale,
+                 (r.x + r.w - box_.left) / box_.scale, (r.y + r.h - box_.top) / box_.scale))
+      addQuad(part, piece->texture, *piece, 1, Blend::Normal);
+  }
+}
+
+// Every layer's tiles across the window, from its left edge to its right,
+// tiled as the software raster of headless screenshots tiles them; each
+// tile's top row stretched up to the window's top and, for a layer as tall
+// as the play area, its bottom row down to the window's bottom. Returns
+// whether the first layer covers the window opaquely (no clear needed).
+bool SdlCanvas::emitLayers(const std::vector<SDL_Rect>& within) {
+  const Rect v = view();
+  const auto& layers = backdrop_.layers();
+  inBackground_ = true;
+  bool opaqueBase = false;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const Sprite& s = *layers[i].sprite;
+    const LayerCover cover = coverInFrontOf(i);
+    if (cover.whole) continue;
+    const TexturePiece* piece = textures_.sprite(s, 0);
+    opaqueLayer_ = i == 0 && piece != nullptr && piece->opaque && s.height >= Canvas::kHeight;
+    opaqueBase = opaqueBase || opaqueLayer_;
+    const double w = s.width, row = 1.0 / std::max(1, s.density);
+    const double xoffset = static_cast<double>(layers[i].offset) / box_.scale;
+    double start = v.left + std::fmod(xoffset - v.left, w);
+    if (start > v.left) start -= w;
+    const double bottom = std::min(s.height, cover.hiddenFrom);
+    for (double x = start; x < v.right; x += w) {
+      layerQuad(s, imagePartQuad({&s, 0, 0, 0, w, bottom, x, 0, kWhite, 1}), within);
+      if (v.top < 0)
+        layerQuad(s, imagePartQuad({&s, 0, 0, 0, w, row, x, v.top, kWhite, 1, 1, -v.top / row}),
+                  within);
+      if (v.bottom > Canvas::kHeight && s.height >= Canvas::kHeight && bottom >= s.height)
+        layerQuad(s,
+                  imagePartQuad({&s, 0, 0, s.height - row, w, row, x, s.height, kWhite, 1, 1,
+                                 (v.bottom - s.height) / row}),
+                  within);
+    }
+  }
+  opaqueLayer_ = false;
+  inBackground_ = false;
+  return opaqueBase;
+}
+
+void SdlCanvas::clearTarget() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+// Standing layers are composed once and then copied; moving ones are drawn
+// straight to the window, around what covers them. With no layers, the
+// window is cleared.
+void SdlCanvas::drawBackdrop() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const double windowPixels = static_cast<double>(outputWidth_) * outputHeight_;
+  const SDL_Rect window{0, 0, outputWidth_, outputHeight_};
+  backdrop_.endFrame();
+  if (!backdrop_.hasLayers()) {
+    clearTarget();
+    filling_.backdrop += windowPixels;
+    return;
+  }
+  if (!backdrop_.upToDate() && backdrop_.settled() && backdrop_.beginComposing()) {
+    const std::vector<SDL_Rect> whole{window};
+    if (!emitLayers(whole)) {
+      clearTarget();
+      filling_.composed += windowPixels;
+    }
+    backdropSubmissions_ = backdropBatch_.submit(renderer_, box_);
+    backdrop_.endComposing();
+    filling_.composed += backdropArea_;
+  }
+  if (backdrop_.upToDate()) {
+    filling_.backdrop += backdrop_.copyExcept(covers_);
+    backdropSubmissions_ += backdrop_.copiesLastTime();
+    return;
+  }
+  subtractRects(window, covers_, uncovered_, scratch_);
+  if (!emitLayers(uncovered_)) {
+    clearTarget();
+    filling_.backdrop += windowPixels;
+  }
+  backdropSubmissions_ = backdropBatch_.submit(renderer_, box_);
+  filling_.backdrop += backdropArea_;
+}
+
+// An opaque, axis-aligned quad hides the backdrop under it: the whole
+// pixels it covers are left out of the backdrop.
+void SdlCanvas::noteCover(const Quad& q, bool clipped) {
+  if (q.x[0] != q.x[3] || q.x[1] != q.x[2] || q.y[0] != q.y[1] || q.y[2] != q.y[3]) return;
+  const double x0 = box_.left + std::min(q.x[0], q.x[1]) * box_.scale;
+  const double x1 = box_.left + std::max(q.x[0], q.x[1]) * box_.scale;
+  const double y0 = box_.top + std::min(q.y[0], q.y[2]) * box_.scale;
+  const double y1 = box_.top + std::max(q.y[0], q.y[2]) * box_.scale;
+  SDL_Rect r{static_cast<int>(std::ceil(x0)), static_cast<int>(std::ceil(y0)), 0, 0};
+  r.w = static_cast<int>(std::floor(x1)) - r.x;
+  r.h = static_cast<int>(std::floor(y1)) - r.y;
+  if (clipped) {
+    const SDL_Rect area{static_cast<int>(box_.left), static_cast<int>(box_.top), box_.width,
+                        box_.height};
+    if (!SDL_IntersectRect(&r, &area, &r)) return;
+  }
+  // Only large ones are worth cutting the backdrop around.
+  const double least = 0.01 * outputWidth_ * outputHeight_;
+  if (r.w <= 0 || r.h <= 0 || static_cast<double>(r.w) * r.h < least) return;
+  if (covers_.size() < kMostCovers) covers_.push_back(r);
+}
+
+}  // namespace bf

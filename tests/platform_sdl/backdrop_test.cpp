@@ -1,0 +1,134 @@
+// The backdrop: the window less what opaque shapes cover, as rectangles, and
+// the layers drawn the same whether moving (straight to the window) or
+// standing (composed once, then copied), each pixel written about once.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/font.hpp"
+#include "engine/image.hpp"
+#include "engine/sprite.hpp"
+#include "platform/common/stream_log.hpp"
+#include "platform/sdl/backdrop_cache.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace bf {
+namespace {
+
+long area(const std::vector<SDL_Rect>& rects) {
+  long a = 0;
+  for (const SDL_Rect& r : rects) a += static_cast<long>(r.w) * r.h;
+  return a;
+}
+
+TEST(Backdrop, WindowLessCoversIsEveryPixelNotCoveredOnce) {
+  struct Case {
+    const char* what;
+    std::vector<SDL_Rect> cut;
+    long left;
+  };
+  const SDL_Rect window{0, 0, 100, 200};
+  const Case cases[] = {
+      {"nothing cut", {}, 20000},
+      {"a hole in the middle", {{40, 40, 20, 30}}, 20000 - 600},
+      {"the frame: two sides and a band, overlapping",
+       {{0, 0, 10, 200}, {90, 0, 10, 200}, {0, 0, 100, 25}},
+       80 * 175},
+      {"a cut reaching beyond the window", {{-50, 150, 300, 100}}, 100 * 150},
+      {"all of it", {{0, 0, 100, 200}}, 0},
+  };
+  std::vector<SDL_Rect> out, scratch;
+  for (const Case& c : cases) {
+    subtractRects(window, c.cut, out, scratch);
+    EXPECT_EQ(area(out), c.left) << c.what;
+    for (const SDL_Rect& piece : out)
+      for (const SDL_Rect& cut : c.cut) EXPECT_FALSE(SDL_HasIntersection(&piece, &cut)) << c.what;
+  }
+}
+
+class BackdropDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log_.quiet = true;
+    // An opaque sky, and in front of it a layer with an opaque ground at the
+    // bottom and nothing above.
+    Image sky = solid(255, 0, 0, 0, 1600);
+    Image land = solid(0, 0, 255, 1200, 1600);
+    ASSERT_TRUE(savePng(dir_.file("sky.png"), sky));
+    ASSERT_TRUE(savePng(dir_.file("land.png"), land));
+    dir_.write("sprites.json", R"({"sky": {"file": "sky.png", "w": 960, "h": 1600},
+                                  "land": {"file": "land.png", "w": 960, "h": 1600}})");
+    ASSERT_TRUE(bank_.load(dir_.path(), log_));
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 96, 160, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, fonts_, log_);
+    canvas_->meterFill(true);
+  }
+  void TearDown() override {
+    canvas_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+
+  // Opaque rows from `top` to `bottom` of a 960x1600 image, the rest clear.
+  static Image solid(int r, int g, int b, int top, int bottom) {
+    Image img;
+    img.width = 960;
+    img.height = 1600;
+    img.rgba.assign(static_cast<std::size_t>(960) * 1600 * 4, 0);
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < 960; ++x) {
+        std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * 960 + x) * 4];
+        p[0] = static_cast<std::uint8_t>(r);
+        p[1] = static_cast<std::uint8_t>(g);
+        p[2] = static_cast<std::uint8_t>(b);
+        p[3] = 255;
+      }
+    return img;
+  }
+
+  void frame(double offset) {
+    canvas_->beginFrame();
+    canvas_->background(bank_.get("sky"), 0);
+    canvas_->background(bank_.get("land"), offset);
+    canvas_->rect(0, 0, 960, 400, false, kLime, 1);  // an opaque band over the top
+    canvas_->endFrame();
+  }
+
+  std::array<int, 3> pixel(int x, int y) const {
+    const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+
+  test::TempDir dir_;
+  StreamLog log_;
+  FontBank fonts_;
+  SpriteBank bank_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;
+};
+
+TEST_F(BackdropDrawing, MovingOrStandingTheLayersLookTheSameAndEachPixelIsWrittenOnce) {
+  const std::array<int, 3> sky{255, 0, 0}, land{0, 0, 255}, band{0, 255, 0};
+  for (int f = 0; f < 10; ++f) {
+    frame(f < 4 ? f * 20 : 80);  // moving, then standing still
+    const std::string when = f < 4 ? "moving" : "standing";
+    EXPECT_EQ(pixel(50, 20), band) << when;
+    EXPECT_EQ(pixel(50, 80), sky) << when;
+    EXPECT_EQ(pixel(50, 140), land) << when;
+    // The band covers a quarter of the window, the ground hides the sky
+    // under it: every pixel written once, but when the layers are composed.
+    const FillCount& fill = canvas_->fillLastFrame();
+    if (fill.composed == 0) {
+      EXPECT_NEAR(fill.total(), 1.0, 0.02) << when << " frame " << f;
+    }
+  }
+  EXPECT_EQ(canvas_->fillLastFrame().composed, 0) << "composed once, then only copied";
+  EXPECT_NEAR(canvas_->fillLastFrame().backdrop, 0.75, 0.02);
+}
+
+}  // namespace
+}  // namespace bf
