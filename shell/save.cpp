@@ -49,19 +49,9 @@ std::string cannotRead(const Services& services, const char* name, const std::st
          problem + ")";
 }
 
-// Moves a damaged file to the first free name of "<name>.bad", "<name>.bad.1",
-// ... so that no damaged copy replaces an older one.
-std::optional<std::string> keepAside(Storage& storage, const std::string& name) {
-  for (int copy = 0; copy < kKeptDamagedCopies; ++copy) {
-    const std::string aside = name + ".bad" + (copy == 0 ? "" : "." + std::to_string(copy));
-    if (storage.rename(name, aside)) return aside;
-  }
-  return std::nullopt;
-}
-
 void keepDamaged(Services& services, GameState& state, const char* name, const std::string& what,
                  const std::string& fallback) {
-  if (const auto aside = keepAside(services.storage, name)) {
+  if (const auto aside = keepDamagedAside(services.storage, name)) {
     services.log.error("The " + what +
                        " is damaged and could not be read; it was kept aside as \"" + *aside +
                        "\" and " + fallback);
@@ -154,6 +144,14 @@ void restore(GameState& state, const KeptProgress& kept) {
 }
 
 }  // namespace
+
+std::optional<std::string> keepDamagedAside(Storage& storage, const std::string& name) {
+  for (int copy = 0; copy < kKeptDamagedCopies; ++copy) {
+    const std::string aside = name + ".bad" + (copy == 0 ? "" : "." + std::to_string(copy));
+    if (storage.rename(name, aside)) return aside;
+  }
+  return std::nullopt;
+}
 
 void saveIni(Services& services, GameState& state) {
   state.kept = progressOf(state);

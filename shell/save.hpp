@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 
 namespace bf {
 
 class GameState;
+class Storage;
 struct Services;
 
 constexpr const char* kSettingsFile = "data002";
@@ -25,5 +28,10 @@ void saveIni(Services& services, GameState& state);
 // made of it. Missing files give defaults; damaged ones are kept aside; levels that the stars
 // show won open the level after them.
 void loadProgress(Services& services, GameState& state);
+
+// Moves a damaged file of progress to the first free name of "<name>.bad",
+// "<name>.bad.1", ... so that no damaged copy replaces an older one. Gives
+// the name it took, or nothing when none was free or the move failed.
+std::optional<std::string> keepDamagedAside(Storage& storage, const std::string& name);
 
 }  // namespace bf
