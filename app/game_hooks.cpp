@@ -7,6 +7,7 @@
 
 #include "editor/editor_screen.hpp"
 #include "levelselect/intro_screen.hpp"
+#include "levelselect/my_levels_screen.hpp"
 #include "play/autoplay.hpp"
 #include "play/maingame_screen.hpp"
 #include "shell/game_state.hpp"
@@ -36,6 +37,7 @@ GameHooks makeGameHooks() {
     rt.addScreen(kRoomIntro, withSaveNotice(layoutIntro));
     rt.addScreen(kRoomMainGame, withSaveNotice(layoutMainGame));
     rt.addScreen(kRoomEditor, withSaveNotice(layoutEditor));
+    rt.addScreen(kRoomMyLevels, withSaveNotice(layoutMyLevels));
   };
   hooks.firstScreen = kRoomInit;
   hooks.autoplay = autoplay;
@@ -45,7 +47,7 @@ GameHooks makeGameHooks() {
 namespace {
 
 bool isDir(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 

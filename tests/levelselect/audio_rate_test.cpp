@@ -131,7 +131,7 @@ TEST(RatePromptTest, YesOpensTheStorePageAndThePromptStaysAway) {
   EXPECT_EQ(fixture.state().rateMeCount, -10000000 + 40);
 }
 
-TEST(RatePromptTest, WhileUpTabsArrowsAndTheEditorIgnoreThePointerButTogglesWork) {
+TEST(RatePromptTest, WhileUpTabsArrowsAndTheButtonsIgnoreThePointerButTogglesWork) {
   GameFixture fixture;
   test::writeProgress(fixture.dir(), {{3, 3, 3, 3, 3, 3}, 7, 20});
   fixture.startAt(kRoomIntro);
@@ -139,6 +139,7 @@ TEST(RatePromptTest, WhileUpTabsArrowsAndTheEditorIgnoreThePointerButTogglesWork
   test::tapAt(fixture, test::tabCentre(0));
   test::tapAt(fixture, test::kForwardArrow);
   test::tapAt(fixture, test::kEditorButton);
+  test::tapAt(fixture, test::kMyLevelsButton);
   fixture.game().step();
   EXPECT_EQ(fixture.screen().name(), kRoomIntro);
   EXPECT_EQ(test::titleController(fixture).levelOffset, 0);

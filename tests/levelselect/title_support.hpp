@@ -45,6 +45,7 @@ constexpr Point kSoundToggle{210, 90};
 constexpr Point kRateNo{280, 935};
 constexpr Point kRateYes{680, 935};
 constexpr Point kEditorButton{120, 1528};
+constexpr Point kMyLevelsButton{300, 1528};
 
 void tapAt(GameFixture& fixture, Point p);
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "editor/base_label.hpp"
+
+namespace bf {
+
+// A button of the My levels screen: "back" to the title, or a page turn
+// ("previous", "next").
+class MyLevelsButton : public BaseLabel {
+ public:
+  static constexpr Kind kKind{"obj_my_levels_button", &BaseLabel::kKind};
+  const Kind& kind() const override { return kKind; }
+
+  // 0: back to the title; -1 or +1: a page turn.
+  int turn = 0;
+
+  void onPointerHeldOn() override;
+};
+
+}  // namespace bf

@@ -1,0 +1,28 @@
+#include "levelselect/my_levels_screen.hpp"
+
+#include "engine/screen.hpp"
+#include "levelselect/my_levels_button.hpp"
+#include "levelselect/my_levels_control.hpp"
+
+namespace bf {
+
+namespace {
+
+void addButton(Screen& screen, double x, const char* label, int turn) {
+  MyLevelsButton& button = screen.spawn<MyLevelsButton>(x, 1380);
+  button.label = label;
+  button.turn = turn;
+}
+
+}  // namespace
+
+// The title and the page count at the top, eight rows of levels, and the
+// previous, back and next buttons under them.
+void layoutMyLevels(Screen& screen) {
+  screen.spawn<MyLevelsControl>(0, 0);
+  addButton(screen, 130, "previous", -1);
+  addButton(screen, 400, "back", 0);
+  addButton(screen, 670, "next", +1);
+}
+
+}  // namespace bf
