@@ -37,9 +37,9 @@ void EditorBrick::onPointerPressedOn() {
   const int tool = static_cast<int>(gs().brickIndex);
   if (tool == kToolEraser) return;  // the controller erases under the pointer
   if (paintsBricks(tool)) {
-    if (gs().dragging == 1) return;  // one brick at a time, even where loaded bricks overlap
-    dragging = 1;
-    gs().dragging = 1;
+    if (gs().dragging) return;  // one brick at a time, even where loaded bricks overlap
+    dragging = true;
+    gs().dragging = true;
     dragFromX_ = x;
     dragFromY_ = y;
   } else {
@@ -50,12 +50,12 @@ void EditorBrick::onPointerPressedOn() {
 }
 
 void EditorBrick::onPointerReleased() {
-  if (dragging == 1) drop();
+  if (dragging) drop();
 }
 
 void EditorBrick::onUpdate() {
   frame = static_cast<int>(index);
-  if (dragging != 1) return;
+  if (!dragging) return;
   // A prompt takes the pointer, so the release may never come: the drag is
   // called off and the brick goes back to where it was picked up.
   if (services().prompt.isOpen() || !rt().input().held) {
@@ -66,8 +66,8 @@ void EditorBrick::onUpdate() {
 }
 
 void EditorBrick::cancelDrag() {
-  dragging = 0;
-  gs().dragging = 0;
+  dragging = false;
+  gs().dragging = false;
   x = dragFromX_;
   y = dragFromY_;
   if (EditorControl* control = screen().first<EditorControl>()) control->rescore();
@@ -88,8 +88,8 @@ void EditorBrick::follow() {
 }
 
 void EditorBrick::drop() {
-  dragging = 0;
-  gs().dragging = 0;
+  dragging = false;
+  gs().dragging = false;
   EditorControl* control = screen().first<EditorControl>();
   if (control == nullptr) return;
   const InputState& in = rt().input();

@@ -18,7 +18,7 @@ class EditorBrick : public GameEntity {
   double index = 0;  // brick type 0..3, also the frame shown
   double col = kWhite;
   BrickEffect effect = BrickEffect::None;
-  double dragging = 0;
+  bool dragging = false;
 
   void onCreate() override;
   void onPointerPressedOn() override;

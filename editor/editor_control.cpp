@@ -33,7 +33,7 @@ constexpr double kNoticeMs = 3000;
 
 void EditorControl::onCreate() {
   levelDiffScore = 0;
-  gs().dragging = 0;
+  gs().dragging = false;
   gs().brickIndex = 0;
   gs().levelNum = firstFreeMyLevel(services());
   savedText = layoutText();
@@ -90,7 +90,7 @@ void EditorControl::makePalette() {
         screen().spawn<EditorSelect>(EditorSelect::cellX(i), EditorSelect::cellY(i));
     cell.index = i;
     cell.frame = i;
-    cell.selected = i == 0 ? 1 : 0;
+    cell.selected = i == 0;
   }
 }
 
@@ -179,7 +179,7 @@ EditorBrick& EditorControl::addBrick(const BrickRecord& record) {
 
 void EditorControl::clearBricks() {
   for (EditorBrick* brick : screen().all<EditorBrick>()) brick->remove();
-  gs().dragging = 0;
+  gs().dragging = false;
 }
 
 void EditorControl::replaceLayout(const std::vector<BrickRecord>& layout) {
@@ -212,7 +212,7 @@ void EditorControl::onUpdate() {
   if (in.back) leave();
   if (in.undo) undo();
   if (in.redo) redo();
-  if (!in.held && gs().dragging == 0) recordChange();
+  if (!in.held && !gs().dragging) recordChange();
 }
 
 void EditorControl::recordChange() {
@@ -230,13 +230,13 @@ void EditorControl::restore(std::size_t at) {
 }
 
 void EditorControl::undo() {
-  if (gs().dragging != 0) return;
+  if (gs().dragging) return;
   recordChange();  // a change not yet taken in is undone first
   if (canUndo()) restore(historyAt_ - 1);
 }
 
 void EditorControl::redo() {
-  if (gs().dragging == 0 && canRedo()) restore(historyAt_ + 1);
+  if (!gs().dragging && canRedo()) restore(historyAt_ + 1);
 }
 
 void EditorControl::askToClear() {
@@ -261,7 +261,7 @@ std::string EditorControl::notice() const {
 void EditorControl::onPointerHeld() {
   const InputState& in = rt().input();
   if (gs().brickIndex == kToolEraser) erase(in.x, in.y);
-  if (gs().dragging != 0 || !paintsBricks(static_cast<int>(gs().brickIndex))) return;
+  if (gs().dragging || !paintsBricks(static_cast<int>(gs().brickIndex))) return;
   if (!inPaintArea(in.x, in.y)) return;
   paint(snapX(in.x), snapY(in.y));
   rescore();

@@ -32,8 +32,8 @@ void EditorSelect::onCreate() {
 }
 
 void EditorSelect::onPointerHeldOn() {
-  screen().forEach<EditorSelect>([](EditorSelect& cell) { cell.selected = 0; });
-  selected = 1;
+  screen().forEach<EditorSelect>([](EditorSelect& cell) { cell.selected = false; });
+  selected = true;
   gs().brickIndex = index;
 }
 
@@ -43,7 +43,7 @@ void EditorSelect::onUpdate() {
 }
 
 void EditorSelect::drawShadow(Canvas& canvas) const {
-  if (selected == 1) {
+  if (selected) {
     const double l = x - kFrameWidth, t = y - kFrameWidth;
     const double r = x + kWidth + kFrameWidth, b = y + kHeight + kFrameWidth;
     canvas.rect(l, t, r, y, false, kRed, 1);

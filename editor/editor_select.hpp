@@ -14,7 +14,7 @@ class EditorSelect : public GameEntity {
 
   double index = 0;  // the tool, also the frame shown
   double col = kWhite;
-  double selected = 0;
+  bool selected = false;
 
   // Where cell `index` stands: two rows, 0..7 and 8..12.
   static double cellX(int index);

@@ -20,7 +20,7 @@ constexpr double kLabelOutline = 3;
 
 bool anySliderDragging(const Screen& screen) {
   for (const Slider* s : screen.all<Slider>())
-    if (s->dragging == 1) return true;
+    if (s->dragging) return true;
   return false;
 }
 
@@ -38,23 +38,23 @@ void Slider::placeKnob() {
 
 void Slider::onPointerHeldOn() {
   if (anySliderDragging(screen())) return;
-  dragging = 1;
+  dragging = true;
   offsetx = rt().input().x - x;
 }
 
 void Slider::onPointerReleased() {
-  dragging = 0;
+  dragging = false;
 }
 
 void Slider::onUpdate() {
-  if (dragging == 1) followPointer();
+  if (dragging) followPointer();
   placeKnob();
 }
 
 void Slider::followPointer() {
   const InputState& in = rt().input();
   if (std::fabs(in.y - y) > kGrip) {
-    dragging = 0;
+    dragging = false;
     return;
   }
   const double raw = (in.x - offsetx - kTrackLeft) / kTrackLength * (_max - _min) + _min;

@@ -18,7 +18,7 @@ class Slider : public GameEntity {
   double value = 255;
   double _min = 0, _max = 255;
   double offsetx = 0;
-  double dragging = 0;
+  bool dragging = false;
 
   // Puts the knob where `value` says.
   void placeKnob();

@@ -47,7 +47,7 @@ double reflectIntoField(double x) {
 }
 
 bool moving(const Ball& ball) {
-  return ball.stuck == 0 && !ball.inFlight();
+  return !ball.stuck && !ball.inFlight();
 }
 
 struct Landing {
@@ -123,7 +123,7 @@ void autoplayServe(const Screen& screen, InputState& input, long frame) {
     return;
   }
   bool holding = false;
-  for (const Ball* ball : screen.all<Ball>()) holding = holding || ball->stuck != 0;
+  for (const Ball* ball : screen.all<Ball>()) holding = holding || ball->stuck;
   if (holding && frame % kServeEvery == 0) {
     input.held = true;
     input.pressed = true;

@@ -61,7 +61,7 @@ void Ball::onUpdate() {
     return;
   }
   spd = speedFor(gs().ballSpeed, spd);
-  if (stuck != 0) {
+  if (stuck) {
     if (const Bat* bat = screen().first<Bat>()) x = bat->x + stuckOffset;
   } else {
     move();
@@ -115,17 +115,17 @@ void Ball::lossTest() {
   // Whatever is left of the level, a last ball missed ends it, unless the
   // level has been won.
   const bool ended = screen().exists<GameOver>() || screen().exists<GameWon>();
-  if (!ended && stuck == 0 && !lasersFiring) loseLevel(*this);
+  if (!ended && !stuck && !lasersFiring) loseLevel(*this);
 }
 
 void Ball::onPointerPressed() {
-  stuckButtonWasDown = 1;
+  stuckButtonWasDown = true;
 }
 
 void Ball::onPointerReleased() {
-  if (stuckButtonWasDown != 1) return;
-  stuck = 0;
-  stuckButtonWasDown = 0;
+  if (!stuckButtonWasDown) return;
+  stuck = false;
+  stuckButtonWasDown = false;
 }
 
 void Ball::drawShadow(Canvas& canvas) const {

@@ -19,9 +19,9 @@ class Ball : public GameEntity {
   static constexpr int kFlightFrames = 30;  // a portal flight
   const Kind& kind() const override { return kKind; }
 
-  double stuck = 0;
+  bool stuck = false;
   double stuckOffset = 0;
-  double stuckButtonWasDown = 0;
+  bool stuckButtonWasDown = false;
   std::uint64_t portal = 0;  // serial of the portal brick last entered; 0 none
   double spd = 8;
   double dx = 0, dy = -1;

@@ -64,7 +64,7 @@ void Bat::returnBalls() {
     GameState& state = gs();
     if (state.stickyCount > 0) {
       state.stickyCount -= 1;
-      ball.stuck = 1;
+      ball.stuck = true;
       ball.stuckOffset = ball.x - x;
     }
   });
@@ -88,7 +88,7 @@ void resetBall(Screen& screen) {
   Ball* ball = screen.first<Ball>();
   const Bat* bat = screen.first<Bat>();
   if (ball == nullptr || bat == nullptr) return;
-  ball->stuck = 1;
+  ball->stuck = true;
   const double w = Bat::kImageWidth;
   ball->stuckOffset = screen.rt().services().random.real(0, w / 2) - w / 4;
   ball->y = bat->y;

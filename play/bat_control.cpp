@@ -24,7 +24,7 @@ struct Extents {
 Extents extentsOf(const Screen& screen, double half, double ballHalf) {
   Extents e{-half, half};
   screen.forEach<Ball>([&](const Ball& ball) {
-    if (ball.stuck == 0) return;
+    if (!ball.stuck) return;
     const double o = ball.stuckOffset;
     if (o < 0 && o < -half + ballHalf) e.left = std::min(e.left, o - ballHalf - 2);
     if (o >= 0 && o > half - ballHalf) e.right = std::max(e.right, o + ballHalf + 2);

@@ -74,7 +74,7 @@ void multiball(Powerup& p) {
 }
 
 void releaseHeldBalls(Screen& screen) {
-  screen.forEach<Ball>([](Ball& b) { b.stuck = 0; });
+  screen.forEach<Ball>([](Ball& b) { b.stuck = false; });
 }
 
 void applyEffect(Powerup& p, int type, ControllerGame* controller, Note& nameLabel) {

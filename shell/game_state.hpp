@@ -82,7 +82,7 @@ class GameState : public AppState {
   double difficultyStartTime = 0;
 
   // The editor.
-  double dragging = 0;
+  bool dragging = false;
   double brickIndex = 0;
   LevelSource levelSource = LevelSource::Campaign;
   std::string testLayout;

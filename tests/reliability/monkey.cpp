@@ -227,7 +227,7 @@ void Monkey::count() {
     if (s.exists<LevelError>()) tally_["play: level that cannot be played"] += 1;
     if (s.exists<Powerup>()) tally_["play: power-up falling"] += 1;
     for (const Ball* ball : s.all<Ball>())
-      if (ball->stuck != 0) {
+      if (ball->stuck) {
         tally_["play: ball held on the bat"] += 1;
         break;
       }
