@@ -85,10 +85,10 @@ TEST(Note, GoesInTheUpdateThatTakesItAboveMinus100AndIsNotDrawnThen) {
 }
 
 // The face of the label drawn in `colour`, if it was drawn this frame.
-const DrawCall* faceOf(PlayScene& scene, const std::string& text, int colour) {
-  const DrawCall* face = nullptr;
+std::optional<DrawCall> faceOf(PlayScene& scene, const std::string& text, int colour) {
+  std::optional<DrawCall> face;
   for (const DrawCall& call : scene.game().canvas().textCalls(text))
-    if (call.colours[0] == colour) face = &call;
+    if (call.colours[0] == colour) face = call;
   return face;
 }
 
@@ -120,13 +120,14 @@ TEST(Note, KeptInThePlayFieldWithItsOwnRiseAndSway) {
     const double width = font.lineWidth(c.text);
     std::optional<double> shift;
     bool hidden = false;
-    while (scene.screen().holds(kept.serial())) {
+    const auto id = kept.serial();
+    for (;;) {
       scene.game().step();
-      if (!scene.screen().holds(kept.serial())) break;
+      if (!scene.screen().holds(id)) break;
       ASSERT_EQ(kept.x, free.x);
       ASSERT_EQ(kept.y, free.y);
-      const DrawCall* face = faceOf(scene, c.text, kRed);
-      if (face == nullptr) {
+      const std::optional<DrawCall> face = faceOf(scene, c.text, kRed);
+      if (!face) {
         hidden = true;
         continue;
       }
