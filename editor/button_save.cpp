@@ -21,7 +21,7 @@ void write(EditorControl& control, int level, const std::string& text) {
   control.openLevel = level;
   control.gs().levelNum = level;
   control.savedText = text;
-  control.showNotice("Saved as My level " + std::to_string(level));
+  control.showWithProblems("Saved as My level " + std::to_string(level));
 }
 
 // Saving over another level of My levels asks first; saving the level that

@@ -6,6 +6,7 @@
 #include "editor/confirm.hpp"
 #include "editor/editor_brick.hpp"
 #include "editor/editor_select.hpp"
+#include "editor/layout_checks.hpp"
 #include "editor/palette_tools.hpp"
 #include "editor/shift_button.hpp"
 #include "editor/slider.hpp"
@@ -27,7 +28,7 @@ constexpr double kGridLineWidth = 2;
 constexpr double kTextOutline = 2;
 constexpr double kScoreX = 30, kLevelX = 630, kTextY = 30;
 constexpr double kNoticeY = 1296;  // in the gap between the field and the palette
-constexpr double kNoticeMs = 3000;
+constexpr double kNoticeLine = 32;
 
 }  // namespace
 
@@ -57,11 +58,20 @@ void EditorControl::takeBackWork() {
   openLevel = work.openLevel;
   gs().levelNum = work.levelNum;
   restore(std::min(work.historyAt, history_.size() - 1));
+  const std::string problems = problemsText();
+  if (!problems.empty()) showNotice("After the test:" + problems, kProblemsMs);
 }
 
 void EditorControl::testPlay() {
   if (!screen().exists<EditorBrick>()) {
     showNotice("Nothing to test: the grid is empty");
+    return;
+  }
+  const LayoutProblems problems = checkLayout(
+      records(), Rect{brickStartX, brickStartY, brickStartX + xLimit, brickStartY + yLimit}, bWidth,
+      bHeight);
+  if (problems.unplayable) {
+    showWithProblems("Not tested: the level would end at once");
     return;
   }
   recordChange();
@@ -198,6 +208,20 @@ bool EditorControl::mayBeSaved() {
   return false;
 }
 
+std::string EditorControl::problemsText() const {
+  const LayoutProblems problems = checkLayout(
+      records(), Rect{brickStartX, brickStartY, brickStartX + xLimit, brickStartY + yLimit}, bWidth,
+      bHeight);
+  std::string text;
+  for (const std::string& line : problems.lines) text += "\n" + line;
+  return text;
+}
+
+void EditorControl::showWithProblems(const std::string& message) {
+  const std::string problems = problemsText();
+  showNotice(message + problems, problems.empty() ? kNoticeMs : kProblemsMs);
+}
+
 void EditorControl::leave() {
   if (!unsaved()) {
     rt().gotoScreen(kRoomIntro);
@@ -247,9 +271,9 @@ void EditorControl::askToClear() {
   });
 }
 
-void EditorControl::showNotice(std::string text) {
+void EditorControl::showNotice(std::string text, double forMs) {
   notice_ = std::move(text);
-  noticeUntil_ = ms() + kNoticeMs;
+  noticeUntil_ = ms() + forMs;
 }
 
 std::string EditorControl::notice() const {
@@ -320,12 +344,35 @@ void EditorControl::drawTexts(Canvas& canvas) const {
   draw_text_outline(canvas, kScoreX, kTextY, kTextOutline,
                     "Difficulty " + numberText(levelDiffScore));
   draw_text_outline(canvas, kLevelX, kTextY, kTextOutline, "Lvl " + numberText(gs().levelNum));
+  drawNotice(canvas);
+}
+
+// One line in the gap under the field; several (the problems of a layout)
+// in a smaller font on a dark band.
+void EditorControl::drawNotice(Canvas& canvas) const {
   const std::string message = notice();
   if (message.empty()) return;
-  state.font = FontId::font36;
+  std::vector<std::string> lines;
+  for (std::size_t from = 0;;) {
+    const std::size_t end = message.find('\n', from);
+    lines.push_back(message.substr(from, end - from));
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  DrawState& state = canvas.state();
   state.halign = HAlign::Center;
   state.valign = VAlign::Middle;
-  draw_text_outline(canvas, Canvas::kWidth / 2, kNoticeY, kTextOutline, message);
+  if (lines.size() == 1) {
+    state.font = FontId::font36;
+    draw_text_outline(canvas, Canvas::kWidth / 2, kNoticeY, kTextOutline, message);
+    return;
+  }
+  const double top = kNoticeY - kNoticeLine * static_cast<double>(lines.size()) / 2;
+  canvas.rect(0, top - 6, Canvas::kWidth, top + kNoticeLine * lines.size() + 6, false, kBlack, 0.8);
+  state.font = FontId::font24;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    draw_text_outline(canvas, Canvas::kWidth / 2, top + kNoticeLine * (i + 0.5), kTextOutline,
+                      lines[i]);
 }
 
 void EditorControl::describe(Fields& out) const {

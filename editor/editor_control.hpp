@@ -64,8 +64,13 @@ class EditorControl : public GameEntity {
   int openLevel = 0;
   std::string savedText;
   bool unsaved() const { return layoutText() != savedText; }
-  // Whether the layout may be saved; says why not on screen.
+  // Whether the layout may be saved (an empty grid may not); says why not
+  // on screen.
   bool mayBeSaved();
+  // A message followed by what is wrong with the layout for play, if
+  // anything (no brick to break, all of them hidden, too few for the three
+  // stars, bricks outside the field or above the top wall).
+  void showWithProblems(const std::string& message);
   // Back to the title, asking first when there are unsaved changes.
   void leave();
 
@@ -83,7 +88,8 @@ class EditorControl : public GameEntity {
   void testPlay();
 
   // A short message over the editor for a few seconds.
-  void showNotice(std::string text);
+  static constexpr double kNoticeMs = 3000, kProblemsMs = 6000;
+  void showNotice(std::string text, double forMs = kNoticeMs);
   std::string notice() const;
 
   void onCreate() override;
@@ -100,10 +106,12 @@ class EditorControl : public GameEntity {
   bool spotFree(double bx, double by) const;
   void drawGrid(Canvas& canvas) const;
   void drawTexts(Canvas& canvas) const;
+  void drawNotice(Canvas& canvas) const;
   void erase(double px, double py);
   void recordChange();
   void restore(std::size_t at);
   void takeBackWork();
+  std::string problemsText() const;
 
   std::vector<std::string> history_;  // layouts as level-file lines, oldest first
   std::size_t historyAt_ = 0;
