@@ -30,11 +30,9 @@ function waitFrames(page, count) {
   );
 }
 
+// The play area sits in the middle of the canvas, which fills the page.
 async function logicalToPage(page, x, y) {
-  const rect = await page.evaluate(() => {
-    const r = document.getElementById("canvas").getBoundingClientRect();
-    return { left: r.left, top: r.top, width: r.width, height: r.height };
-  });
+  const rect = await page.evaluate(() => window.Module.brickfallPlayArea());
   return {
     x: rect.left + (x / LOGICAL_WIDTH) * rect.width,
     y: rect.top + (y / LOGICAL_HEIGHT) * rect.height,
@@ -112,6 +110,28 @@ async function litShare(page, png) {
   }, png.toString("base64"));
 }
 
+// The rows of a screenshot in which every pixel is (nearly) black.
+async function blackRows(page, png) {
+  return page.evaluate(async (base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(bitmap, 0, 0);
+    const { data } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+    const black = [];
+    for (let y = 0; y < bitmap.height; ++y) {
+      let lit = false;
+      for (let x = 0; x < bitmap.width && !lit; ++x) {
+        const i = (y * bitmap.width + x) * 4;
+        lit = Math.max(data[i], data[i + 1], data[i + 2]) > 16;
+      }
+      if (!lit) black.push(y);
+    }
+    return black;
+  }, png.toString("base64"));
+}
+
 async function measureCanvas(page) {
   return page.evaluate(() => {
     const canvas = document.getElementById("canvas");
@@ -122,6 +142,7 @@ async function measureCanvas(page) {
       viewWidth: document.documentElement.clientWidth,
       viewHeight: document.documentElement.clientHeight,
       dpr: window.devicePixelRatio,
+      playArea: window.Module.brickfallPlayArea(),
     };
   });
 }
@@ -130,22 +151,24 @@ function near(a, b, tolerance) {
   return Math.abs(a - b) <= tolerance;
 }
 
-// Letterboxed at 960:1600, centred, touching the viewport on one axis, and
-// backed by CSS size x devicePixelRatio pixels.
+// The canvas fills the viewport, backed by CSS size x devicePixelRatio
+// pixels; the play area in it is 960:1600, centred, touching the viewport on
+// one axis.
 export function checkCanvasFit(m) {
   const problems = [];
   const onePixel = 1 / m.dpr + 0.01;
-  if (!near(m.width / m.height, LOGICAL_WIDTH / LOGICAL_HEIGHT, 0.01)) {
-    problems.push(`aspect ${(m.width / m.height).toFixed(4)} is not 0.6`);
+  if (!near(m.width, m.viewWidth, onePixel) || !near(m.height, m.viewHeight, onePixel)) {
+    problems.push(`canvas ${m.width}x${m.height} does not fill ${m.viewWidth}x${m.viewHeight}`);
   }
-  if (!near(m.width, m.viewWidth, onePixel) && !near(m.height, m.viewHeight, onePixel)) {
-    problems.push(`${m.width}x${m.height} fills neither side of ${m.viewWidth}x${m.viewHeight}`);
+  const a = m.playArea;
+  if (!near(a.width / a.height, LOGICAL_WIDTH / LOGICAL_HEIGHT, 0.01)) {
+    problems.push(`play area aspect ${(a.width / a.height).toFixed(4)} is not 0.6`);
   }
-  if (m.width > m.viewWidth + onePixel || m.height > m.viewHeight + onePixel) {
-    problems.push(`${m.width}x${m.height} overflows ${m.viewWidth}x${m.viewHeight}`);
+  if (!near(a.width, m.viewWidth, onePixel) && !near(a.height, m.viewHeight, onePixel)) {
+    problems.push(`play area ${a.width}x${a.height} fills neither side of ${m.viewWidth}x${m.viewHeight}`);
   }
-  if (!near(m.left * 2 + m.width, m.viewWidth, 1) || !near(m.top * 2 + m.height, m.viewHeight, 1)) {
-    problems.push(`not centred: at ${m.left},${m.top}`);
+  if (!near(a.left * 2 + a.width, m.viewWidth, 1) || !near(a.top * 2 + a.height, m.viewHeight, 1)) {
+    problems.push(`play area not centred: at ${a.left},${a.top}`);
   }
   if (!near(m.backingWidth, m.width * m.dpr, 1) || !near(m.backingHeight, m.height * m.dpr, 1)) {
     problems.push(
@@ -237,6 +260,15 @@ export const STEPS = {
 
   async "expect-canvas-fit"({ page }) {
     checkCanvasFit(await measureCanvas(page));
+  },
+
+  // No row of the page's screenshot is plain black: the world's backdrop
+  // and frame reach every edge of a screen of any shape.
+  async "expect-no-black-rows"({ page }) {
+    const rows = await blackRows(page, await page.screenshot());
+    if (rows.length) {
+      throw new Error(`${rows.length} rows are plain black (first ${rows[0]}, last ${rows.at(-1)})`);
+    }
   },
 
   // {"do": "expect-state", "path": "game.level", "equals": 3}; also "atLeast",
@@ -345,9 +377,10 @@ export const STEPS = {
     }, step.hidden);
   },
 
-  // {"do": "resize", "width": 844, "height": 390}
-  async resize({ page }, step) {
-    await page.setViewportSize({ width: step.width, height: step.height });
+  // {"do": "resize", "width": 844, "height": 390}; {"do": "resize", "back": true}
+  // returns to the viewport's own size.
+  async resize({ page, viewport }, step) {
+    await page.setViewportSize(step.back ? viewport.viewport : { width: step.width, height: step.height });
     await waitFrames(page, 3);
   },
 
