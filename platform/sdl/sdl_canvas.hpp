@@ -68,7 +68,8 @@ class SdlCanvas : public Canvas {
     bool whole = false;
   };
   LayerCover coverInFrontOf(std::size_t layer);
-  void layerQuad(const Sprite& s, Quad q, const std::vector<SDL_Rect>& within);
+  void layerQuad(const Sprite& s, Quad q, const std::vector<SDL_Rect>& within,
+                 bool edgeRow = false);
   bool emitLayers(const std::vector<SDL_Rect>& within);
   void clearTarget();
   void drawBackdrop();

@@ -33,7 +33,7 @@ SdlCanvas::LayerCover SdlCanvas::coverInFrontOf(std::size_t i) {
   const auto& layers = backdrop_.layers();
   for (std::size_t j = i + 1; j < layers.size(); ++j) {
     const Sprite& s = *layers[j].sprite;
-    const TexturePiece* p = textures_.sprite(s, 0);
+    const TexturePiece* p = textures_.layer(s, box_.scale);
     if (p == nullptr || s.originY != 0 || s.height < Canvas::kHeight ||
         p->width < s.width * s.density)
       continue;
@@ -46,11 +46,14 @@ SdlCanvas::LayerCover SdlCanvas::coverInFrontOf(std::size_t i) {
 
 // One part of a layer's tile, cut to each of the rectangles (in output
 // pixels) where it is to be drawn.
-void SdlCanvas::layerQuad(const Sprite& s, Quad q, const std::vector<SDL_Rect>& within) {
-  const TexturePiece* piece = textures_.sprite(s, (q.u0 + q.u1) / 2);
+// An edge row stretched is read whole: pulled in, it would be less than a
+// texel, which SDL's software renderer draws as flat colour.
+void SdlCanvas::layerQuad(const Sprite& s, Quad q, const std::vector<SDL_Rect>& within,
+                          bool edgeRow) {
+  const TexturePiece* piece = textures_.layer(s, box_.scale);
   if (piece == nullptr) return;
   insetInner(q.u0, q.u1, piece->x0, piece->x0 + piece->width);
-  insetInner(q.v0, q.v1, 0, piece->imageHeight);
+  if (!edgeRow) insetInner(q.v0, q.v1, 0, piece->imageHeight);
   if (!cutToRows(q, piece->y0, piece->y0 + piece->height)) return;
   for (const SDL_Rect& r : within) {
     Quad part = q;
@@ -74,10 +77,12 @@ bool SdlCanvas::emitLayers(const std::vector<SDL_Rect>& within) {
     const Sprite& s = *layers[i].sprite;
     const LayerCover cover = coverInFrontOf(i);
     if (cover.whole) continue;
-    const TexturePiece* piece = textures_.sprite(s, 0);
+    const TexturePiece* piece = textures_.layer(s, box_.scale);
     opaqueLayer_ = i == 0 && piece != nullptr && piece->opaque && s.height >= Canvas::kHeight;
     opaqueBase = opaqueBase || opaqueLayer_;
-    const double w = s.width, row = 1.0 / std::max(1, s.density);
+    // The edge row is one texel of the texture as drawn: of the shrunk one
+    // where the layer is shrunk.
+    const double w = s.width, row = 1.0 / std::min<double>(std::max(1, s.density), box_.scale);
     const double xoffset = static_cast<double>(layers[i].offset) / box_.scale;
     double start = v.left + std::fmod(xoffset - v.left, w);
     if (start > v.left) start -= w;
@@ -86,12 +91,12 @@ bool SdlCanvas::emitLayers(const std::vector<SDL_Rect>& within) {
       layerQuad(s, imagePartQuad({&s, 0, 0, 0, w, bottom, x, 0, kWhite, 1}), within);
       if (v.top < 0)
         layerQuad(s, imagePartQuad({&s, 0, 0, 0, w, row, x, v.top, kWhite, 1, 1, -v.top / row}),
-                  within);
+                  within, true);
       if (v.bottom > Canvas::kHeight && s.height >= Canvas::kHeight && bottom >= s.height)
         layerQuad(s,
                   imagePartQuad({&s, 0, 0, s.height - row, w, row, x, s.height, kWhite, 1, 1,
                                  (v.bottom - s.height) / row}),
-                  within);
+                  within, true);
     }
   }
   opaqueLayer_ = false;

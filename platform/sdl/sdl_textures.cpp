@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_textures.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/font.hpp"
 #include "engine/services.hpp"
@@ -47,6 +48,8 @@ TextureCache::~TextureCache() {
       if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
   for (auto& [font, piece] : fonts_)
     if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
+  for (auto& [sprite, sized] : layers_)
+    if (sized.piece.texture != nullptr) SDL_DestroyTexture(sized.piece.texture);
   if (white_.texture != nullptr) SDL_DestroyTexture(white_.texture);
 }
 
@@ -92,6 +95,38 @@ const TexturePiece* TextureCache::sprite(const Sprite& sprite, double u) {
   for (const TexturePiece& p : pieces)
     if (u < p.x0 + p.width) return &p;
   return pieces.empty() ? nullptr : &pieces.back();
+}
+
+const TexturePiece* TextureCache::layer(const Sprite& sprite, double scale) {
+  const int density = std::max(1, sprite.density);
+  if (scale >= density) return this->sprite(sprite, 0);
+  auto it = layers_.find(&sprite);
+  if (it != layers_.end() && it->second.scale == scale)
+    return it->second.piece.texture != nullptr ? &it->second.piece : nullptr;
+  if (it != layers_.end() && it->second.piece.texture != nullptr)
+    SDL_DestroyTexture(it->second.piece.texture);
+  const Image& image = sprite.pixels();
+  if (image.empty() || image.width > maxWidth_ || image.height > maxHeight_)
+    return this->sprite(sprite, 0);
+  const RowSpan rows = rowsWorthKeeping(image, 0, image.width);
+  const Image part = bleedEdges(image, 0, image.width, rows);
+  const Image small = shrunk(part, static_cast<int>(std::lround(image.width * scale / density)),
+                             static_cast<int>(std::lround(part.height * scale / density)));
+  TexturePiece piece{create(small.width, small.height, small.rgba.data(), small.width * 4),
+                     0,
+                     image.width,
+                     part.height,
+                     rows.top,
+                     image.height,
+                     isOpaque(part),
+                     rows.bottom == image.height ? opaqueFromRow(part, rows.top) : image.height};
+  if (piece.texture == nullptr)
+    log_.error("The image " + sprite.name + " cannot be made into a texture: " + SDL_GetError());
+  else
+    SDL_SetTextureScaleMode(piece.texture, SDL_ScaleModeNearest);
+  layers_[&sprite] = {scale, piece};
+  sprite.releasePixels();  // the texture holds them now
+  return piece.texture != nullptr ? &layers_[&sprite].piece : nullptr;
 }
 
 const TexturePiece* TextureCache::font(const Font& font) {

@@ -39,6 +39,11 @@ class TextureCache {
   // image could not be made into a texture.
   const TexturePiece* sprite(const Sprite& sprite, double u);
   const TexturePiece* font(const Font& font);
+  // A background layer at the size it is drawn, `scale` output pixels a
+  // logical unit: where that is smaller than its own, its image is shrunk
+  // to it once and drawn a texel a pixel, without filtering; otherwise the
+  // image itself. Only one size of each layer is kept.
+  const TexturePiece* layer(const Sprite& sprite, double scale);
   // One white texel for flat colour. Flat shapes are drawn through it rather
   // than untextured, because SDL's software renderer draws untextured
   // rectangles without the additive blend.
@@ -53,6 +58,11 @@ class TextureCache {
   int maxWidth_ = 4096, maxHeight_ = 4096;
   std::map<const Sprite*, std::vector<TexturePiece>> sprites_;
   std::map<const Font*, TexturePiece> fonts_;
+  struct SizedLayer {
+    double scale = 0;
+    TexturePiece piece;
+  };
+  std::map<const Sprite*, SizedLayer> layers_;
   TexturePiece white_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/texture_prep.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bf {
 
@@ -75,6 +76,63 @@ Image bleedEdges(const Image& image, int x0, int width, RowSpan rows) {
       if (p[3] == 0) neighbourColour(image, x0 + x, y, x0, x0 + width, p);
     }
   }
+  return out;
+}
+
+namespace {
+
+// For each new index along an axis, the old indices under it with their
+// weights (the share of the new texel each covers).
+struct Tap {
+  int index;
+  float weight;
+};
+
+std::vector<std::vector<Tap>> taps(int from, int to) {
+  std::vector<std::vector<Tap>> out(static_cast<std::size_t>(to));
+  const double step = static_cast<double>(from) / to;
+  for (int i = 0; i < to; ++i) {
+    const double lo = i * step, hi = (i + 1) * step;
+    for (int j = static_cast<int>(lo); j < from && j < hi; ++j) {
+      const double w = std::min<double>(hi, j + 1) - std::max<double>(lo, j);
+      if (w > 1e-9) out[static_cast<std::size_t>(i)].push_back({j, static_cast<float>(w / step)});
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+Image shrunk(const Image& image, int width, int height) {
+  width = std::clamp(width, 1, std::max(1, image.width));
+  height = std::clamp(height, 1, std::max(1, image.height));
+  if (width == image.width && height == image.height) return image;
+  const auto across = taps(image.width, width), down = taps(image.height, height);
+  // Rows first, into floats, then columns.
+  std::vector<float> rows(static_cast<std::size_t>(width) * image.height * 4, 0);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < width; ++x)
+      for (const Tap& t : across[static_cast<std::size_t>(x)]) {
+        const std::uint8_t* p =
+            &image.rgba[(static_cast<std::size_t>(y) * image.width + t.index) * 4];
+        float* q = &rows[(static_cast<std::size_t>(y) * width + x) * 4];
+        for (int c = 0; c < 4; ++c) q[c] += p[c] * t.weight;
+      }
+  Image out;
+  out.width = width;
+  out.height = height;
+  out.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      float sum[4] = {0, 0, 0, 0};
+      for (const Tap& t : down[static_cast<std::size_t>(y)]) {
+        const float* p = &rows[(static_cast<std::size_t>(t.index) * width + x) * 4];
+        for (int c = 0; c < 4; ++c) sum[c] += p[c] * t.weight;
+      }
+      for (int c = 0; c < 4; ++c)
+        out.rgba[(static_cast<std::size_t>(y) * width + x) * 4 + static_cast<std::size_t>(c)] =
+            static_cast<std::uint8_t>(std::clamp(std::lround(sum[c]), 0L, 255L));
+    }
   return out;
 }
 

@@ -56,5 +56,36 @@ TEST(TexturePrepTest, BleedingColoursTheNeighboursOfVisibleTexelsInTheKeptRows) 
   EXPECT_EQ(at(6, 10)[1], 0);   // far from the band
 }
 
+// Shrinking averages what lies under each new texel, by how much of it does.
+TEST(TexturePrepTest, ShrinkingAveragesTheTexelsUnderEachNewOne) {
+  Image img;
+  img.width = 4;
+  img.height = 2;
+  // Red across: 0, 100, 200, 40; alpha 255 but the last column, clear.
+  const int reds[4] = {0, 100, 200, 40};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x)
+      img.rgba.insert(img.rgba.end(), {static_cast<std::uint8_t>(reds[x]), 0, 0,
+                                       static_cast<std::uint8_t>(x == 3 ? 0 : 255)});
+  struct Case {
+    int width, height;
+    std::vector<int> red, alpha;  // the first row
+  };
+  const Case cases[] = {
+      {4, 2, {0, 100, 200, 40}, {255, 255, 255, 0}},  // its own size: unchanged
+      {2, 1, {50, 120}, {255, 128}},                  // halves
+      {3, 2, {25, 150, 80}, {255, 255, 64}},          // thirds: 4/3 old texels each
+      {8, 4, {0, 100, 200, 40}, {255, 255, 255, 0}},  // never larger
+  };
+  for (const Case& c : cases) {
+    const Image out = shrunk(img, c.width, c.height);
+    ASSERT_EQ(out.width, static_cast<int>(c.red.size()));
+    for (std::size_t x = 0; x < c.red.size(); ++x) {
+      EXPECT_NEAR(out.rgba[x * 4], c.red[x], 1) << c.width << " wide, texel " << x;
+      EXPECT_NEAR(out.rgba[x * 4 + 3], c.alpha[x], 1) << c.width << " wide, texel " << x;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bf
