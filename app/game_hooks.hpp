@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/headless/headless_runner.hpp"
+#include "engine/game_host.hpp"
 
 namespace bf {
 

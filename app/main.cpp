@@ -8,6 +8,7 @@
 #include "app/game_hooks.hpp"
 #include "app/options.hpp"
 #include "app/page_state.hpp"
+#include "platform/headless/headless_runner.hpp"
 #ifdef BRICKFALL_HAS_SDL
 #include <SDL.h>  // on Android and iOS this makes main() the SDL_main SDL starts
 

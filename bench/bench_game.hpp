@@ -6,6 +6,7 @@
 
 #include "app/game_hooks.hpp"
 #include "engine/font.hpp"
+#include "engine/game_host.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprite.hpp"
@@ -15,31 +16,12 @@
 #include "platform/common/stream_log.hpp"
 #include "platform/headless/frame_clock.hpp"
 #include "platform/headless/scripted_prompt.hpp"
+#include "platform/headless/silent_audio.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace bf {
 
 class GameState;
-
-// Sounds that play nowhere: the game makes its calls, nothing is recorded.
-class SilentAudio : public Audio {
- public:
-  SoundHandle play(std::string_view, bool) override { return kNoSound; }
-  void stop(SoundHandle) override {}
-  bool exists(SoundHandle) const override { return false; }
-};
-
-// A fresh directory for the game's saves, removed with everything in it.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // The real game on headless services, drawing on whichever canvas the
 // benchmark gives it, started straight into a level (level 0: the title).
@@ -59,8 +41,8 @@ class BenchGame {
   void runFrame();
   void present();
 
-  Runtime& runtime() { return *runtime_; }
-  Screen& screen() { return runtime_->screen(); }
+  Runtime& runtime() { return host_->runtime(); }
+  Screen& screen() { return host_->runtime().screen(); }
   GameState& state();
   InputState& input() { return input_; }
   double ms() const { return clock_.ms(); }
@@ -68,8 +50,7 @@ class BenchGame {
   const FontBank& fonts() const { return fonts_; }
 
  private:
-  ScratchDir dir_;
-  GameHooks hooks_;
+  test::TempDir dir_;
   StreamLog log_;
   DirectoryStorage storage_;
   FrameClock clock_;
@@ -82,9 +63,8 @@ class BenchGame {
   LoggingAds ads_;
   SpriteBank sprites_;
   FontBank fonts_;
-  std::unique_ptr<Services> services_;
-  std::unique_ptr<AppState> state_;
-  std::unique_ptr<Runtime> runtime_;
+  Canvas& canvas_;
+  std::unique_ptr<GameHost> host_;
   InputState input_;
 };
 

@@ -36,7 +36,7 @@ std::vector<std::string> gameArgs(const std::string& game, const std::string& da
 int startup(const std::string& game, int runs) {
   FrameSamples ms, resident;
   for (int i = 0; i < runs; ++i) {
-    ScratchDir data;
+    test::TempDir data;
     const ChildRun run = runChild(gameArgs(game, data.path()), {"BRICKFALL_FIRST_FRAME_EXIT=1"});
     double shownUs = 0;
     if (std::sscanf(run.output.c_str(), "first frame shown at %lf", &shownUs) != 1) {
@@ -73,7 +73,7 @@ PlayWindow playWindow(const std::vector<ShownFrame>& shown) {
 // Level 0 is the title screen, left alone; any other is played by the bot.
 int play(const std::string& game, const std::string& level, double seconds,
          const std::string& windowSize) {
-  ScratchDir data;
+  test::TempDir data;
   const std::string log = data.path() + "/frames.log";
   const std::string save = data.path() + "/save";
   std::filesystem::create_directory(save);

@@ -10,8 +10,7 @@
 namespace bf {
 
 HeadlessGame::HeadlessGame(const HeadlessOptions& options, const GameHooks& hooks)
-    : hooks_(hooks),
-      log_(stderr, options.keepLog),
+    : log_(stderr, options.keepLog),
       storage_(options.dataDir),
       random_(options.seed),
       device_(options.device, options.windowSizeGiven),
@@ -21,20 +20,18 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options, const GameHooks& hook
   log_.quiet = options.quiet;
   sprites_.load(options.assetsDir + "/images", log_);
   fonts_.load(options.assetsDir + "/fonts/game.ttf", log_);
-  services_.reset(new Services{canvas_, audio_, storage_, clock_, random_, log_, prompt_, browser_,
-                               device_, analytics_, ads_, sprites_, fonts_});
-  state_ = hooks_.makeState(options.assetsDir, log_, options.level);
-  runtime_ = std::make_unique<Runtime>(*services_, *state_);
-  hooks_.addScreens(*runtime_);
-  runtime_->start(hooks_.firstScreen);
+  host_ =
+      std::make_unique<GameHost>(Services{canvas_, audio_, storage_, clock_, random_, log_, prompt_,
+                                          browser_, device_, analytics_, ads_, sprites_, fonts_},
+                                 hooks, options.assetsDir, options.level);
 }
 
 HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::step() {
-  if (autoplay_ && hooks_.autoplay) hooks_.autoplay(*runtime_, input_);
+  if (autoplay_) host_->autoplay(input_);
   ++clock_.frames;
-  runtime_->step(input_, draw_ ? &canvas_ : nullptr);
+  host_->runtime().step(input_, draw_ ? &canvas_ : nullptr);
   if (draw_) canvas_.endFrame();
   input_.endFrame();
 }
@@ -80,7 +77,7 @@ bool HeadlessGame::screenshot(const std::string& path) {
 }
 
 std::string HeadlessGame::dumpJson() const {
-  return dumpState(*runtime_).dump(1) + "\n";
+  return dumpState(host_->runtime()).dump(1) + "\n";
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/font.hpp"
+#include "engine/game_host.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprite.hpp"
@@ -34,16 +35,6 @@ struct HeadlessOptions {
   bool draw = true;              // false: the game runs without drawing (no screenshots)
 };
 
-// What the runner needs of the game, so the runner knows nothing of it.
-struct GameHooks {
-  std::function<std::unique_ptr<AppState>(const std::string& assetsDir, Log& log, double level)>
-      makeState;
-  std::function<void(Runtime&)> addScreens;
-  std::string firstScreen;
-  // Moves the pointer for the game when autoplay is on.
-  std::function<void(Runtime&, InputState&)> autoplay;
-};
-
 // The real game with headless services: deterministic for a given seed,
 // input and data directory. Tests drive it directly; the runner reads a
 // script.
@@ -61,8 +52,8 @@ class HeadlessGame {
   void key(const std::string& name);
   void setAutoplay(bool on) { autoplay_ = on; }
 
-  Runtime& runtime() { return *runtime_; }
-  AppState& state() { return *state_; }
+  Runtime& runtime() { return host_->runtime(); }
+  AppState& state() { return host_->state(); }
   RecordingCanvas& canvas() { return canvas_; }
   HeadlessAudio& audio() { return audio_; }
   DirectoryStorage& storage() { return storage_; }
@@ -78,7 +69,6 @@ class HeadlessGame {
   std::string dumpJson() const;
 
  private:
-  const GameHooks hooks_;
   StreamLog log_;
   DirectoryStorage storage_;
   FrameClock clock_;
@@ -92,9 +82,7 @@ class HeadlessGame {
   LoggingAds ads_;
   SpriteBank sprites_;
   FontBank fonts_;
-  std::unique_ptr<Services> services_;
-  std::unique_ptr<AppState> state_;
-  std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<GameHost> host_;
   InputState input_;
   bool draw_ = true;
   bool autoplay_ = false;

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/game_host.hpp"
 #include "engine/runtime.hpp"
 #include "engine/services.hpp"
-#include "platform/headless/headless_runner.hpp"
 
 namespace bf {
 

@@ -52,7 +52,6 @@ void switchTextInput(bool on) {
 SdlGame::SdlGame(const SdlOptions& options, const GameHooks& hooks, SDL_Window* window,
                  SDL_Renderer* renderer)
     : options_(options),
-      hooks_(hooks),
       window_(window),
       renderer_(renderer),
       phone_(isPhone()),
@@ -79,12 +78,10 @@ SdlGame::SdlGame(const SdlOptions& options, const GameHooks& hooks, SDL_Window* 
   sprites_.load(options.assetsDir + "/images", log_);
   // Baked beside the start-up: the first frame draws no text.
   fonts_.load(options.assetsDir + "/fonts/game.ttf", log_, FontBank::Baking::Beside);
-  services_.reset(new Services{canvas_, audio_, storage_, clock_, random_, log_, prompt_, browser_,
-                               device_, analytics_, ads_, sprites_, fonts_});
-  state_ = hooks_.makeState(options.assetsDir, log_, options.level);
-  runtime_ = std::make_unique<Runtime>(*services_, *state_);
-  hooks_.addScreens(*runtime_);
-  runtime_->start(hooks_.firstScreen);
+  host_ =
+      std::make_unique<GameHost>(Services{canvas_, audio_, storage_, clock_, random_, log_, prompt_,
+                                          browser_, device_, analytics_, ads_, sprites_, fonts_},
+                                 hooks, options.assetsDir, options.level);
   lastTick_ = SDL_GetPerformanceCounter();
 }
 
@@ -99,7 +96,7 @@ WindowMetrics SdlGame::metrics() const {
 }
 
 bool SdlGame::finished() const {
-  return options_.frames >= 0 && runtime_->frames() >= options_.frames;
+  return options_.frames >= 0 && host_->runtime().frames() >= options_.frames;
 }
 
 bool SdlGame::iterate() {
@@ -119,27 +116,27 @@ bool SdlGame::iterate() {
   if (frames > 0) {
     const auto drew = FrameLog::Clock::now();
     present();
-    frameLog_.shown(frames, ran, drew, FrameLog::Clock::now(), runtime_->screen().frame());
+    frameLog_.shown(frames, ran, drew, FrameLog::Clock::now(), host_->runtime().screen().frame());
   }
   if (finished())
-    log_.info("Ran " + std::to_string(runtime_->frames()) + " frames; the last took " +
+    log_.info("Ran " + std::to_string(host_->runtime().frames()) + " frames; the last took " +
               std::to_string(canvas_.submissionsLastFrame()) + " render submissions");
   return !finished() && !frameLog_.wantsExit();
 }
 
 void SdlGame::runFrame() {
-  const bool bot = options_.autoplay && hooks_.autoplay;
+  const bool bot = options_.autoplay && host_->hooks().autoplay;
   input_.takeFrame(frameInput_, bot);
   prompt_.handle(frameInput_);
-  if (bot) hooks_.autoplay(*runtime_, frameInput_);
-  runtime_->step(frameInput_, &canvas_);
+  if (bot) host_->autoplay(frameInput_);
+  host_->runtime().step(frameInput_, &canvas_);
   frameInput_.endFrame();
 }
 
 void SdlGame::present() {
   const Blend gameBlend = canvas_.blend();
   canvas_.setBlend(Blend::Normal);
-  prompt_.draw(canvas_, runtime_->frames());
+  prompt_.draw(canvas_, host_->runtime().frames());
   canvas_.setBlend(gameBlend);
   canvas_.endFrame();
   if (!firstFrameShown_) {
@@ -158,7 +155,7 @@ void SdlGame::pressBack() {
 }
 
 const char* SdlGame::describeForPage() {
-  pageState_ = options_.describeForPage ? options_.describeForPage(*runtime_) : "{}";
+  pageState_ = options_.describeForPage ? options_.describeForPage(host_->runtime()) : "{}";
   return pageState_.c_str();
 }
 

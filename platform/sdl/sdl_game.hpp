@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/font.hpp"
+#include "engine/game_host.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprite.hpp"
@@ -42,7 +43,7 @@ class SdlGame {
   // How long the loop may sleep before a frame is due.
   double secondsToNextFrame() const { return pacer_.untilNextFrame(); }
 
-  Runtime& runtime() { return *runtime_; }
+  Runtime& runtime() { return host_->runtime(); }
   SdlCanvas& canvas() { return canvas_; }
 
   // What the web page asks of the game (see web_page.hpp).
@@ -65,7 +66,6 @@ class SdlGame {
   WindowMetrics metrics() const;
 
   const SdlOptions options_;
-  const GameHooks hooks_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   const bool phone_;  // the platform itself, whatever --device says
@@ -83,9 +83,7 @@ class SdlGame {
   SdlDevice device_;
   JsonlAnalytics analytics_;
   LoggingAds ads_;
-  std::unique_ptr<Services> services_;
-  std::unique_ptr<AppState> state_;
-  std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<GameHost> host_;
   SdlInput input_;
   InputState frameInput_;
   FramePacer pacer_;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/game_hooks.hpp"
+#include "platform/headless/headless_runner.hpp"
 #include "tests/determinism/scenario_hashes.hpp"
 #include "tests/support/temp_dir.hpp"
 

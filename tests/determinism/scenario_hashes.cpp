@@ -9,6 +9,7 @@
 
 #include "app/game_hooks.hpp"
 #include "engine/sprite.hpp"
+#include "platform/headless/headless_runner.hpp"
 #include "platform/headless/script.hpp"
 #include "tests/support/temp_dir.hpp"
 

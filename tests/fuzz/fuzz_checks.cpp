@@ -10,6 +10,7 @@
 #include "app/game_hooks.hpp"
 #include "engine/ini_store.hpp"
 #include "engine/services.hpp"
+#include "platform/headless/headless_runner.hpp"
 #include "platform/headless/script.hpp"
 #include "play/brick.hpp"
 #include "play/level.hpp"

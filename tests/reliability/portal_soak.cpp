@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/game_hooks.hpp"
+#include "platform/headless/headless_runner.hpp"
 #include "play/ball.hpp"
 #include "play/bat.hpp"
 #include "play/level.hpp"

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/game_hooks.hpp"
+#include "platform/headless/headless_runner.hpp"
 #include "play/casual_autoplay.hpp"
 #include "play/controller_game.hpp"
 #include "play/level_end.hpp"
