@@ -10,8 +10,9 @@ namespace bf {
 
 namespace {
 
-constexpr const char* kStateFields[] = {"levelNum",    "levelReached", "starsCount",
-                                        "rateMeCount", "brickCount",   "audioState"};
+constexpr const char* kStateFields[] = {
+    "levelNum",   "levelReached", "starsCount",    "rateMeCount", "brickCount", "audioState",
+    "musicState", "vibration",    "reducedMotion", "brickMarks",  "serves"};
 
 }  // namespace
 
@@ -23,6 +24,9 @@ std::string describeForPage(Runtime& runtime) {
   nlohmann::ordered_json out;
   out["screen"] = runtime.screen().name();
   out["frame"] = runtime.frames();
+  // The screen's own frames stand still while it is frozen (paused).
+  out["screenFrame"] = runtime.screen().frame();
+  out["paused"] = runtime.screen().frozen();
   out["ms"] = runtime.services().clock.ms();
   for (const char* name : kStateFields)
     if (state.contains(name)) out[name] = state[name];

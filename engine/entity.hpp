@@ -94,6 +94,9 @@ class Entity {
   virtual void drawOverlayEnd(Canvas& /*canvas*/) const {}
   virtual void onRemoved() {}
   virtual void onScreenEnd() {}
+  // Whether the entity still runs (timers, pointer, update) while its
+  // screen is frozen (the late phase too): a pause panel does, play does not.
+  virtual bool runsWhileFrozen() const { return false; }
 
   // The kind's own fields, under their names, for dumps.
   virtual void describe(Fields& /*out*/) const {}

@@ -16,6 +16,8 @@ struct InputState {
   bool right = false;
   bool undo = false;  // Ctrl+Z
   bool redo = false;  // Ctrl+Y or Ctrl+Shift+Z
+  // The app was in the background (or its page hidden) since the last frame.
+  bool wentAway = false;
   // Text entry for the modal prompt.
   std::string typed;
   bool backspace = false;
@@ -23,7 +25,7 @@ struct InputState {
 
   // Clears what lasts one frame, keeping the position and the held button.
   void endFrame() {
-    pressed = released = back = left = right = undo = redo = backspace = enter = false;
+    pressed = released = back = left = right = undo = redo = wentAway = backspace = enter = false;
     typed.clear();
   }
 };

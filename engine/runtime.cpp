@@ -56,7 +56,7 @@ void Runtime::runTimers() {
   dueTimers_.clear();
   for (std::size_t i = 0; i < n; ++i) {
     Entity& e = *list[i];
-    if (!e.alive()) continue;
+    if (!runs(e)) continue;
     for (int t = 0; t < Entity::kTimers; ++t) {
       int& left = e.timers_[t];
       if (left > 0 && --left == 0) {
@@ -78,14 +78,14 @@ void Runtime::runPointer() {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
       Entity& e = *list[i];
-      if (e.alive() && e.visible && e.box().contains(in.x, in.y)) (e.*handler)();
+      if (runs(e) && e.visible && e.box().contains(in.x, in.y)) (e.*handler)();
     }
   };
   auto anywhere = [&](bool happened, void (Entity::*handler)()) {
     if (!happened) return;
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i)
-      if (list[i]->alive()) (list[i].get()->*handler)();
+      if (runs(*list[i])) (list[i].get()->*handler)();
   };
   onEntity(in.held, &Entity::onPointerHeldOn);
   onEntity(in.pressed, &Entity::onPointerPressedOn);
@@ -99,10 +99,15 @@ void Runtime::runUpdates() {
   const auto& list = screen_->entities();
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i)
-    if (list[i]->alive()) list[i]->onUpdate();
+    if (runs(*list[i])) list[i]->onUpdate();
+}
+
+bool Runtime::runs(const Entity& e) const {
+  return e.alive() && (!screen_->frozen() || e.runsWhileFrozen());
 }
 
 void Runtime::updateParticles() {
+  if (screen_->frozen()) return;
   for (const auto& system : screen_->particleSystems()) system->update();
 }
 
@@ -124,7 +129,7 @@ void Runtime::runLate() {
   const std::vector<Entity*>& order = drawOrder();
   for (DrawPass pass : {DrawPass::Shadow, DrawPass::Body, DrawPass::Overlay, DrawPass::OverlayEnd})
     for (Entity* e : order)
-      if (e->alive() && e->visible) e->onLate(pass);
+      if (runs(*e) && e->visible) e->onLate(pass);
 }
 
 void Runtime::draw(Canvas& canvas) const {

@@ -91,6 +91,7 @@ class Runtime {
   void runTimers();
   void runPointer();
   void runUpdates();
+  bool runs(const Entity& e) const;  // alive, and not held by a freeze
   void updateParticles();
   void runLate();
   const std::vector<Entity*>& drawOrder() const;

@@ -36,7 +36,20 @@ class Screen {
 
   const std::string& name() const { return name_; }
   Runtime& rt() const { return runtime_; }
-  long frame() const { return frame_; }  // frames run since the screen started
+  // Frames run since the screen started, not counting frozen ones.
+  long frame() const { return frame_; }
+
+  // A frozen screen stands still: only entities that run while frozen get
+  // timers, the pointer and updates, and particles do not move; it is drawn
+  // as usual. A freeze takes effect at once, so nothing else moves in that
+  // frame; a thaw once the frame has ended, so the input that thawed it
+  // (the tap on "resume") reaches nothing else.
+  void freeze(bool on) {
+    freezeNext_ = on;
+    if (on) frozen_ = true;
+  }
+  bool frozen() const { return frozen_; }
+  bool freezing() const { return freezeNext_; }  // as it will be next frame
 
   // Creates an entity at (x, y) and runs its creation handler at once.
   template <class T, class... Args>
@@ -120,7 +133,10 @@ class Screen {
   const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
   const std::vector<std::unique_ptr<ParticleSystem>>& particleSystems() const { return systems_; }
   void compact();
-  void advanceFrame() { ++frame_; }
+  void advanceFrame() {
+    frozen_ = freezeNext_;
+    if (!frozen_) ++frame_;
+  }
 
   // The entities of a kind and its sub-kinds, in creation order, dead ones
   // included until the frame's compaction. Kept from the first query of
@@ -138,6 +154,7 @@ class Screen {
   Runtime& runtime_;
   std::string name_;
   long frame_ = 0;
+  bool frozen_ = false, freezeNext_ = false;
   std::vector<std::unique_ptr<Entity>> entities_;
   // A deque: a walk over one kind's list may meet the first query of
   // another kind, and the list it walks must stay where it is.

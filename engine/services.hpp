@@ -91,6 +91,12 @@ class Device {
   // Whether the player asked for a window size when starting the game; the
   // game then leaves the window as it is.
   virtual bool windowSizeGiven() const = 0;
+  // Whether the pointer is a finger (a phone, or a browser on one).
+  virtual bool touch() const = 0;
+  // Whether the player asked the system for less motion.
+  virtual bool prefersReducedMotion() const = 0;
+  // A short buzz, where the device can.
+  virtual void vibrate(int ms) = 0;
 };
 
 class Analytics {

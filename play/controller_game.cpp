@@ -10,6 +10,7 @@
 #include "play/level_background.hpp"
 #include "play/level_end.hpp"
 #include "play/level_error.hpp"
+#include "play/pause_panel.hpp"
 #include "play/powerup.hpp"
 #include "play/scoring.hpp"
 #include "shell/my_level_results.hpp"
@@ -90,7 +91,16 @@ ParticleSystem& ControllerGame::newEffectSystem() {
 
 void ControllerGame::onUpdate() {
   const InputState& input = rt().input();
-  if (input.back) rt().gotoScreen(screenAfterLevel(gs()));  // nothing is recorded
+  // The back key pauses rather than leaves, so one stray press never ends a
+  // level; so does the app going to the background.
+  if (input.back && !levelError.empty()) {
+    rt().gotoScreen(screenAfterLevel(gs()));  // nothing to pause: the level never started
+    return;
+  }
+  if (input.back || input.wentAway) {
+    pausePlay(screen());
+    return;
+  }
   // The arrows step through the campaign only.
   const bool desktop =
       services().device.kind() == DeviceKind::Desktop && gs().levelSource == LevelSource::Campaign;

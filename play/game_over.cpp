@@ -1,7 +1,12 @@
+#include <algorithm>
+
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
+#include "play/level.hpp"
 #include "play/level_end.hpp"
+#include "shell/screens.hpp"
 #include "ui/easing.hpp"
+#include "ui/panel_button.hpp"
 #include "ui/text_outline.hpp"
 
 namespace bf {
@@ -11,8 +16,45 @@ void GameOver::onCreate() {
   timer = 0;
 }
 
+namespace {
+
+constexpr double kFallFrames = 90;  // then it rests at 680, its buttons under it
+constexpr double kButtonsBelow = 270, kButtonHeight = 100;
+
+}  // namespace
+
+double GameOver::top() const {
+  return easeOutBounce(std::min(timer, kFallFrames), -240, 920, kFallFrames);
+}
+
+Rect GameOver::buttonBox(Choice choice) const {
+  const double y = top() + kButtonsBelow;
+  if (choice == Choice::TryAgain) return {170, y, 470, y + kButtonHeight};
+  return {490, y, 790, y + kButtonHeight};
+}
+
+void GameOver::onPointerPressed() {
+  const InputState& in = rt().input();
+  pressed_ = -1;
+  for (Choice c : {Choice::TryAgain, Choice::Levels})
+    if (buttonBox(c).contains(in.x, in.y)) pressed_ = static_cast<int>(c);
+}
+
+// A choice counts when the press that went down on it comes up on it.
+void GameOver::onPointerReleased() {
+  const InputState& in = rt().input();
+  const int pressed = pressed_;
+  pressed_ = -1;
+  if (pressed < 0 || !buttonBox(static_cast<Choice>(pressed)).contains(in.x, in.y)) return;
+  playSound("menu_click");
+  if (static_cast<Choice>(pressed) == Choice::TryAgain)
+    restartLevel(*this);
+  else
+    rt().gotoScreen(screenAfterLevel(gs()));  // nothing is recorded
+}
+
 void GameOver::drawBody(Canvas& canvas) const {
-  const double top = easeOutBounce(timer, -240, 920, 90);
+  const double top = this->top();
   canvas.image({spriteNamed("spr_popup_small"), 0, 130, top, 1, 1, 0, kWhite, 1});
   DrawState& s = canvas.state();
   s.font = FontId::font48;
@@ -20,6 +62,8 @@ void GameOver::drawBody(Canvas& canvas) const {
   s.valign = VAlign::Middle;
   s.alpha = 1;
   draw_text_outline_grad(canvas, 480, top + 116, 2, kYellow, kOrange, "Game#Over");
+  drawPanelButton(canvas, buttonBox(Choice::TryAgain), "try again");
+  drawPanelButton(canvas, buttonBox(Choice::Levels), "levels");
 }
 
 void GameOver::describe(Fields& out) const {

@@ -53,6 +53,23 @@ void GameWon::onTimer(int index) {
   }
 }
 
+void GameWon::onPointerPressed() {
+  if (landed()) pressedSinceLanding_ = true;
+}
+
+// Recording at once, on the lift of a finger put down after the landing, so
+// neither the finger that was steering the bat nor the title screen's tabs
+// under it take the tap.
+void GameWon::onPointerReleased() {
+  if (!pressedSinceLanding_) return;
+  pressedSinceLanding_ = false;
+  ControllerGame* controller = screen().first<ControllerGame>();
+  if (controller == nullptr || controller->rt().switchPending()) return;
+  playSound("menu_click");
+  controller->setFrameTimer(1, -1);
+  recordResults(*controller);
+}
+
 double GameWon::animationTime() const {
   if (frameTimer(0) >= 0) return kFallIn - frameTimer(0);
   if (frameTimer(2) >= 0) return kFallIn + (kFallAway - frameTimer(2));
@@ -88,6 +105,12 @@ void GameWon::drawBody(Canvas& canvas) const {
   char score[32];
   std::snprintf(score, sizeof score, "%.0f", controller->gamescore);
   draw_text_outline(canvas, kCentreX, top + 580, kOutline, score);
+  if (landed()) {
+    useFont(canvas, FontId::font18pt);
+    canvas.state().colour = kWhite;
+    draw_text_outline(canvas, kCentreX, top + 640, kOutline,
+                      services().device.touch() ? "Tap to go on" : "Click to go on");
+  }
 }
 
 }  // namespace bf

@@ -45,8 +45,19 @@ void winLevel(Screen& screen) {
   if (state.levelSource != LevelSource::Campaign) return;  // opens nothing
   state.levelReached = std::max(state.levelReached, state.levelNum + 1);
   Services& services = screen.rt().services();
-  const double seconds = (services.clock.ms() - state.difficultyStartTime) / 1000;
+  const double now = state.playClock.now(services.clock.ms());
+  const double seconds = (now - state.difficultyStartTime) / 1000;
   services.analytics.event("Levels", levelAction(state.levelNum), "time", seconds);
+}
+
+void restartLevel(GameEntity& from) {
+  GameState& state = from.gs();
+  Services& services = from.services();
+  // A win's raised levelReached, unrecorded, is dropped as a title visit
+  // drops it.
+  loadProgress(services, state);
+  services.analytics.event("Levels", levelAction(state.levelNum) + " played");
+  from.rt().gotoScreen(kRoomMainGame);
 }
 
 void loseLevel(Ball& ball) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/rect.hpp"
 #include "shell/game_entity.hpp"
 
 namespace bf {
@@ -19,25 +20,44 @@ class GameWon : public GameEntity {
   void drawBody(Canvas& canvas) const override;
   // The frame of its fall: 0..89 in, 90 at rest, 91..180 away.
   double animationTime() const;
+  // Once it has come to rest with its stars, a tap records the results at
+  // once instead of waiting for the panel to fall away.
+  bool landed() const { return frameTimer(0) < 0; }
+  void onPointerPressed() override;
+  void onPointerReleased() override;
 
  private:
   bool fallenAway_ = false;
+  bool pressedSinceLanding_ = false;
 };
 
-// The Game Over panel.
+// The Game Over panel: drops in and stays, offering "try again" (the same
+// level at once) and "levels" (the title); untouched, the play controller
+// goes on to the title 180 frames after the loss.
 class GameOver : public GameEntity {
  public:
   static constexpr Kind kKind{"obj_game_over", &GameEntity::kKind};
   const Kind& kind() const override { return kKind; }
+  enum class Choice { TryAgain, Levels };
   double timer = 0;
   void onCreate() override;
   void onUpdate() override { timer += 1; }
+  void onPointerPressed() override;
+  void onPointerReleased() override;
   void drawShadow(Canvas&) const override {}
   void drawBody(Canvas& canvas) const override;
   void describe(Fields& out) const override;
+  double top() const;
+  Rect buttonBox(Choice choice) const;
+
+ private:
+  int pressed_ = -1;
 };
 
 void winLevel(Screen& screen);
+// Plays the level again from its start, dropping what the attempt changed
+// and did not record.
+void restartLevel(GameEntity& from);
 void loseLevel(Ball& ball);
 // Merges the won level's stars and best score into the stars document and
 // saves; recordResults then returns to the title.

@@ -5,6 +5,7 @@
 #include "play/base_solid.hpp"
 #include "play/bat.hpp"
 #include "play/controller_game.hpp"
+#include "play/pause_button.hpp"
 #include "play/play_field.hpp"
 #include "play/ui_frame.hpp"
 
@@ -36,6 +37,7 @@ void layoutMainGame(Screen& screen) {
   screen.spawn<Bat>(480, Bat::kY);
   screen.spawn<BatControl>(0, 0);
   screen.spawn<ControllerGame>(0, 0);
+  screen.spawn<PauseButton>(0, 0);
 }
 
 }  // namespace bf

@@ -20,7 +20,8 @@ class GameEntity : public Entity {
 
   GameState& gs() { return static_cast<GameState&>(rt().app()); }
   const GameState& gs() const { return static_cast<const GameState&>(rt().app()); }
-  double ms() const { return services().clock.ms(); }
+  // The game's ms clock, which stands still while play is paused.
+  double ms() const { return gs().playClock.now(services().clock.ms()); }
   void playSound(std::string_view name) const {
     if (gs().audioState == 1) services().audio.play(name, false);
   }

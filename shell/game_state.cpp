@@ -34,6 +34,10 @@ void GameState::describe(Fields& out) const {
   out.number("audioState", audioState);
   out.number("musicState", musicState);
   out.number("rateMeCount", rateMeCount);
+  out.number("vibration", vibration);
+  out.number("reducedMotion", reducedMotion);
+  out.number("brickMarks", brickMarks);
+  out.number("serves", serves);
   if (music != kNoSound)
     out.number("music", music);
   else

@@ -7,6 +7,7 @@
 #include "engine/runtime.hpp"
 #include "engine/services.hpp"
 #include "shell/config.hpp"
+#include "shell/pause_clock.hpp"
 
 namespace bf {
 
@@ -70,6 +71,12 @@ class GameState : public AppState {
   double rateMeCount = 0;
   SoundHandle music = kNoSound;
 
+  // Comfort settings, kept in the settings file with the audio switches.
+  double vibration = 1;       // a short buzz on losing the ball and on a catch
+  double reducedMotion = -1;  // 1 calm, 0 full, -1 as the device prefers
+  double brickMarks = 0;      // brick types told apart by marks, not colour alone
+  double serves = 0;          // serves made, up to a few: the first-time hint
+
   // Per-level play state.
   double brickCount = 0;
   double lasers = 0;
@@ -87,6 +94,9 @@ class GameState : public AppState {
   LevelSource levelSource = LevelSource::Campaign;
   std::string testLayout;
   std::optional<EditorWork> editorWork;
+
+  // The ms clock the game runs on: stands still while play is paused.
+  PauseClock playClock;
 
   const GameConfig config;
   // Launched with a level: after start-up, play it straight away.

@@ -77,6 +77,17 @@ double flag(double value) {
   return value == 0 ? 0 : 1;
 }
 
+// -1 follows the device, 0 and 1 are the player's own choice.
+double choice(double value) {
+  if (value == 0 || value == 1) return value;
+  return -1;
+}
+
+// Only the first few serves matter (the hint), and a count cannot be negative.
+double serveCount(double value) {
+  return std::clamp(std::floor(value), 0.0, 1000.0);
+}
+
 void readSettings(Services& services, GameState& state) {
   IniStore ini(services.storage, kSettingsFile);
   const FileRead file = ini.open(kSaveFileMaxBytes);
@@ -91,6 +102,11 @@ void readSettings(Services& services, GameState& state) {
   state.rateMeCount = ini.read(kSection, "ratecount", 0);
   state.audioState = flag(ini.read(kSection, "audiostate", 1));
   state.musicState = flag(ini.read(kSection, "musicState", 1));
+  // Settings files from before the comfort settings lack these keys.
+  state.vibration = flag(ini.read(kSection, "vibration", 1));
+  state.reducedMotion = choice(ini.read(kSection, "reducedmotion", -1));
+  state.brickMarks = flag(ini.read(kSection, "brickmarks", 0));
+  state.serves = serveCount(ini.read(kSection, "serves", 0));
 }
 
 std::string readStars(Services& services, GameState& state) {
@@ -166,6 +182,10 @@ void saveIni(Services& services, GameState& state) {
   ini.write(kSection, "ratecount", state.rateMeCount);
   ini.write(kSection, "audiostate", state.audioState);
   ini.write(kSection, "musicState", state.musicState);
+  ini.write(kSection, "vibration", state.vibration);
+  ini.write(kSection, "reducedmotion", state.reducedMotion);
+  ini.write(kSection, "brickmarks", state.brickMarks);
+  ini.write(kSection, "serves", state.serves);
   const bool settingsOk = ini.close();
   const bool starsOk = services.storage.writeAll(kStarsFile, state.stars);
   reportSave(services, state, settingsOk && starsOk);

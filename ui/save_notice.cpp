@@ -21,7 +21,7 @@ void SaveNotice::onCreate() {
 }
 
 bool SaveNotice::showing() const {
-  return !gs().saveNotice.empty() && ms() < gs().saveNoticeUntil;
+  return !gs().saveNotice.empty() && services().clock.ms() < gs().saveNoticeUntil;
 }
 
 void SaveNotice::drawOverlayEnd(Canvas& canvas) const {

@@ -120,6 +120,9 @@ int runScriptCommand(HeadlessGame& game, const ScriptCommand& c) {
     case Op::Autoplay:
       game.setAutoplay(c.on);
       break;
+    case Op::Background:
+      game.goAway();
+      break;
     case Op::Dump:
       if (!writeFile(c.text, game.dumpJson())) {
         game.log().error("line " + std::to_string(c.line) + ": cannot write " + c.text);

@@ -50,6 +50,8 @@ class HeadlessGame {
   void release(double x, double y);
   void tap(double x, double y);  // press for one frame, release the next
   void key(const std::string& name);
+  // The app went to the background and came back: the next frame sees it.
+  void goAway() { input_.wentAway = true; }
   void setAutoplay(bool on) { autoplay_ = on; }
 
   Runtime& runtime() { return host_->runtime(); }

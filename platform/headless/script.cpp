@@ -88,6 +88,11 @@ std::optional<std::string> parseLine(std::string_view op, std::string_view rest,
     if (c.text.empty()) return "expects a file name";
     return std::nullopt;
   }
+  if (op == "background") {
+    c.op = Op::Background;
+    if (!trim(rest).empty()) return "takes no words";
+    return std::nullopt;
+  }
   if (op == "autoplay") {
     c.op = Op::Autoplay;
     const std::string_view v = word(rest);

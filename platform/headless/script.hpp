@@ -20,7 +20,8 @@ struct ScriptCommand {
     PromptDefault,
     Dump,
     Screenshot,
-    Autoplay
+    Autoplay,
+    Background
   };
   Op op = Op::Wait;
   long count = 0;       // wait

@@ -45,7 +45,12 @@ class HeadlessDevice : public Device {
     windowWidth = width;
     windowHeight = height;
   }
+  bool touch() const override { return kind_ == DeviceKind::Android || kind_ == DeviceKind::IOS; }
+  bool prefersReducedMotion() const override { return reducedMotion; }
+  void vibrate(int ms) override { vibrations.push_back(ms); }
   int windowWidth = 0, windowHeight = 0;
+  bool reducedMotion = false;
+  std::vector<int> vibrations;
 
  private:
   DeviceKind kind_;

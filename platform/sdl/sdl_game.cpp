@@ -127,6 +127,8 @@ bool SdlGame::iterate() {
 void SdlGame::runFrame() {
   const bool bot = options_.autoplay && host_->hooks().autoplay;
   input_.takeFrame(frameInput_, bot);
+  frameInput_.wentAway = frameInput_.wentAway || wentAway_;
+  wentAway_ = false;
   prompt_.handle(frameInput_);
   if (bot) host_->autoplay(frameInput_);
   host_->runtime().step(frameInput_, &canvas_);
@@ -213,6 +215,7 @@ void SdlGame::setPaused(PauseReason reason, bool on, std::uint64_t at) {
     clock_.pause(at);
     audio_.setPaused(true);
     input_.cancelPointer();
+    wentAway_ = true;  // the game hears of it in its next frame
     log_.info("Paused");
     return;
   }

@@ -91,6 +91,7 @@ class SdlGame {
   std::uint64_t lastTick_ = 0;
   unsigned pauseReasons_ = 0;
   bool quit_ = false;
+  bool wentAway_ = false;  // paused since the last frame ran
   bool firstFrameShown_ = false;
   std::string pageState_;
 };

@@ -2,6 +2,20 @@
 
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// What the browser knows of the phone it runs on.
+EM_JS(int, brickfall_touch_screen, (),
+      { return (window.matchMedia && matchMedia("(pointer: coarse)").matches) ? 1 : 0; });
+EM_JS(int, brickfall_prefers_reduced_motion, (), {
+  return (window.matchMedia && matchMedia("(prefers-reduced-motion: reduce)").matches) ? 1 : 0;
+});
+EM_JS(void, brickfall_vibrate, (int ms), {
+  if (navigator.vibrate) navigator.vibrate(ms);
+});
+#endif
+
 namespace bf {
 
 namespace {
@@ -29,6 +43,30 @@ void SdlBrowser::open(const std::string& url) {
 
 void SdlDevice::setWindowSize(int width, int height) {
   if (kind_ == DeviceKind::Desktop) SDL_SetWindowSize(window_, width, height);
+}
+
+bool SdlDevice::touch() const {
+#ifdef __EMSCRIPTEN__
+  return brickfall_touch_screen() != 0;
+#else
+  return kind_ == DeviceKind::Android || kind_ == DeviceKind::IOS;
+#endif
+}
+
+bool SdlDevice::prefersReducedMotion() const {
+#ifdef __EMSCRIPTEN__
+  return brickfall_prefers_reduced_motion() != 0;
+#else
+  return false;
+#endif
+}
+
+void SdlDevice::vibrate(int ms) {
+#ifdef __EMSCRIPTEN__
+  brickfall_vibrate(ms);
+#else
+  (void)ms;  // SDL has no phone buzz of its own; a rumble device is not a phone
+#endif
 }
 
 DeviceKind detectDevice(DeviceKind given) {

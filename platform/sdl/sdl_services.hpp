@@ -37,6 +37,9 @@ class SdlDevice : public Device {
   // in a browser the page fits the canvas to the viewport (SDL would
   // otherwise give it a backing store of the asked size, not the shown one).
   void setWindowSize(int width, int height) override;
+  bool touch() const override;
+  bool prefersReducedMotion() const override;
+  void vibrate(int ms) override;
 
  private:
   SDL_Window* window_;

@@ -18,7 +18,9 @@ namespace bf::test {
 const std::vector<Scenario>& scenarios() {
   static const std::vector<Scenario> list = {
       {"title", 1, 0},     {"won_level", 1, 53},  // portals, power-ups, bullets and two balls
-      {"fireball", 5, 53}, {"lost_level", 1, 1}, {"reveal", 3, 0}, {"editor", 1, 0},
+      {"fireball", 5, 53}, {"lost_level", 1, 1}, {"reveal", 3, 0},
+      {"editor", 1, 0},    {"paused", 1, 1},  // the pause panel, resumed, paused by going away,
+                                              // left
   };
   return list;
 }

@@ -79,8 +79,8 @@ TEST(EditorChecks, ATestThatWouldEndAtOnceIsNotPlayedAndOthersShowTheirProblemsA
   scene.tapButton(ButtonTest::kKind);
   scene.game().step();
   ASSERT_EQ(scene.screen().name(), kRoomMainGame);
-  scene.game().key("back");
-  scene.game().run(2);
+  test::leaveLevel(scene.game());
+  scene.game().run(1);
   ASSERT_EQ(scene.screen().name(), kRoomEditor);
   EXPECT_TRUE(scene.drew("After the test:"));
   EXPECT_TRUE(scene.drew("Only 1 brick can hold a star: a level has three stars"));

@@ -14,7 +14,7 @@ namespace {
 
 using test::EditorScene;
 
-TEST(EditorTestPlay, PlaysTheLayoutAndTheBackKeyReturnsToTheEditorAsItWas) {
+TEST(EditorTestPlay, PlaysTheLayoutAndLeavingReturnsToTheEditorAsItWas) {
   EditorScene scene;
   scene.put(400, 646, 0, kRed);
   scene.save("2");
@@ -31,8 +31,8 @@ TEST(EditorTestPlay, PlaysTheLayoutAndTheBackKeyReturnsToTheEditorAsItWas) {
   EXPECT_EQ(played, (std::vector<std::pair<double, double>>{{400, 646}, {400, 446}, {200, 846}}));
   EXPECT_EQ(scene.state().brickCount, 2);
 
-  scene.game().key("back");
-  scene.game().run(2);
+  test::leaveLevel(scene.game());  // through the pause panel
+  scene.game().run(1);
   ASSERT_EQ(scene.screen().name(), kRoomEditor);
   EXPECT_EQ(scene.control().layoutText(), layout);
   EXPECT_TRUE(scene.control().unsaved());

@@ -53,6 +53,13 @@ class Probe : public Entity {
   Trace* trace_ = nullptr;
 };
 
+// A probe that keeps running while its screen is frozen, as a pause panel.
+class Keeper : public Probe {
+ public:
+  using Probe::Probe;
+  bool runsWhileFrozen() const override { return true; }
+};
+
 class SubProbe : public Probe {
  public:
   static constexpr Kind kKind{"sub_probe", &Probe::kKind};
@@ -127,6 +134,52 @@ TEST_F(RuntimeTest, FrameWithoutDrawingStillRunsTheLatePhase) {
   game->runtime().draw(game->canvas());
   EXPECT_EQ(events(),
             (std::vector<std::string>{"p:shadow", "p:body", "p:overlay", "p:overlayEnd"}));
+}
+
+// A freeze holds everything but the keepers from the moment it is asked
+// for; a thaw waits for the end of the frame, so the entities after the
+// thawing one see nothing of that frame's input. Drawing never stops.
+TEST_F(RuntimeTest, AFrozenScreenRunsOnlyItsKeepersAndThawsAfterTheFrame) {
+  Probe* first = nullptr;
+  Keeper* keeper = nullptr;
+  Probe* last = nullptr;
+  layoutA = [&](Screen& s) {
+    first = &s.spawn<Probe>(0, 0, "first");
+    keeper = &s.spawn<Keeper>(0, 0, "keeper");
+    last = &s.spawn<Probe>(0, 0, "last");
+  };
+  start();
+  Screen& screen = game->runtime().screen();
+  first->setFrameTimer(0, 2);
+  keeper->onUpdateDo = [](Probe& p) { p.screen().freeze(true); };
+  game->step();
+  auto seen = [&](const std::string& e) { return std::count(events().begin(), events().end(), e); };
+  EXPECT_EQ(seen("first:update"), 1);
+  EXPECT_EQ(seen("last:update"), 0) << "frozen at once";
+  EXPECT_EQ(seen("last:body"), 1) << "still drawn";
+  const long frame = screen.frame();
+
+  keeper->onUpdateDo = nullptr;
+  events().clear();
+  game->press(5, 5);
+  game->run(3);
+  EXPECT_EQ(seen("first:update") + seen("last:update") + seen("first:timer0"), 0);
+  EXPECT_EQ(seen("first:pressed"), 0);
+  EXPECT_EQ(seen("keeper:update"), 3);
+  EXPECT_EQ(seen("first:body"), 3);
+  EXPECT_EQ(screen.frame(), frame) << "frozen frames are not counted";
+
+  keeper->onUpdateDo = [](Probe& p) { p.screen().freeze(false); };
+  events().clear();
+  game->press(5, 5);
+  game->step();
+  EXPECT_EQ(seen("last:update") + seen("first:pressed"), 0) << "the thaw waits for the frame's end";
+  keeper->onUpdateDo = nullptr;
+  events().clear();
+  game->step();
+  EXPECT_EQ(seen("first:timer0"), 1) << "the timer counts on where it stopped";
+  EXPECT_EQ(seen("last:update"), 1);
+  EXPECT_EQ(screen.frame(), frame + 1);
 }
 
 TEST_F(RuntimeTest, TimerCountsDownFiresAtZeroThenReadsMinusOne) {

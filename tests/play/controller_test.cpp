@@ -1,4 +1,4 @@
-// The play controller: the start of a level attempt, the back key, level
+// The play controller: the start of a level attempt, level
 // stepping on the desktop, the ball speed's return to normal, the effect
 // systems it draws and discards, and its music.
 #include <gtest/gtest.h>
@@ -73,27 +73,10 @@ TEST(PlayStart, MusicBackgroundAndAFreshAttempt) {
     // Leaving stops the music, if it was started.
     const SoundHandle music = state.music;
     EXPECT_EQ(game.audio().exists(music), c.musicState == 1);
-    game.key("back");
-    game.step();
+    test::leaveLevel(game);
     EXPECT_EQ(fixture.screen().name(), kRoomIntro);
     EXPECT_FALSE(game.audio().exists(music));
   }
-}
-
-// The back key leaves at once, even under the Level Complete panel, and
-// the level's win is then not kept.
-TEST(PlayBack, TheBackKeyLeavesWithNothingRecorded) {
-  PlayScene scene({brickRecord(80, 246, 0, kRed), brickRecord(160, 246, 0, kRed),
-                   brickRecord(240, 246, 0, kRed)});
-  scene.controller().levelStars = 3;
-  winLevel(scene.screen());
-  scene.game().run(10);
-  scene.game().key("back");
-  scene.game().step();
-  EXPECT_EQ(scene.screen().name(), kRoomIntro);
-  EXPECT_EQ(scene.state().levelReached, 1);
-  EXPECT_EQ(StarsDocument::decodeOrEmpty(scene.state().stars).stars[0], 0);
-  EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\""), 0);
 }
 
 // Stepping builds the next or previous level in place; the attempt starts

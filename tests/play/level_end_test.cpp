@@ -129,6 +129,63 @@ TEST(GameOverPanel, DropsInAndTheTitleFollows180FramesAfterTheLoss) {
   EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\""), 0);
 }
 
+// The panel stays where it landed, so its buttons can be reached until the
+// title comes. "try again" plays the level afresh at once; "levels" leaves
+// at once; neither records anything. A press that went down elsewhere (the
+// finger that steered the bat) chooses nothing.
+TEST(GameOverPanel, TryAgainRestartsTheLevelAndLevelsLeaves) {
+  using Choice = GameOver::Choice;
+  for (Choice choice : {Choice::TryAgain, Choice::Levels}) {
+    SCOPED_TRACE(choice == Choice::TryAgain ? "try again" : "levels");
+    PlayScene scene = threeBricks();
+    scene.controller().gamescore = 300;
+    loseLevel(*scene.screen().first<Ball>());
+    scene.game().run(150);
+    const GameOver& panel = *scene.screen().first<GameOver>();
+    EXPECT_NEAR(panel.top(), 680, 1e-9) << "resting, not fallen away";
+    EXPECT_FALSE(scene.game().canvas().textCalls("try again").empty());
+    const Rect box = panel.buttonBox(choice);
+    scene.game().press(100, 1400);
+    scene.game().step();
+    scene.game().release((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    scene.game().step();
+    EXPECT_EQ(scene.screen().name(), kRoomMainGame);
+    ASSERT_TRUE(scene.screen().exists<GameOver>());
+    test::tapOn(scene.game(), box);
+    if (choice == Choice::TryAgain) {
+      EXPECT_EQ(scene.screen().name(), kRoomMainGame);
+      EXPECT_FALSE(scene.screen().exists<GameOver>());
+      EXPECT_EQ(scene.controller().gamescore, 0);
+      EXPECT_EQ(scene.state().brickCount, 3);
+      EXPECT_EQ(scene.screen().count<Ball>(), 1);
+      EXPECT_EQ(scene.analyticsLines("Level 1 played"), 1);
+      scene.game().run(100);
+      EXPECT_EQ(scene.screen().name(), kRoomMainGame) << "the old loss's timer is gone";
+    } else {
+      EXPECT_EQ(scene.screen().name(), kRoomIntro);
+    }
+    EXPECT_FALSE(scene.fixture.dir().read("stars").find("300") != std::string::npos);
+  }
+}
+
+// Once it has landed, a tap records at once and goes to the title; a press
+// before the landing, or one still held from steering the bat, does not.
+TEST(LevelComplete, ATapOnceLandedRecordsAtOnce) {
+  PlayScene scene = threeBricks();
+  scene.controller().levelStars = 2;
+  scene.game().press(480, 1300);  // steering when the last brick goes
+  winLevel(scene.screen());
+  scene.game().run(95);
+  scene.game().release(480, 1300);
+  scene.game().step();
+  EXPECT_EQ(scene.screen().name(), kRoomMainGame);
+  EXPECT_FALSE(scene.fixture.dir().exists("stars"));
+  scene.game().tap(480, 1300);
+  EXPECT_EQ(scene.screen().name(), kRoomIntro);
+  EXPECT_EQ(storedStars(scene.fixture).stars[0], 2);
+  EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\""), 1);
+}
+
 // The stored stars and best score of the level only ever rise; other levels
 // keep theirs.
 TEST(RecordResults, MergesStarsAndBestScoreWithoutLoweringThem) {

@@ -99,8 +99,8 @@ TEST_F(SaveNoticeTest, UnwritableDataDirectoryLetsThePlayerPlayOnWithOneNotice) 
   game().setAutoplay(true);
   game().run(300);
   game().setAutoplay(false);
-  game().key("back");
-  game().run(2);
+  test::leaveLevel(game());
+  game().run(1);
   ASSERT_EQ(screen().name(), kRoomIntro);
   EXPECT_EQ(logLinesWith(kNotice), 1) << "one notice in the log, not one per save";
 
@@ -169,8 +169,8 @@ TEST_F(SaveNoticeTest, NoticeFollowsThePlayerAcrossScreensAndComesBackAfterAReco
   tapLevelOne();
   ASSERT_EQ(screen().name(), kRoomMainGame);
   EXPECT_TRUE(noticeDrawn());
-  game().key("back");
-  game().run(2);
+  test::leaveLevel(game());
+  game().run(1);
   ASSERT_EQ(screen().name(), kRoomIntro);
   EXPECT_TRUE(noticeDrawn());
   tapFirst<GotoEditor>();

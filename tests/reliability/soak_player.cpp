@@ -29,6 +29,7 @@
 #include "play/level_end.hpp"
 #include "play/level_error.hpp"
 #include "shell/screens.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace bf::reliability {
 
@@ -257,7 +258,10 @@ void SoakPlayer::autoplayToTheEnd() {
     const bool broken = screen().exists<LevelError>();
     if (verbose_ && f == kLevelLimit) describeStuckLevel();
     if ((won && backOnPanel && !gaveUp) || f == giveUpAt || broken) {
-      game().key("back");
+      if (broken)
+        game().key("back");
+      else
+        test::leaveLevel(game());
       gaveUp = true;
     }
     if (slipAt >= 0 && f == slipAt + kSlipFrames) game().setAutoplay(true);

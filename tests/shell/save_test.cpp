@@ -35,9 +35,9 @@ TEST_F(SaveTest, MissingFilesGiveDefaultsAndTheSaveCreatesBoth) {
   EXPECT_EQ(state().musicState, 1);
   EXPECT_EQ(state().stars, emptyStarsText());
   saveIni(services(), state());
-  EXPECT_EQ(
-      dir().read("data002"),
-      "[gamesave]\nlevel = 1\nstarcount = 0\nratecount = 0\naudiostate = 1\nmusicState = 1\n");
+  EXPECT_EQ(dir().read("data002"),
+            "[gamesave]\nlevel = 1\nstarcount = 0\nratecount = 0\naudiostate = 1\nmusicState = 1\n"
+            "vibration = 1\nreducedmotion = -1\nbrickmarks = 0\nserves = 0\n");
   EXPECT_EQ(dir().read("stars"), emptyStarsText());
   EXPECT_EQ(dir().read("stars").find('\n'), std::string::npos);
 }
@@ -53,8 +53,34 @@ TEST_F(SaveTest, MissingKeysFallBackOneByOneAndTheSaveCompletesTheFile) {
   saveIni(services(), state());
   const std::string text = dir().read("data002");
   for (const char* key :
-       {"level = 9", "starcount = 0", "ratecount = 0", "audiostate = 1", "musicState = 0"})
+       {"level = 9", "starcount = 0", "ratecount = 0", "audiostate = 1", "musicState = 0",
+        "vibration = 1", "reducedmotion = -1", "brickmarks = 0", "serves = 0"})
     EXPECT_NE(text.find(key), std::string::npos) << key;
+}
+
+// The comfort settings and the serve count come back as saved; a damaged or
+// hand-edited value is read into range rather than jamming a setting.
+TEST_F(SaveTest, ComfortSettingsReadBackAndOddValuesComeIntoRange) {
+  struct Case {
+    const char* stored;
+    double vibration, reducedMotion, brickMarks, serves;
+  };
+  const Case cases[] = {
+      {"vibration = 0\nreducedmotion = 1\nbrickmarks = 1\nserves = 3\n", 0, 1, 1, 3},
+      {"vibration = 0\nreducedmotion = 0\n", 0, 0, 0, 0},
+      {"vibration = 7\nreducedmotion = 0.5\nbrickmarks = -2\nserves = -4\n", 1, -1, 1, 0},
+      {"reducedmotion = 1e300\nserves = 2.7\n", 1, -1, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    dir().write("data002", std::string("[gamesave]\n") + c.stored);
+    start();
+    loadProgress(services(), state());
+    EXPECT_EQ(state().vibration, c.vibration);
+    EXPECT_EQ(state().reducedMotion, c.reducedMotion);
+    EXPECT_EQ(state().brickMarks, c.brickMarks);
+    EXPECT_EQ(state().serves, c.serves);
+  }
 }
 
 TEST_F(SaveTest, EveryStoredWholeNumberReadsBackExactly) {

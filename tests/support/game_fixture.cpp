@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/game_hooks.hpp"
+#include "play/pause_panel.hpp"
 
 namespace bf::test {
 
@@ -34,6 +35,16 @@ void GameFixture::runUntilScreen(const std::string& screen, long maxFrames) {
     game_->step();
   }
   throw std::runtime_error("the game never reached " + screen);
+}
+
+void tapOn(HeadlessGame& game, const Rect& box) {
+  game.tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+}
+
+void leaveLevel(HeadlessGame& game) {
+  game.key("back");
+  game.step();
+  tapOn(game, PausePanel::button(PausePanel::Action::Levels).box);
 }
 
 }  // namespace bf::test

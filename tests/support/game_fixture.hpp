@@ -34,4 +34,10 @@ class GameFixture {
   std::unique_ptr<HeadlessGame> game_;
 };
 
+// Taps the middle of a box, as a player would.
+void tapOn(HeadlessGame& game, const Rect& box);
+// Leaves a level the way a player does: the back key opens the pause panel,
+// then a tap on "levels". Runs the frame of the switch.
+void leaveLevel(HeadlessGame& game);
+
 }  // namespace bf::test

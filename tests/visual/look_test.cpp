@@ -143,6 +143,13 @@ TEST(LookTest, LevelCompleteAndGameOverPanels) {
   expectLooksLike(lost.game(), "game_over");
 }
 
+TEST(LookTest, PausePanel) {
+  test::PlayScene scene(kShowcase, 3);
+  scene.game().key("back");
+  scene.game().run(3);
+  expectLooksLike(scene.game(), "pause_panel");
+}
+
 TEST(LookTest, Editor) {
   test::GameFixture fixture;
   fixture.startAt(kRoomIntro);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/game_entity.hpp"
+
+namespace bf {
+
+// The pause button in the play screen's top-left corner. It acts as the
+// finger goes down, so the press serves no ball and moves no bat.
+class PauseButton : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_pause_button", &GameEntity::kKind};
+  static constexpr Rect kBox{10, 14, 120, 124};
+  const Kind& kind() const override { return kKind; }
+  void onCreate() override;
+  void onPointerPressedOn() override;
+  void drawShadow(Canvas&) const override {}
+  void drawOverlay(Canvas& canvas) const override;
+};
+
+}  // namespace bf

@@ -1,0 +1,171 @@
+#include "play/pause_panel.hpp"
+
+#include "engine/canvas.hpp"
+#include "engine/fields.hpp"
+#include "play/level.hpp"
+#include "play/level_end.hpp"
+#include "shell/comfort.hpp"
+#include "shell/save.hpp"
+#include "shell/screens.hpp"
+#include "ui/panel_button.hpp"
+#include "ui/text_outline.hpp"
+
+namespace bf {
+
+namespace {
+
+using Action = PausePanel::Action;
+
+constexpr double kVeilAlpha = 0.6;
+constexpr Rect kPlate{150, 280, 810, 1330};
+constexpr double kTitleY = 370;
+constexpr double kToggleSize = 100;
+
+constexpr std::array<PausePanel::Button, 8> kButtons{{
+    {Action::Resume, {250, 450, 710, 550}},
+    {Action::Restart, {250, 580, 710, 680}},
+    {Action::Levels, {250, 710, 710, 810}},
+    {Action::Music, {330, 850, 330 + kToggleSize, 850 + kToggleSize}},
+    {Action::Sound, {530, 850, 530 + kToggleSize, 850 + kToggleSize}},
+    {Action::Vibration, {200, 990, 760, 1074}},
+    {Action::Motion, {200, 1100, 760, 1184}},
+    {Action::BrickMarks, {200, 1210, 760, 1294}},
+}};
+
+GameState& stateOf(Screen& screen) {
+  return static_cast<GameState&>(screen.rt().app());
+}
+
+double platformMs(Screen& screen) {
+  return screen.rt().services().clock.ms();
+}
+
+std::string onOff(const char* name, bool on) {
+  return std::string(name) + (on ? " on" : " off");
+}
+
+}  // namespace
+
+const std::array<PausePanel::Button, 8>& PausePanel::buttons() {
+  return kButtons;
+}
+
+const PausePanel::Button& PausePanel::button(Action action) {
+  for (const Button& b : kButtons)
+    if (b.action == action) return b;
+  return kButtons[0];
+}
+
+void pausePlay(Screen& screen) {
+  if (screen.exists<PausePanel>()) return;
+  screen.spawn<PausePanel>(0, 0);
+  screen.freeze(true);
+  stateOf(screen).playClock.pause(platformMs(screen));
+}
+
+void resumePlay(Screen& screen) {
+  for (PausePanel* panel : screen.all<PausePanel>()) panel->remove();
+  screen.freeze(false);
+  stateOf(screen).playClock.resume(platformMs(screen));
+}
+
+void PausePanel::onCreate() {
+  depth = -30000;  // over the play field, the HUD and the floating labels
+}
+
+// The back key closes the panel, as it does any panel on a phone; leaving
+// the level takes a tap on "levels".
+void PausePanel::onUpdate() {
+  if (rt().input().back) act(Action::Resume);
+}
+
+void PausePanel::onPointerPressed() {
+  const InputState& in = rt().input();
+  pressed_ = -1;
+  for (std::size_t i = 0; i < kButtons.size(); ++i)
+    if (kButtons[i].box.contains(in.x, in.y)) pressed_ = static_cast<int>(i);
+}
+
+// A button acts when a press that went down on it comes up on it.
+void PausePanel::onPointerReleased() {
+  const InputState& in = rt().input();
+  const int pressed = pressed_;
+  pressed_ = -1;
+  if (pressed < 0 || !kButtons[pressed].box.contains(in.x, in.y)) return;
+  act(kButtons[pressed].action);
+}
+
+void PausePanel::act(Action action) {
+  GameState& state = gs();
+  Services& s = services();
+  switch (action) {
+    case Action::Resume:
+      playSound("menu_click");
+      resumePlay(screen());
+      return;
+    case Action::Restart:
+      playSound("menu_click");
+      state.playClock.resume(s.clock.ms());
+      restartLevel(*this);
+      return;
+    case Action::Levels:
+      playSound("menu_click");
+      state.playClock.resume(s.clock.ms());
+      rt().gotoScreen(screenAfterLevel(state));  // nothing is recorded
+      return;
+    case Action::Music:
+      state.musicState = 1 - state.musicState;
+      if (state.musicState == 0 && s.audio.exists(state.music)) s.audio.stop(state.music);
+      if (state.musicState == 1 && !s.audio.exists(state.music))
+        state.music = s.audio.play("music_1", true);
+      break;
+    case Action::Sound:
+      state.audioState = 1 - state.audioState;
+      break;
+    case Action::Vibration:
+      state.vibration = 1 - state.vibration;
+      if (state.vibration == 1) buzz(*this, kCatchBuzzMs);  // feel what it does
+      break;
+    case Action::Motion:
+      state.reducedMotion = reducedMotion(*this) ? 0 : 1;
+      break;
+    case Action::BrickMarks:
+      state.brickMarks = 1 - state.brickMarks;
+      break;
+  }
+  playSound("menu_click");
+  saveIni(s, state);
+}
+
+void PausePanel::drawOverlayEnd(Canvas& canvas) const {
+  const DrawState kept = canvas.state();
+  canvas.rect(0, 0, Canvas::kWidth, Canvas::kHeight, false, kBlack, kVeilAlpha);
+  drawPanelPlate(canvas, kPlate);
+  DrawState& st = canvas.state();
+  st.font = FontId::font48;
+  st.halign = HAlign::Center;
+  st.valign = VAlign::Middle;
+  st.alpha = 1;
+  draw_text_outline_grad(canvas, 480, kTitleY, 2, kYellow, kOrange, "Paused");
+  const GameState& state = gs();
+  drawPanelButton(canvas, button(Action::Resume).box, "resume");
+  drawPanelButton(canvas, button(Action::Restart).box, "restart");
+  drawPanelButton(canvas, button(Action::Levels).box, "levels");
+  const Rect music = button(Action::Music).box, sound = button(Action::Sound).box;
+  canvas.image({spriteNamed("spr_music_toggle"), static_cast<int>(state.musicState), music.left,
+                music.top, 1, 1, 0, kWhite, 1});
+  canvas.image({spriteNamed("spr_sound_toggle"), static_cast<int>(state.audioState), sound.left,
+                sound.top, 1, 1, 0, kWhite, 1});
+  const bool buzzes = state.vibration == 1, calm = reducedMotion(*this),
+             marks = state.brickMarks == 1;
+  drawPanelButton(canvas, button(Action::Vibration).box, onOff("vibration", buzzes), buzzes);
+  drawPanelButton(canvas, button(Action::Motion).box, onOff("reduced motion", calm), calm);
+  drawPanelButton(canvas, button(Action::BrickMarks).box, onOff("brick marks", marks), marks);
+  canvas.state() = kept;
+}
+
+void PausePanel::describe(Fields& out) const {
+  out.number("pressed", pressed_);
+}
+
+}  // namespace bf
