@@ -49,6 +49,7 @@ void SdlCanvas::endFrame() {
   drawBackdrop();
   submissions_ = backdropSubmissions_ + batch_.submit(renderer_, box_);
   SDL_RenderPresent(renderer_);
+  textures_.endFrame();
   const double windowPixels = static_cast<double>(outputWidth_) * outputHeight_;
   filled_ = {filling_.backdrop / windowPixels, filling_.composed / windowPixels,
              filling_.rest / windowPixels};

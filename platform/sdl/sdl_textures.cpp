@@ -12,23 +12,24 @@ namespace bf {
 
 namespace {
 
-bool isOpaque(const Image& image) {
-  for (std::size_t i = 3; i < image.rgba.size(); i += 4)
-    if (image.rgba[i] != 255) return false;
-  return !image.rgba.empty();
+bool rowOpaque(const Image& image, int y) {
+  const std::uint8_t* row = &image.rgba[static_cast<std::size_t>(y) * image.width * 4];
+  for (int x = 0; x < image.width; ++x)
+    if (row[x * 4 + 3] != 255) return false;
+  return true;
 }
 
-// The first of the rows of `part` that are fully opaque down to its bottom,
-// as a row of the whole image (the part starts at row `top`).
-int opaqueFromRow(const Image& part, int top) {
-  int y = part.height;
-  for (; y > 0; --y) {
-    const std::uint8_t* row = &part.rgba[static_cast<std::size_t>(y - 1) * part.width * 4];
-    bool opaque = true;
-    for (int x = 0; x < part.width && opaque; ++x) opaque = row[x * 4 + 3] == 255;
-    if (!opaque) break;
-  }
-  return top + y;
+bool isOpaque(const Image& image, RowSpan rows) {
+  for (int y = rows.top; y < rows.bottom; ++y)
+    if (!rowOpaque(image, y)) return false;
+  return rows.bottom > rows.top;
+}
+
+// The first of the rows that are fully opaque down to the bottom of `rows`.
+int opaqueFromRow(const Image& image, RowSpan rows) {
+  int y = rows.bottom;
+  while (y > rows.top && rowOpaque(image, y - 1)) --y;
+  return y;
 }
 
 }  // namespace
@@ -81,8 +82,11 @@ std::vector<TexturePiece> TextureCache::upload(const Sprite& sprite) {
       return {};
     }
     const bool reachesBottom = rows.bottom == image.height;
-    pieces.push_back({t, x0, width, part.height, rows.top, image.height, isOpaque(part),
-                      reachesBottom ? opaqueFromRow(part, rows.top) : image.height});
+    const RowSpan partRows{0, part.height};
+    int opaqueFrom = image.height;
+    if (reachesBottom) opaqueFrom = rows.top + opaqueFromRow(part, partRows);
+    pieces.push_back(
+        {t, x0, width, part.height, rows.top, image.height, isOpaque(part, partRows), opaqueFrom});
   }
   sprite.releasePixels();  // the textures hold them now
   return pieces;
@@ -101,32 +105,47 @@ const TexturePiece* TextureCache::layer(const Sprite& sprite, double scale) {
   const int density = std::max(1, sprite.density);
   if (scale >= density) return this->sprite(sprite, 0);
   auto it = layers_.find(&sprite);
-  if (it != layers_.end() && it->second.scale == scale)
+  if (it != layers_.end() && it->second.scale == scale) {
+    it->second.lastDrawn = frame_;
     return it->second.piece.texture != nullptr ? &it->second.piece : nullptr;
+  }
   if (it != layers_.end() && it->second.piece.texture != nullptr)
     SDL_DestroyTexture(it->second.piece.texture);
   const Image& image = sprite.pixels();
   if (image.empty() || image.width > maxWidth_ || image.height > maxHeight_)
     return this->sprite(sprite, 0);
   const RowSpan rows = rowsWorthKeeping(image, 0, image.width);
-  const Image part = bleedEdges(image, 0, image.width, rows);
-  const Image small = shrunk(part, static_cast<int>(std::lround(image.width * scale / density)),
-                             static_cast<int>(std::lround(part.height * scale / density)));
+  const int height = rows.bottom - rows.top;
+  const Image small =
+      shrunk(image, rows, static_cast<int>(std::lround(image.width * scale / density)),
+             static_cast<int>(std::lround(height * scale / density)));
   TexturePiece piece{create(small.width, small.height, small.rgba.data(), small.width * 4),
                      0,
                      image.width,
-                     part.height,
+                     height,
                      rows.top,
                      image.height,
-                     isOpaque(part),
-                     rows.bottom == image.height ? opaqueFromRow(part, rows.top) : image.height};
+                     isOpaque(image, rows),
+                     rows.bottom == image.height ? opaqueFromRow(image, rows) : image.height};
   if (piece.texture == nullptr)
     log_.error("The image " + sprite.name + " cannot be made into a texture: " + SDL_GetError());
   else
     SDL_SetTextureScaleMode(piece.texture, SDL_ScaleModeNearest);
-  layers_[&sprite] = {scale, piece};
+  layers_[&sprite] = {scale, piece, frame_};
   sprite.releasePixels();  // the texture holds them now
   return piece.texture != nullptr ? &layers_[&sprite].piece : nullptr;
+}
+
+void TextureCache::endFrame() {
+  ++frame_;
+  for (auto it = layers_.begin(); it != layers_.end();) {
+    if (frame_ - it->second.lastDrawn <= kKeepUndrawnFrames) {
+      ++it;
+      continue;
+    }
+    if (it->second.piece.texture != nullptr) SDL_DestroyTexture(it->second.piece.texture);
+    it = layers_.erase(it);
+  }
 }
 
 const TexturePiece* TextureCache::font(const Font& font) {

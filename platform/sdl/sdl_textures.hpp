@@ -42,8 +42,12 @@ class TextureCache {
   // A background layer at the size it is drawn, `scale` output pixels a
   // logical unit: where that is smaller than its own, its image is shrunk
   // to it once and drawn a texel a pixel, without filtering; otherwise the
-  // image itself. Only one size of each layer is kept.
+  // image itself. Only one size of each layer is kept, and only while it is
+  // drawn: a layer no frame has drawn for a few seconds (another world's)
+  // is let go.
   const TexturePiece* layer(const Sprite& sprite, double scale);
+  // Counts frames, for letting go of layers no longer drawn.
+  void endFrame();
   // One white texel for flat colour. Flat shapes are drawn through it rather
   // than untextured, because SDL's software renderer draws untextured
   // rectangles without the additive blend.
@@ -61,7 +65,10 @@ class TextureCache {
   struct SizedLayer {
     double scale = 0;
     TexturePiece piece;
+    long lastDrawn = 0;
   };
+  static constexpr long kKeepUndrawnFrames = 180;
+  long frame_ = 0;
   std::map<const Sprite*, SizedLayer> layers_;
   TexturePiece white_;
 };

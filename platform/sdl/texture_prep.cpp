@@ -103,36 +103,43 @@ std::vector<std::vector<Tap>> taps(int from, int to) {
 
 }  // namespace
 
-Image shrunk(const Image& image, int width, int height) {
+Image shrunk(const Image& image, RowSpan rows, int width, int height) {
+  const int from = rows.bottom - rows.top;
   width = std::clamp(width, 1, std::max(1, image.width));
-  height = std::clamp(height, 1, std::max(1, image.height));
-  if (width == image.width && height == image.height) return image;
-  const auto across = taps(image.width, width), down = taps(image.height, height);
-  // Rows first, into floats, then columns.
-  std::vector<float> rows(static_cast<std::size_t>(width) * image.height * 4, 0);
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < width; ++x)
-      for (const Tap& t : across[static_cast<std::size_t>(x)]) {
-        const std::uint8_t* p =
-            &image.rgba[(static_cast<std::size_t>(y) * image.width + t.index) * 4];
-        float* q = &rows[(static_cast<std::size_t>(y) * width + x) * 4];
-        for (int c = 0; c < 4; ++c) q[c] += p[c] * t.weight;
-      }
+  height = std::clamp(height, 1, std::max(1, from));
+  const auto across = taps(image.width, width), down = taps(from, height);
+  // One new row at a time, from the old rows under it, each first shrunk
+  // across; colours weighted by their alpha, so that clear texels add none.
+  std::vector<float> row(static_cast<std::size_t>(width) * 4), sum(row.size());
   Image out;
   out.width = width;
   out.height = height;
   out.rgba.resize(static_cast<std::size_t>(width) * height * 4);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      float sum[4] = {0, 0, 0, 0};
-      for (const Tap& t : down[static_cast<std::size_t>(y)]) {
-        const float* p = &rows[(static_cast<std::size_t>(t.index) * width + x) * 4];
-        for (int c = 0; c < 4; ++c) sum[c] += p[c] * t.weight;
-      }
-      for (int c = 0; c < 4; ++c)
-        out.rgba[(static_cast<std::size_t>(y) * width + x) * 4 + static_cast<std::size_t>(c)] =
-            static_cast<std::uint8_t>(std::clamp(std::lround(sum[c]), 0L, 255L));
+  for (int y = 0; y < height; ++y) {
+    std::fill(sum.begin(), sum.end(), 0.0f);
+    for (const Tap& down1 : down[static_cast<std::size_t>(y)]) {
+      const std::uint8_t* src =
+          &image.rgba[static_cast<std::size_t>(rows.top + down1.index) * image.width * 4];
+      std::fill(row.begin(), row.end(), 0.0f);
+      for (int x = 0; x < width; ++x)
+        for (const Tap& t : across[static_cast<std::size_t>(x)]) {
+          const std::uint8_t* p = &src[static_cast<std::size_t>(t.index) * 4];
+          const float a = p[3] * t.weight;
+          float* q = &row[static_cast<std::size_t>(x) * 4];
+          for (int c = 0; c < 3; ++c) q[c] += p[c] * a;
+          q[3] += a;
+        }
+      for (std::size_t i = 0; i < row.size(); ++i) sum[i] += row[i] * down1.weight;
     }
+    for (int x = 0; x < width; ++x) {
+      const float* q = &sum[static_cast<std::size_t>(x) * 4];
+      std::uint8_t* o = &out.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+      for (int c = 0; c < 3; ++c)
+        o[c] = q[3] > 0 ? static_cast<std::uint8_t>(std::clamp(std::lround(q[c] / q[3]), 0L, 255L))
+                        : 0;
+      o[3] = static_cast<std::uint8_t>(std::clamp(std::lround(q[3]), 0L, 255L));
+    }
+  }
   return out;
 }
 

@@ -28,11 +28,12 @@ RowSpan rowsWorthKeeping(const Image& image, int x0, int width);
 // rather than black, so edges keep no dark fringe.
 Image bleedEdges(const Image& image, int x0, int width, RowSpan rows);
 
-// The image shrunk to width x height (no larger than it), each new texel
-// the average of the old ones under it, weighted by how much of each it
-// covers. Drawn one texel a pixel, it shows what linear filtering of the
-// whole image would, without filtering every frame.
-Image shrunk(const Image& image, int width, int height);
+// The rows `rows` of the image shrunk to width x height (no larger), each
+// new texel the average of the old ones under it, weighted by how much of
+// each it covers and, for its colour, by their alpha. Drawn one texel a
+// pixel, it shows what filtering the whole image would, without filtering
+// every frame; it is made a row at a time, with little memory beside it.
+Image shrunk(const Image& image, RowSpan rows, int width, int height);
 
 // A font's coverage atlas as white RGBA texels with the coverage as alpha.
 std::vector<std::uint8_t> whiteWithCoverage(const std::vector<std::uint8_t>& coverage);

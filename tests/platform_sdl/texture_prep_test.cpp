@@ -56,7 +56,8 @@ TEST(TexturePrepTest, BleedingColoursTheNeighboursOfVisibleTexelsInTheKeptRows) 
   EXPECT_EQ(at(6, 10)[1], 0);   // far from the band
 }
 
-// Shrinking averages what lies under each new texel, by how much of it does.
+// Shrinking averages what lies under each new texel, by how much of it
+// does; a clear texel lends it no colour.
 TEST(TexturePrepTest, ShrinkingAveragesTheTexelsUnderEachNewOne) {
   Image img;
   img.width = 4;
@@ -72,13 +73,13 @@ TEST(TexturePrepTest, ShrinkingAveragesTheTexelsUnderEachNewOne) {
     std::vector<int> red, alpha;  // the first row
   };
   const Case cases[] = {
-      {4, 2, {0, 100, 200, 40}, {255, 255, 255, 0}},  // its own size: unchanged
-      {2, 1, {50, 120}, {255, 128}},                  // halves
-      {3, 2, {25, 150, 80}, {255, 255, 64}},          // thirds: 4/3 old texels each
-      {8, 4, {0, 100, 200, 40}, {255, 255, 255, 0}},  // never larger
+      {4, 2, {0, 100, 200, 0}, {255, 255, 255, 0}},  // its own size: as it was, clear is clear
+      {2, 1, {50, 200}, {255, 128}},                 // halves
+      {3, 2, {25, 150, 200}, {255, 255, 64}},        // thirds: 4/3 old texels each
+      {8, 4, {0, 100, 200, 0}, {255, 255, 255, 0}},  // never larger
   };
   for (const Case& c : cases) {
-    const Image out = shrunk(img, c.width, c.height);
+    const Image out = shrunk(img, {0, 2}, c.width, c.height);
     ASSERT_EQ(out.width, static_cast<int>(c.red.size()));
     for (std::size_t x = 0; x < c.red.size(); ++x) {
       EXPECT_NEAR(out.rgba[x * 4], c.red[x], 1) << c.width << " wide, texel " << x;
