@@ -2,6 +2,7 @@
 
 #include "editor/editor_control.hpp"
 #include "editor/level_number.hpp"
+#include "editor/share_code.hpp"
 #include "shell/level_format.hpp"
 #include "shell/level_store.hpp"
 
@@ -44,7 +45,26 @@ void loadMyLevel(EditorControl& control, int level) {
   control.savedText = control.layoutText();
 }
 
+// A pasted share code: a layout of no level yet; a damaged or foreign code
+// changes nothing.
+void importCode(EditorControl& control, const std::string& answer) {
+  const ShareCodeRead read = decodeShareCode(answer);
+  if (!read.error.empty()) {
+    control.showNotice(read.error);
+    return;
+  }
+  control.replaceLayout(read.bricks);
+  control.openLevel = 0;
+  control.gs().levelNum = firstFreeMyLevel(control.services());
+  control.savedText.clear();
+  control.showNotice("Share code read: " + std::to_string(read.bricks.size()) + " bricks");
+}
+
 void loadAnswer(EditorControl& control, const std::string& answer) {
+  if (looksLikeShareCode(answer)) {
+    importCode(control, answer);
+    return;
+  }
   if (const std::optional<int> level = parseCampaignLevel(answer)) {
     loadCampaignCopy(control, *level);
     return;

@@ -4,6 +4,7 @@
 #include "editor/button_load.hpp"
 #include "editor/button_redo.hpp"
 #include "editor/button_save.hpp"
+#include "editor/button_share.hpp"
 #include "editor/button_test.hpp"
 #include "editor/button_undo.hpp"
 #include "editor/editor_control.hpp"
@@ -24,7 +25,7 @@ constexpr double kFirstRowY = 100, kSecondRowY = 176;
 
 // The field takes y 246..1246, the palette y 1346..1436 and the sliders
 // y 1452..1580 left of x 752. The file and history buttons stand in a row
-// under the score and the level number, "test" and the arrows in a second row
+// under the score and the level number, "test", "share" and the arrows in a second row
 // above the field, and "play" in the bottom right corner beside the sliders: all
 // clear of each other.
 void layoutEditor(Screen& screen) {
@@ -35,6 +36,7 @@ void layoutEditor(Screen& screen) {
   screen.spawn<ButtonRedo>(530, kFirstRowY);
   screen.spawn<ButtonClear>(700, kFirstRowY);
   screen.spawn<ButtonTest>(20, kSecondRowY);
+  screen.spawn<ButtonShare>(190, kSecondRowY);
   screen.spawn<EditorL>(600, kSecondRowY);
   screen.spawn<EditorU>(674, kSecondRowY);
   screen.spawn<EditorD>(748, kSecondRowY);

@@ -13,7 +13,7 @@ constexpr int kMaxEditorLevel = kMaxMyLevel;
 constexpr const char* kLevelNumbersOnly = "Level numbers only: 1 to 9999";
 constexpr const char* kCampaignLevelsOnly = "Campaign levels are c1 to c64";
 // The prompts of the load and save buttons.
-constexpr const char* kLoadCaption = "load: My level number, or c5 for campaign level 5";
+constexpr const char* kLoadCaption = "load: My level number, c5 for campaign level 5, or a code";
 constexpr const char* kSaveCaption = "save as My level number";
 
 // A typed answer taken as a level number: digits only, 1 to 9999. Anything

@@ -73,6 +73,9 @@ class Prompt {
   virtual ~Prompt() = default;
   virtual void ask(std::string caption, std::string defaultAnswer, Done done) = 0;
   virtual bool isOpen() const = 0;
+  // Puts text on the system's clipboard, where there is one, for the player
+  // to paste elsewhere; the prompt's field takes a paste (Ctrl+V).
+  virtual void copyToClipboard(const std::string& /*text*/) {}
 };
 
 class Browser {

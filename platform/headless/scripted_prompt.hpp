@@ -21,6 +21,8 @@ class ScriptedPrompt : public Prompt {
   void clearAnswers() { answers_.clear(); }
   const std::vector<std::string>& captions() const { return captions_; }
   const std::vector<std::string>& defaults() const { return defaults_; }
+  void copyToClipboard(const std::string& text) override { clipboard = text; }
+  std::string clipboard;
 
  private:
   std::deque<std::optional<std::string>> answers_;

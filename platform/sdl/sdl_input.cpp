@@ -70,6 +70,11 @@ void SdlInput::key(const SDL_KeyboardEvent& e) {
   const bool ctrl = (e.keysym.mod & KMOD_CTRL) != 0, shift = (e.keysym.mod & KMOD_SHIFT) != 0;
   if (ctrl && e.keysym.sym == SDLK_z) (shift ? keys_.redo : keys_.undo) = true;
   if (ctrl && e.keysym.sym == SDLK_y) keys_.redo = true;
+  if (ctrl && e.keysym.sym == SDLK_v && SDL_HasClipboardText() == SDL_TRUE) {
+    char* text = SDL_GetClipboardText();
+    if (text != nullptr) keys_.typed += text;  // the prompt drops line breaks
+    SDL_free(text);
+  }
   switch (code) {
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK:

@@ -1,5 +1,11 @@
 #include "platform/sdl/sdl_prompt.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/canvas.hpp"
@@ -17,7 +23,7 @@ constexpr Rect kField{130, 680, 830, 780};
 constexpr Rect kOk{150, 860, 450, 970};
 constexpr Rect kCancel{510, 860, 810, 970};
 constexpr double kFieldPadding = 20;
-constexpr std::size_t kMaxAnswerBytes = 200;
+constexpr std::size_t kMaxAnswerBytes = 8192;  // room for a pasted share code
 constexpr long kBlinkFrames = 30;
 
 constexpr int kPanelColour = makeColour(28, 34, 66);
@@ -88,6 +94,18 @@ void SdlPrompt::edit(const InputState& input) {
     if (!control && answer_.size() + n <= kMaxAnswerBytes) answer_.append(typed, i, n);
     i += n;
   }
+}
+
+void SdlPrompt::copyToClipboard(const std::string& text) {
+#ifdef __EMSCRIPTEN__
+  // The page's clipboard; SDL's own stays inside the page.
+  EM_ASM(
+      {
+        if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString($0));
+      },
+      text.c_str());
+#endif
+  SDL_SetClipboardText(text.c_str());
 }
 
 void SdlPrompt::handle(InputState& input) {

@@ -25,6 +25,7 @@ class SdlPrompt : public Prompt {
 
   void ask(std::string caption, std::string defaultAnswer, Done done) override;
   bool isOpen() const override { return open_; }
+  void copyToClipboard(const std::string& text) override;
 
   // Takes what the prompt uses from the frame's input, answering it if OK or
   // Cancel was chosen.

@@ -67,7 +67,7 @@ TEST(EditorScreen, ButtonsPaletteAndSlidersStandApartInsideTheScreen) {
   for (const Entity* e : scene.screen().all(Slider::kKind)) targets.push_back(e);
   // The field, with the knobs at both ends of their tracks.
   const Rect field{80, 246, 880, 1246};
-  ASSERT_EQ(targets.size(), 7u + 4u + 14u + 3u);
+  ASSERT_EQ(targets.size(), 8u + 4u + 14u + 3u);
   for (double value : {0.0, 255.0}) {
     for (int i = 0; i < 3; ++i) {
       scene.slider(i).value = value;

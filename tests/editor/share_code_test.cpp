@@ -1,0 +1,106 @@
+// Share codes: every shipped level goes through one and comes back the same;
+// a damaged or foreign code is refused and changes nothing.
+#include "editor/share_code.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "editor/button_share.hpp"
+#include "editor/palette_tools.hpp"
+#include "tests/editor/editor_scene.hpp"
+
+namespace bf {
+namespace {
+
+using test::EditorScene;
+
+std::string shippedLine(int level) {
+  std::ifstream in(std::string(BRICKFALL_TEST_ASSETS) + "/levels/" + std::to_string(level) +
+                   ".dat");
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+TEST(ShareCode, EveryShippedLevelComesBackTheSameAndTheCodeIsShort) {
+  std::size_t longest = 0;
+  for (int level = 1; level <= 64; ++level) {
+    SCOPED_TRACE(level);
+    const std::string line = shippedLine(level);
+    const SalvagedLevel file = salvageLevel(line);
+    ASSERT_FALSE(file.records.empty());
+    const std::optional<std::string> code = encodeShareCode(file.records);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->rfind(kShareCodePrefix, 0), 0u);
+    EXPECT_EQ(code->find_first_not_of(
+                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_", 3),
+              std::string::npos);
+    const ShareCodeRead read = decodeShareCode(*code);
+    ASSERT_EQ(read.error, "");
+    EXPECT_EQ(encodeLevel(read.bricks), encodeLevel(file.records));
+    EXPECT_LT(code->size() * 3, line.size()) << "a third of the file at most";
+    longest = std::max(longest, code->size());
+  }
+  EXPECT_LT(longest, 700u);
+}
+
+TEST(ShareCode, DamagedOrForeignCodesAreRefused) {
+  const std::vector<BrickRecord> layout{{80, 246, 0, 255, BrickEffect::None},
+                                        {160, 246, 0, 255, BrickEffect::None},
+                                        {240, 286, 3, 65280, BrickEffect::Hidden}};
+  const std::string code = *encodeShareCode(layout);
+  std::string flipped = code;
+  flipped[code.size() / 2] = flipped[code.size() / 2] == 'A' ? 'B' : 'A';
+  const std::string notACode = "That is not a share code";
+  const std::string damaged = "That share code is damaged";
+  const std::pair<std::string, std::string> cases[] = {
+      {"", notACode},
+      {"hello", notACode},
+      {"{\"bricks\":[]}", notACode},
+      {"BF-", damaged},
+      {"BF-$$$$", damaged},
+      {flipped, damaged},
+      {code.substr(0, code.size() - 3), damaged},
+      {code + "AA", damaged},
+      {wrapShareCode({0xff, 0xff, 0xff}, kShareCodeVersion), damaged},
+      {wrapShareCode({0, 1, 0x80}, kShareCodeVersion), damaged},
+      {wrapShareCode({0}, 2), "That share code is from a newer version of the game"},
+  };
+  for (const auto& [text, error] : cases) {
+    SCOPED_TRACE(text);
+    const ShareCodeRead read = decodeShareCode(text);
+    EXPECT_EQ(read.error, error);
+    EXPECT_TRUE(read.bricks.empty());
+  }
+  EXPECT_EQ(decodeShareCode("  " + code + "\n").error, "") << "spaces around a paste";
+  EXPECT_FALSE(encodeShareCode({{80.5, 246, 0, 255, BrickEffect::None}}));
+}
+
+// Shared from one editor, pasted into the load prompt of another.
+TEST(ShareCode, TheEditorCopiesACodeAndTheLoadPromptTakesItBack) {
+  EditorScene from;
+  from.tap(405, 450);
+  from.chooseTool(kToolHidden);
+  from.tap(405, 450);
+  from.chooseTool(3);
+  from.tap(605, 850);
+  from.tapButton(ButtonShare::kKind);
+  const std::string code = from.game().prompt().clipboard;
+  ASSERT_TRUE(looksLikeShareCode(code));
+  EXPECT_EQ(from.game().prompt().defaults().back(), code);
+  EXPECT_TRUE(from.drew("The share code is on the clipboard"));
+
+  EditorScene to;
+  to.put(80, 246, 1, kRed);
+  to.load(code.substr(0, code.size() - 1));
+  EXPECT_TRUE(to.drew("That share code is damaged"));
+  EXPECT_EQ(to.bricks().size(), 1u) << "a bad code changes nothing";
+  to.load(code);
+  EXPECT_EQ(to.control().layoutText(), from.control().layoutText());
+  EXPECT_TRUE(to.control().unsaved());
+  EXPECT_TRUE(to.drew("Share code read: 2 bricks"));
+}
+
+}  // namespace
+}  // namespace bf
