@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace bf {
@@ -17,7 +18,7 @@ Attempt lost(long frames, long pocket = 60) {
   return Attempt{false, frames, 0, pocket};
 }
 
-TEST(LevelTable, SummariseTakesTimesOfWinsOnlyAndTheLongestPocketOfBothBots) {
+TEST(LevelTable, SummariseTakesTimesOfWinsOnlyAndTheLongestPocketOfEachBot) {
   std::vector<Attempt> perfect{won(600, 3), won(300, 2), lost(900, 2000), won(1200, 1),
                                won(900, 2)};
   std::vector<Attempt> casual{won(700, 1, 90), lost(50, 2400), lost(80)};
@@ -28,7 +29,8 @@ TEST(LevelTable, SummariseTakesTimesOfWinsOnlyAndTheLongestPocketOfBothBots) {
   EXPECT_EQ(row.medianFrames, 600);  // of 300 600 900 1200, rank rounded up
   EXPECT_EQ(row.p90Frames, 1200);
   EXPECT_EQ(row.casualWins, 1);
-  EXPECT_EQ(row.longestPocket, 2400);
+  EXPECT_EQ(row.longestPocket, 2000);
+  EXPECT_EQ(row.casualPocket, 2400);
   EXPECT_DOUBLE_EQ(row.perfectStars, 2);
   EXPECT_DOUBLE_EQ(row.casualStars, 1);
   const LevelRow none = summarise(1, {lost(10)}, {lost(10)});
@@ -81,9 +83,10 @@ TEST(LevelTable, EachRuleNamesTheLevelThatBreaksIt) {
     SCOPED_TRACE(c.expected);
     std::vector<LevelRow> rows = goodWorlds();
     c.change(rows);
-    const std::vector<std::string> breaks = ruleBreaks(rows, rules);
-    ASSERT_EQ(breaks.size(), 1u) << (breaks.empty() ? "" : breaks[0]);
-    EXPECT_EQ(breaks[0].rfind(c.expected, 0), 0u) << breaks[0];
+    const std::vector<RuleBreak> breaks = ruleBreaks(rows, rules);
+    ASSERT_EQ(breaks.size(), 1u) << (breaks.empty() ? "" : breaks[0].text);
+    EXPECT_EQ(breaks[0].text.rfind(c.expected, 0), 0u) << breaks[0].text;
+    EXPECT_EQ(breaks[0].level, std::atoi(c.expected + 6));
   }
 }
 
@@ -95,7 +98,8 @@ TEST(LevelTable, TheTableHasARowPerLevelInMinutesAndSeconds) {
   std::string text;
   for (int ch; (ch = std::fgetc(file)) != EOF;) text += static_cast<char>(ch);
   std::fclose(file);
-  EXPECT_NE(text.find("| 4 | 2 | 20 | 95% | 3:00 | 5:00 | 80% | 20.0 s |"), std::string::npos)
+  EXPECT_NE(text.find("| 4 | 2 | 20 | 95% | 3:00 | 5:00 | 80% | 20.0 s | 0.0 s |"),
+            std::string::npos)
       << text;
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 8);
 }

@@ -6,11 +6,13 @@
 // a level is never won).
 //
 //   level_check [--levels A-B] [--seeds N] [--frames N] [--jobs N] [--assets DIR]
-//               [--table FILE] [--no-rules]
+//               [--table FILE] [--no-rules] [--known L1,L2,...]
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,7 +33,18 @@ struct Options {
   std::string assets;
   std::string table;
   bool rules = true;
+  std::set<int> known;  // levels whose breaks are printed but do not fail the check
 };
+
+bool parseLevelList(const char* text, std::set<int>& out) {
+  std::istringstream in(text);
+  for (std::string item; std::getline(in, item, ',');) {
+    const int level = std::atoi(item.c_str());
+    if (level < 1 || level > kNumLevels) return false;
+    out.insert(level);
+  }
+  return true;
+}
 
 bool parseArgs(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -55,6 +68,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
       o.assets = v;
     } else if (arg == "--table") {
       o.table = v;
+    } else if (arg == "--known") {
+      if (!parseLevelList(v, o.known)) return false;
     } else {
       return false;
     }
@@ -105,7 +120,7 @@ int main(int argc, char** argv) {
   if (!bf::parseArgs(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: level_check [--levels A-B] [--seeds N] [--frames N] [--jobs N] "
-                 "[--assets DIR] [--table FILE] [--no-rules]\n");
+                 "[--assets DIR] [--table FILE] [--no-rules] [--known L1,L2,...]\n");
     return 2;
   }
   if (o.assets.empty()) o.assets = bf::findAssetsDir(argv[0]);
@@ -131,8 +146,12 @@ int main(int argc, char** argv) {
   if (!o.rules) return neverWon == 0 ? 0 : 1;
   bf::LevelRules rules;
   rules.levelsPerWorld = bf::kLevelsPerWorld;
-  const std::vector<std::string> breaks = bf::ruleBreaks(rows, rules);
-  for (const std::string& b : breaks) std::printf("%s\n", b.c_str());
-  std::printf("%zu rule breaks in %zu levels\n", breaks.size(), rows.size());
-  return breaks.empty() ? 0 : 1;
+  int failing = 0;
+  for (const bf::RuleBreak& b : bf::ruleBreaks(rows, rules)) {
+    const bool known = o.known.count(b.level) != 0;
+    std::printf("%s%s\n", b.text.c_str(), known ? " (known, still to redesign)" : "");
+    failing += known ? 0 : 1;
+  }
+  std::printf("%d rule breaks in %zu levels, besides the known ones\n", failing, rows.size());
+  return failing == 0 && neverWon == 0 ? 0 : 1;
 }

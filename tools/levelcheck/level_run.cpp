@@ -39,9 +39,10 @@ GameHooks hooksFor(const RunSpec& spec) {
 Attempt playLevel(const RunSpec& spec) {
   const char* who = spec.bot == Bot::Casual ? "casual" : "perfect";
   const auto dir = std::filesystem::temp_directory_path() /
-                   ("brickfall-levelcheck-" + std::to_string(::getpid()) + "-" + std::string(who) +
-                    "-" + std::to_string(spec.level) + "-" + std::to_string(spec.seed));
-  std::filesystem::remove_all(dir);
+                   ("brickfall-levelcheck-" + std::to_string(::getpid()) + "-" + who + "-" +
+                    std::to_string(spec.level) + "-" + std::to_string(spec.seed));
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
   HeadlessOptions h;
   h.dataDir = dir.string();
   h.assetsDir = spec.assetsDir;
@@ -71,7 +72,7 @@ Attempt playLevel(const RunSpec& spec) {
     }
     a.longestPocket = pockets.longest();
   }
-  std::filesystem::remove_all(dir);
+  std::filesystem::remove_all(dir, ignored);
   return a;
 }
 

@@ -57,7 +57,7 @@ LevelRow summarise(int level, const std::vector<Attempt>& perfect,
   }
   for (const Attempt& a : casual) {
     row.casualWins += a.won ? 1 : 0;
-    row.longestPocket = std::max(row.longestPocket, a.longestPocket);
+    row.casualPocket = std::max(row.casualPocket, a.longestPocket);
   }
   row.perfectWins = static_cast<int>(winFrames.size());
   row.medianFrames = percentile(winFrames, 0.5);
@@ -67,42 +67,42 @@ LevelRow summarise(int level, const std::vector<Attempt>& perfect,
   return row;
 }
 
-std::vector<std::string> ruleBreaks(const std::vector<LevelRow>& rows, const LevelRules& rules) {
-  std::vector<std::string> out;
+std::vector<RuleBreak> ruleBreaks(const std::vector<LevelRow>& rows, const LevelRules& rules) {
+  std::vector<RuleBreak> out;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const LevelRow& row = rows[i];
     const std::string at = levelText(row);
+    auto add = [&](std::string text) { out.push_back({row.level, std::move(text)}); };
     if (row.perfectRate() < rules.minPerfectRate)
-      out.push_back(at + "the perfect bot wins " + std::to_string(row.perfectWins) + " of " +
-                    std::to_string(row.seeds));
+      add(at + "the perfect bot wins " + std::to_string(row.perfectWins) + " of " +
+          std::to_string(row.seeds));
     if (row.medianFrames > rules.maxMedianFrames || row.medianFrames < 0)
-      out.push_back(at + "median " + minutesText(row.medianFrames) + " to win, over " +
-                    minutesText(rules.maxMedianFrames));
+      add(at + "median " + minutesText(row.medianFrames) + " to win, over " +
+          minutesText(rules.maxMedianFrames));
     if (row.p90Frames > rules.maxP90Frames)
-      out.push_back(at + "90th percentile " + minutesText(row.p90Frames) + " to win, over " +
-                    minutesText(rules.maxP90Frames));
+      add(at + "90th percentile " + minutesText(row.p90Frames) + " to win, over " +
+          minutesText(rules.maxP90Frames));
     if (row.longestPocket > rules.maxPocketFrames)
-      out.push_back(at + "a ball goes " + minutesText(row.longestPocket) +
-                    " without touching the bat or a brick, over " +
-                    minutesText(rules.maxPocketFrames));
+      add(at + "a ball goes " + minutesText(row.longestPocket) +
+          " without touching the bat or a brick, over " + minutesText(rules.maxPocketFrames));
     const int world = (row.level - 1) / rules.levelsPerWorld;
     if (world == 0 && row.casualRate() < rules.minFirstWorldCasual)
-      out.push_back(at + "the casual bot wins " + percentText(row.casualRate()) +
-                    ", under the first world's " + percentText(rules.minFirstWorldCasual));
+      add(at + "the casual bot wins " + percentText(row.casualRate()) +
+          ", under the first world's " + percentText(rules.minFirstWorldCasual));
     if (row.casualRate() < rules.minCasualRate)
-      out.push_back(at + "the casual bot wins " + percentText(row.casualRate()) + ", under " +
-                    percentText(rules.minCasualRate));
+      add(at + "the casual bot wins " + percentText(row.casualRate()) + ", under " +
+          percentText(rules.minCasualRate));
     if (i == 0 || rows[i - 1].level != row.level - 1) continue;
     const LevelRow& before = rows[i - 1];
     const bool opensWorld = (row.level - 1) % rules.levelsPerWorld == 0;
     if (opensWorld && row.casualRate() < before.casualRate())
-      out.push_back(at + "opens a world but the casual bot wins " + percentText(row.casualRate()) +
-                    ", less than the " + percentText(before.casualRate()) +
-                    " of the world before's last level");
+      add(at + "opens a world but the casual bot wins " + percentText(row.casualRate()) +
+          ", less than the " + percentText(before.casualRate()) +
+          " of the world before's last level");
     if (!opensWorld && row.casualRate() > before.casualRate() + rules.maxCasualRise)
-      out.push_back(at + "the casual bot wins " + percentText(row.casualRate()) + ", over " +
-                    std::to_string(static_cast<int>(rules.maxCasualRise)) +
-                    " points above the level before's " + percentText(before.casualRate()));
+      add(at + "the casual bot wins " + percentText(row.casualRate()) + ", over " +
+          std::to_string(static_cast<int>(rules.maxCasualRise)) +
+          " points above the level before's " + percentText(before.casualRate()));
   }
   return out;
 }
@@ -110,14 +110,15 @@ std::vector<std::string> ruleBreaks(const std::vector<LevelRow>& rows, const Lev
 void writeTable(std::FILE* out, const std::vector<LevelRow>& rows, int levelsPerWorld) {
   std::fprintf(out,
                "| level | world | seeds | perfect wins | median to win | 90%% to win | casual wins "
-               "| longest pocket | stars (perfect) | stars (casual) |\n"
-               "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+               "| longest pocket | pocket (casual) | stars (perfect) | stars (casual) |\n"
+               "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
   for (const LevelRow& r : rows)
-    std::fprintf(out, "| %d | %d | %d | %s | %s | %s | %s | %.1f s | %.1f | %.1f |\n", r.level,
-                 (r.level - 1) / levelsPerWorld + 1, r.seeds, percentText(r.perfectRate()).c_str(),
-                 minutesText(r.medianFrames).c_str(), minutesText(r.p90Frames).c_str(),
-                 percentText(r.casualRate()).c_str(),
-                 static_cast<double>(r.longestPocket) / kFramesPerSecond, r.perfectStars,
+    std::fprintf(out, "| %d | %d | %d | %s | %s | %s | %s | %.1f s | %.1f s | %.1f | %.1f |\n",
+                 r.level, (r.level - 1) / levelsPerWorld + 1, r.seeds,
+                 percentText(r.perfectRate()).c_str(), minutesText(r.medianFrames).c_str(),
+                 minutesText(r.p90Frames).c_str(), percentText(r.casualRate()).c_str(),
+                 static_cast<double>(r.longestPocket) / kFramesPerSecond,
+                 static_cast<double>(r.casualPocket) / kFramesPerSecond, r.perfectStars,
                  r.casualStars);
 }
 

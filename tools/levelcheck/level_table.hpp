@@ -16,7 +16,12 @@ struct LevelRow {
   long medianFrames = -1;  // of the perfect bot's wins; -1 without any
   long p90Frames = -1;
   int casualWins = 0;
-  long longestPocket = 0;   // frames, over every play of both bots
+  // Frames without a ball touching the bat or a brick, over every play. The
+  // rule holds the perfect bot's to account: its shots are the level's own,
+  // while a casual player's edge hits send the ball so flat that any
+  // emptying field takes a while to bring it back.
+  long longestPocket = 0;
+  long casualPocket = 0;
   double perfectStars = 0;  // mean caught per win
   double casualStars = 0;
 
@@ -39,8 +44,13 @@ struct LevelRules {
   int levelsPerWorld = 8;
 };
 
-// One line per rule a level breaks ("level 12: median 6:05 to win, over 3:00").
-std::vector<std::string> ruleBreaks(const std::vector<LevelRow>& rows, const LevelRules& rules);
+struct RuleBreak {
+  int level = 0;
+  std::string text;  // "level 12: median 6:05 to win, over 3:00"
+};
+
+// Every rule a level breaks, level by level.
+std::vector<RuleBreak> ruleBreaks(const std::vector<LevelRow>& rows, const LevelRules& rules);
 
 // The table as Markdown, one row per level.
 void writeTable(std::FILE* out, const std::vector<LevelRow>& rows, int levelsPerWorld);
