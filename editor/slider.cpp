@@ -70,7 +70,8 @@ void Slider::drawOverlay(Canvas& canvas) const {
   state.halign = HAlign::Left;
   state.valign = VAlign::Middle;
   state.colour = kWhite;
-  draw_text_outline(canvas, kLabelX, y, kLabelOutline, label);
+  // The value beside the name, so a colour can be set exactly.
+  draw_text_outline(canvas, kLabelX, y, kLabelOutline, label + " " + numberText(value));
 }
 
 void Slider::describe(Fields& out) const {

@@ -2,6 +2,11 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+// The page's clipboard; SDL's own stays inside the page.
+EM_JS(void, brickfall_copy_to_page_clipboard, (const char* text), {
+  if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(function(e){});
+});
 #endif
 
 #include <SDL.h>
@@ -98,12 +103,7 @@ void SdlPrompt::edit(const InputState& input) {
 
 void SdlPrompt::copyToClipboard(const std::string& text) {
 #ifdef __EMSCRIPTEN__
-  // The page's clipboard; SDL's own stays inside the page.
-  EM_ASM(
-      {
-        if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString($0));
-      },
-      text.c_str());
+  brickfall_copy_to_page_clipboard(text.c_str());
 #endif
   SDL_SetClipboardText(text.c_str());
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "editor/palette_tools.hpp"
+#include "play/scoring.hpp"
 #include "tests/editor/editor_scene.hpp"
 
 namespace bf {
@@ -115,6 +116,7 @@ TEST(EditorSliders, DraggingTheKnobSetsTheValueOverThe512PixelTrack) {
     scene.game().step();
     EXPECT_EQ(red.value, value) << "pointer at x " << px;
     EXPECT_EQ(red.x, knobX(value));
+    EXPECT_TRUE(scene.drew("Red " + numberText(value))) << "the value is shown";
   }
   scene.game().release(500, y);
   scene.game().step();
