@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/canvas.hpp"
+#include "engine/font.hpp"
 #include "engine/random.hpp"
+#include "engine/rounded_rect.hpp"
 #include "play/controller_game.hpp"
 #include "play/scoring.hpp"
 #include "ui/text_outline.hpp"
@@ -14,10 +16,12 @@ namespace {
 
 constexpr double kOutline = 2;
 
-// Stars in the top-right corner, left to right.
-constexpr double kStarX = 760, kStarY = 64, kStarGap = 62;
-// Score and best score on one line above the bar.
-constexpr double kScoreX = 141, kBestX = 440, kScoreY = 44;
+// Stars to the right of the bar, left to right.
+constexpr double kStarX = 748, kStarY = 100, kStarGap = 62;
+// Score and best score on one line above the bar, large enough to read on
+// a phone (digits 14 CSS px tall on a screen 390 px wide).
+constexpr double kScoreX = 141, kBestX = 560, kScoreY = 44;
+constexpr FontId kScoreFont = FontId::font36;
 
 // The multiplier bar: full at a charge of 350.
 constexpr double kBarX = 141, kBarY = 82, kBarWidth = 539, kBarHeight = 35;
@@ -27,12 +31,19 @@ constexpr double kTickBottom = 152, kTickWidth = 4, kTickAlpha = 0.75;
 // bar's end.
 constexpr std::array<double, 5> kTickX{141, 218, 333.5, 487.5, 676};
 constexpr std::array<double, 5> kLabelX{141, 218, 333.5, 487.5, 680};
-constexpr double kLabelY = 176, kDimmedAlpha = 0.5;
+constexpr double kLabelY = 176;
+// The labels and the level label stand on dark plates, so that they keep a
+// contrast of 3:1 or more whatever the frame and backdrop behind them.
+constexpr int kPlateColour = makeColour(14, 18, 40);
+constexpr double kPlateAlpha = 0.85, kPlateRadius = 12;
+constexpr Rect kLabelPlate{108, 157, 714, 195};
+constexpr int kUnlit = makeColour(150, 150, 165);
 
 // Along the left rail, reading upward and ending at kLevelY: in the clear
 // stretch between the rail's first two bolt plates (at 400 and 800), which
 // would hide its first letters if it ran over one.
 constexpr double kLevelX = 40, kLevelY = 490;
+constexpr int kLevelTop = makeColour(215, 220, 235), kLevelBottom = makeColour(160, 170, 195);
 
 void drawStars(const ControllerGame& c, Canvas& canvas) {
   const Sprite* star = c.spriteNamed("spr_star_med");
@@ -49,7 +60,7 @@ double barShare(const ControllerGame& c) {
 
 void drawScores(const ControllerGame& c, Canvas& canvas) {
   DrawState& s = canvas.state();
-  s.font = FontId::font24;
+  s.font = kScoreFont;
   s.halign = HAlign::Left;
   s.valign = VAlign::Middle;
   draw_text_outline_grad(canvas, kScoreX, kScoreY, kOutline, kYellow, kOrange,
@@ -74,6 +85,7 @@ void drawTicks(Canvas& canvas) {
 }
 
 void drawMultiplierLabels(const ControllerGame& c, Canvas& canvas) {
+  fillRoundedRect(canvas, kLabelPlate, kPlateRadius, kPlateColour, kPlateAlpha);
   DrawState& s = canvas.state();
   s.alpha = 1;
   s.font = FontId::font24;
@@ -82,10 +94,7 @@ void drawMultiplierLabels(const ControllerGame& c, Canvas& canvas) {
   s.valign = VAlign::Middle;
   for (int i = 0; i < 5; ++i) {
     const int label = i + 1;
-    if (label > 1 && c.gamemultiplier < label) {
-      s.colour = kDarkGrey;
-      s.alpha = kDimmedAlpha;
-    }
+    if (label > 1 && c.gamemultiplier < label) s.colour = kUnlit;
     draw_text_outline(canvas, kLabelX[i], kLabelY, kOutline, "x" + std::to_string(label));
   }
 }
@@ -96,8 +105,13 @@ void drawLevelLabel(const ControllerGame& c, Canvas& canvas) {
   s.valign = VAlign::Middle;
   s.font = FontId::font36;
   s.alpha = 1;
-  draw_text_outline_grad2(canvas, kLevelX, kLevelY, kOutline, 90, kDarkGrey, kGrey,
-                          "Level   " + numberText(c.gs().levelNum));
+  const std::string text = "Level   " + numberText(c.gs().levelNum);
+  // Right-aligned and turned a quarter: the text runs down from its anchor.
+  const Font& font = c.services().fonts.get(FontId::font36);
+  const double half = font.lineHeight() / 2, length = font.lineWidth(text);
+  fillRoundedRect(canvas, {kLevelX - half, kLevelY - 10, kLevelX + half, kLevelY + length + 10},
+                  kPlateRadius, kPlateColour, kPlateAlpha);
+  draw_text_outline_grad2(canvas, kLevelX, kLevelY, kOutline, 90, kLevelTop, kLevelBottom, text);
 }
 
 }  // namespace

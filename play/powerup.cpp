@@ -5,6 +5,7 @@
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
 #include "play/bat.hpp"
+#include "ui/text_outline.hpp"
 
 namespace bf {
 
@@ -57,6 +58,40 @@ void Powerup::drawBody(Canvas& canvas) const {
   const int step = static_cast<int>(std::floor(y / kPixelsPerIconFrame));
   const int iconFrame = ((step % kIconFrames) + kIconFrames) % kIconFrames;
   canvas.image({spriteNamed("spr_lasers"), iconFrame, x, y, 1, 1, 1, kWhite, 1});
+  // The letter tells the player what the capsule holds, so they can choose
+  // to catch or dodge it.
+  const DrawState kept = canvas.state();
+  DrawState& s = canvas.state();
+  s.font = FontId::font24;
+  s.halign = HAlign::Center;
+  s.valign = VAlign::Middle;
+  s.colour = kWhite;
+  s.alpha = 1;
+  draw_text_outline(canvas, x, y, 2, capsuleLetter(type));
+  canvas.state() = kept;
+}
+
+const char* capsuleLetter(double type) {
+  switch (static_cast<int>(type)) {
+    case kLasers:
+      return "L";
+    case kMultiball:
+      return "M";
+    case kStickyBat:
+      return "S";
+    case kExpand:
+      return "+";
+    case kShrink:
+      return "-";
+    case kSlow:
+      return "<";
+    case kFast:
+      return ">";
+    case kFireball:
+      return "F";
+    default:
+      return "";
+  }
 }
 
 void Powerup::describe(Fields& out) const {

@@ -17,6 +17,10 @@ constexpr int kSlow = 7;
 constexpr int kFast = 8;
 constexpr int kFireball = 9;
 
+// The mark on a falling capsule: L lasers, M multiball, S sticky bat, + and
+// - a longer and a shorter bat, < slower and > faster ball, F fireball.
+const char* capsuleLetter(double type);
+
 // A falling power-up (or a level's star), caught by the bat.
 class Powerup : public GameEntity {
  public:

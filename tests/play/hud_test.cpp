@@ -2,6 +2,11 @@
 // newest one's pulse, the bar with its ticks and labels, the level label.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/font.hpp"
+#include "engine/image.hpp"
+#include "platform/headless/software_raster.hpp"
 #include "play/scoring.hpp"
 #include "shell/stars_document.hpp"
 #include "tests/play/play_scene.hpp"
@@ -48,16 +53,30 @@ TEST(Hud, ALevelStartsAtZeroPointsWithTheStoredBest) {
     startWithBest(fixture, best);
     const RecordingCanvas& canvas = fixture.game().canvas();
     const DrawCall score = face(canvas, "Score 00000000");
-    EXPECT_EQ(score.font, FontId::font24);
+    EXPECT_EQ(score.font, FontId::font36);
     EXPECT_EQ(score.halign, HAlign::Left);
     EXPECT_EQ(score.valign, VAlign::Middle);
     EXPECT_EQ(score.colours, (std::array<int, 4>{kYellow, kYellow, kOrange, kOrange}));
     EXPECT_EQ(canvas.textCalls("Score 00000000").size(), 17u);
     const DrawCall hi = face(canvas, best == 0 ? "Hi 00000000" : "Hi 00001250");
     EXPECT_EQ(hi.colours, (std::array<int, 4>{kYellow, kYellow, kWhite, kWhite}));
-    EXPECT_GT(hi.x, score.x);
+    EXPECT_EQ(hi.font, score.font);
     EXPECT_EQ(hi.y, score.y);
+    const Font& font = fixture.game().fonts().get(score.font);
+    EXPECT_GT(hi.x, score.x + font.lineWidth("Score 00000000")) << "side by side, apart";
+    EXPECT_LT(hi.x + font.lineWidth("Hi 00000000"), 880) << "inside the frame";
   }
+}
+
+// On a phone 390 CSS px wide (the 960-unit field shown 390 px wide) the
+// score's digits stand at least 14 CSS px tall.
+TEST(Hud, TheScoreIsReadableOnAPhone) {
+  test::GameFixture fixture;
+  startWithBest(fixture, 0);
+  const DrawCall score = face(fixture.game().canvas(), "Score 00000000");
+  const Glyph* digit = fixture.game().fonts().get(score.font).glyph('0');
+  ASSERT_NE(digit, nullptr);
+  EXPECT_GE((digit->y1 - digit->y0) * 390 / 960, 14);
 }
 
 TEST(Hud, TheBestScoreFollowsTheShownPointsOnceTheyPassIt) {
@@ -90,10 +109,9 @@ TEST(Hud, MultiplierLabelsUpToTheCurrentOneAreLitTheRestDimmed) {
     ASSERT_EQ(calls.size(), 17u);
     const bool lit = n <= 3;
     const DrawCall& f = calls.back();
-    EXPECT_EQ(f.colours[0], lit ? kYellow : kDarkGrey);
-    EXPECT_EQ(f.alpha, lit ? 1 : 0.5);
+    EXPECT_EQ(f.colours[0] == kYellow, lit);
+    EXPECT_EQ(f.alpha, 1) << "unlit labels are a grey that reads, not faded out";
     EXPECT_EQ(calls.front().colours[0], kBlack);
-    EXPECT_EQ(calls.front().alpha, f.alpha);  // the outline dims with it
     EXPECT_EQ(f.x, xs[n - 1]);
     EXPECT_EQ(f.halign, HAlign::Center);
     EXPECT_EQ(f.valign, VAlign::Middle);
@@ -176,7 +194,8 @@ TEST(Hud, LevelLabelRunsUpTheLeftEdgeAndTheStateIsLeftForTheLabels) {
   EXPECT_EQ(level.font, FontId::font36);
   EXPECT_EQ(level.halign, HAlign::Right);
   EXPECT_EQ(level.valign, VAlign::Middle);
-  EXPECT_EQ(level.colours, (std::array<int, 4>{kDarkGrey, kDarkGrey, kGrey, kGrey}));
+  EXPECT_EQ(level.colours[0], level.colours[1]);
+  EXPECT_EQ(level.colours[2], level.colours[3]);
   EXPECT_LT(level.x, 80);
   const DrawState& s = scene.game().canvas().state();
   EXPECT_EQ(s.halign, HAlign::Left);
@@ -205,6 +224,62 @@ TEST(Hud, LevelLabelLiesWhereTheRailLeavesItClear) {
     for (double plate = 400; plate < 1600; plate += 400)
       EXPECT_TRUE(bottom <= plate - 36 || top >= plate + 36) << "over the plate at " << plate;
   }
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(int r, int g, int b) {
+  auto channel = [](int v) {
+    const double c = v / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+
+double contrast(double a, double b) {
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The lowest contrast between the text's colours and any pixel behind it:
+// the frame drawn without the text, read inside the text's box.
+double worstContrast(const Image& behind, const DrawCall& text, const Rect& box) {
+  double worst = 1e9;
+  for (int y = int(box.top); y < int(box.bottom); ++y)
+    for (int x = int(box.left); x < int(box.right); ++x) {
+      const std::size_t i = (std::size_t(y) * behind.width + x) * 4;
+      const double bg = luminance(behind.rgba[i], behind.rgba[i + 1], behind.rgba[i + 2]);
+      for (int c : text.colours)
+        worst =
+            std::min(worst, contrast(luminance(colourRed(c), colourGreen(c), colourBlue(c)), bg));
+    }
+  return worst;
+}
+
+// The unlit multiplier labels and the "Level N" label keep 3:1 against
+// whatever is drawn behind them, measured on the frame as drawn.
+TEST(Hud, UnlitLabelsAndTheLevelLabelStandOutFromWhatIsBehindThem) {
+  PlayScene scene(fourBricks());
+  scene.game().step();
+  const std::vector<DrawCall>& calls = scene.game().canvas().calls();
+  auto isLabel = [](const DrawCall& c) {
+    return c.type == DrawCall::Type::Text &&
+           (c.text == "x2" || c.text == "x5" || c.text.rfind("Level", 0) == 0);
+  };
+  std::vector<DrawCall> without;
+  for (const DrawCall& c : calls)
+    if (!isLabel(c)) without.push_back(c);
+  const Image behind = rasterize(without, scene.game().fonts());
+  const Font& small = scene.game().fonts().get(FontId::font24);
+  const Font& large = scene.game().fonts().get(FontId::font36);
+  for (const char* name : {"x2", "x5"}) {
+    const DrawCall f = face(scene.game().canvas(), name);
+    const double w = small.lineWidth(name) / 2, h = small.glyph('x')->y1 - small.glyph('x')->y0;
+    EXPECT_GE(worstContrast(behind, f, {f.x - w, f.y - h / 2, f.x + w, f.y + h / 2}), 3) << name;
+  }
+  const DrawCall level = face(scene.game().canvas(), "Level   1");
+  const double h = large.glyph('L')->y1 - large.glyph('L')->y0;
+  // Right-aligned and turned a quarter: it runs down the rail from its anchor.
+  const Rect box{level.x - h / 2, level.y, level.x + h / 2, level.y + large.lineWidth("Level   1")};
+  EXPECT_GE(worstContrast(behind, level, box), 3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "play/ball.hpp"
@@ -289,6 +290,33 @@ TEST(PowerupFall, AMissedPowerupFallsThroughEverythingAndGoesBelowTheScreen) {
   EXPECT_TRUE(scene.powerups().empty());
   EXPECT_EQ(scene.state().ballSpeed, 2);
   EXPECT_EQ(scene.controller().gamescore, 0);
+}
+
+}  // namespace
+}  // namespace bf
+
+namespace bf {
+namespace {
+
+// Every falling capsule shows what it holds, each with a mark of its own,
+// centred on it; the star needs none.
+TEST(PowerupFall, EachCapsuleShowsWhichPowerupItHolds) {
+  test::PlayScene scene({test::brickRecord(80, 246, 0, kRed)});
+  std::set<std::string> marks;
+  for (int type = kLasers; type <= kFireball; ++type) {
+    SCOPED_TRACE(type);
+    Powerup& p = scene.screen().spawn<Powerup>(300, 600);
+    p.type = type;
+    scene.game().step();
+    const auto calls = scene.game().canvas().textCalls(capsuleLetter(type));
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().x, p.x);
+    EXPECT_EQ(calls.back().y, p.y);
+    marks.insert(capsuleLetter(type));
+    p.remove();
+  }
+  EXPECT_EQ(marks.size(), 8u);
+  EXPECT_STREQ(capsuleLetter(kStar), "");
 }
 
 }  // namespace
