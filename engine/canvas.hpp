@@ -92,6 +92,10 @@ class Canvas {
   // setBeyondPlayArea(true) and (false): the backdrop and the frame
   // continuing into the margins. Background layers always reach them.
   virtual void setBeyondPlayArea(bool) {}
+  // A background layer the game will show soon: a backend may get it ready
+  // ahead, so that the frame that first shows it is not late. Changes
+  // nothing that is drawn.
+  virtual void prepareBackground(const Sprite&) {}
 
   DrawState& state() { return state_; }
   const DrawState& state() const { return state_; }

@@ -35,6 +35,8 @@ class Sprite {
   // Lets the decoded pixels go, for a backend that keeps its own copy (a
   // texture); pixels() decodes them again if asked.
   void releasePixels() const { pixels_.reset(); }
+  // The image file, for a backend that decodes it elsewhere (empty: none).
+  const std::string& path() const { return path_; }
 
  private:
   friend class SpriteBank;

@@ -7,6 +7,7 @@
 #include "shell/level_store.hpp"
 #include "shell/save.hpp"
 #include "shell/screens.hpp"
+#include "shell/world_backgrounds.hpp"
 #include "ui/text_outline.hpp"
 
 namespace bf {
@@ -46,6 +47,8 @@ void StartupController::onCreate() {
   if (resizable && !services().device.windowSizeGiven()) services().device.setWindowSize(480, 800);
   // The overlay is 960x1600 units on every device: the canvas's fixed space.
   setFrameTimer(0, kFrames);
+  // A level started at once gets its world's backgrounds ready meanwhile.
+  if (state.launchLevel > 0) prepareWorldBackground(screen(), worldOf(state.launchLevel));
   onGameStart();
 }
 

@@ -41,6 +41,7 @@ void SdlCanvas::beginFrame() {
   SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
   box_ = Letterbox::fit(outputWidth_, outputHeight_, insets_);
   backdrop_.beginFrame(box_);
+  takePreparedLayers();
   filling_ = {};
 }
 

@@ -8,6 +8,7 @@
 #include "engine/quad.hpp"
 #include "platform/sdl/backdrop_cache.hpp"
 #include "platform/sdl/fill_meter.hpp"
+#include "platform/sdl/layer_preparer.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/render_batch.hpp"
 #include "platform/sdl/sdl_textures.hpp"
@@ -41,6 +42,7 @@ class SdlCanvas : public Canvas {
   void setBlend(Blend blend) override { blend_ = blend; }
   Rect view() const override { return box_.view(); }
   void setBeyondPlayArea(bool beyond) override { beyond_ = beyond; }
+  void prepareBackground(const Sprite& sprite) override;
 
   // Where the window's own edges hide things (a notch, a home bar): the
   // play area keeps clear of them, the margins reach under them.
@@ -74,6 +76,7 @@ class SdlCanvas : public Canvas {
   void clearTarget();
   void drawBackdrop();
   void noteCover(const Quad& q, bool clipped);
+  void takePreparedLayers();
 
   SDL_Renderer* renderer_;
   const FontBank& fonts_;
@@ -86,6 +89,9 @@ class SdlCanvas : public Canvas {
   double backdropArea_ = 0;  // what this frame's layers write
   int backdropSubmissions_ = 0;
   bool opaqueLayer_ = false;  // drawn without blending
+  LayerPreparer preparer_;
+  std::vector<const Sprite*> wanted_;  // to be asked for at the frame's scale
+  std::vector<LayerPreparer::Ready> ready_;
   std::vector<Quad> glyphs_;
   Blend blend_ = Blend::Normal;
   int submissions_ = 0;

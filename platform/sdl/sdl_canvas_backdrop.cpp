@@ -16,8 +16,33 @@ namespace bf {
 namespace {
 
 constexpr std::size_t kMostCovers = 8;
+// A layer got ready ahead waits this long to be drawn before it is let go.
+constexpr long kPreparedKeepFrames = 60 * 60;
 
 }  // namespace
+
+void SdlCanvas::prepareBackground(const Sprite& sprite) {
+  wanted_.push_back(&sprite);
+}
+
+// Layers asked for are handed to the preparer at the scale the window now
+// draws at; those it has made ready become textures (a layer made for
+// another scale, the window having changed since, is asked for again).
+void SdlCanvas::takePreparedLayers() {
+  const double scale = box_.scale;
+  for (const Sprite* s : wanted_)
+    if (scale < std::max(1, s->density) && !textures_.hasLayer(*s, scale)) preparer_.ask(*s, scale);
+  wanted_.clear();
+  preparer_.takeReady(ready_);
+  for (LayerPreparer::Ready& r : ready_) {
+    if (r.layer.small.empty()) continue;
+    if (r.scale == scale)
+      textures_.adoptLayer(*r.sprite, r.scale, r.layer, kPreparedKeepFrames);
+    else
+      wanted_.push_back(r.sprite);
+  }
+  ready_.clear();
+}
 
 void SdlCanvas::background(const Sprite& s, double xoffset) {
   if (s.width <= 0) return;

@@ -10,29 +10,7 @@
 
 namespace bf {
 
-namespace {
-
-bool rowOpaque(const Image& image, int y) {
-  const std::uint8_t* row = &image.rgba[static_cast<std::size_t>(y) * image.width * 4];
-  for (int x = 0; x < image.width; ++x)
-    if (row[x * 4 + 3] != 255) return false;
-  return true;
-}
-
-bool isOpaque(const Image& image, RowSpan rows) {
-  for (int y = rows.top; y < rows.bottom; ++y)
-    if (!rowOpaque(image, y)) return false;
-  return rows.bottom > rows.top;
-}
-
-// The first of the rows that are fully opaque down to the bottom of `rows`.
-int opaqueFromRow(const Image& image, RowSpan rows) {
-  int y = rows.bottom;
-  while (y > rows.top && rowOpaque(image, y - 1)) --y;
-  return y;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
   SDL_RendererInfo info{};
@@ -85,8 +63,8 @@ std::vector<TexturePiece> TextureCache::upload(const Sprite& sprite) {
     const RowSpan partRows{0, part.height};
     int opaqueFrom = image.height;
     if (reachesBottom) opaqueFrom = rows.top + opaqueFromRow(part, partRows);
-    pieces.push_back(
-        {t, x0, width, part.height, rows.top, image.height, isOpaque(part, partRows), opaqueFrom});
+    pieces.push_back({t, x0, width, part.height, rows.top, image.height, rowsOpaque(part, partRows),
+                      opaqueFrom});
   }
   sprite.releasePixels();  // the textures hold them now
   return pieces;
@@ -109,31 +87,37 @@ const TexturePiece* TextureCache::layer(const Sprite& sprite, double scale) {
     it->second.lastDrawn = frame_;
     return it->second.piece.texture != nullptr ? &it->second.piece : nullptr;
   }
-  if (it != layers_.end() && it->second.piece.texture != nullptr)
-    SDL_DestroyTexture(it->second.piece.texture);
   const Image& image = sprite.pixels();
   if (image.empty() || image.width > maxWidth_ || image.height > maxHeight_)
     return this->sprite(sprite, 0);
-  const RowSpan rows = rowsWorthKeeping(image, 0, image.width);
-  const int height = rows.bottom - rows.top;
-  const Image small =
-      shrunk(image, rows, static_cast<int>(std::lround(image.width * scale / density)),
-             static_cast<int>(std::lround(height * scale / density)));
+  const TexturePiece* piece = adoptLayer(sprite, scale, shrinkLayer(image, scale / density));
+  sprite.releasePixels();  // the texture holds them now
+  return piece;
+}
+
+const TexturePiece* TextureCache::adoptLayer(const Sprite& sprite, double scale,
+                                             const ShrunkLayer& layer, long keepFrames) {
+  auto it = layers_.find(&sprite);
+  if (it != layers_.end()) {
+    if (it->second.scale == scale) return &it->second.piece;
+    if (it->second.piece.texture != nullptr) SDL_DestroyTexture(it->second.piece.texture);
+  }
+  const Image& small = layer.small;
   TexturePiece piece{create(small.width, small.height, small.rgba.data(), small.width * 4),
                      0,
-                     image.width,
-                     height,
-                     rows.top,
-                     image.height,
-                     isOpaque(image, rows),
-                     rows.bottom == image.height ? opaqueFromRow(image, rows) : image.height};
+                     layer.imageWidth,
+                     layer.rows.bottom - layer.rows.top,
+                     layer.rows.top,
+                     layer.imageHeight,
+                     layer.opaque,
+                     layer.opaqueFrom};
   if (piece.texture == nullptr)
     log_.error("The image " + sprite.name + " cannot be made into a texture: " + SDL_GetError());
   else
     SDL_SetTextureScaleMode(piece.texture, SDL_ScaleModeNearest);
-  layers_[&sprite] = {scale, piece, frame_};
-  sprite.releasePixels();  // the texture holds them now
-  return piece.texture != nullptr ? &layers_[&sprite].piece : nullptr;
+  SizedLayer& kept = layers_[&sprite];
+  kept = {scale, piece, frame_ + keepFrames};
+  return piece.texture != nullptr ? &kept.piece : nullptr;
 }
 
 void TextureCache::endFrame() {

@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/sdl/texture_prep.hpp"
+
 namespace bf {
 
 class Font;
@@ -46,6 +48,15 @@ class TextureCache {
   // drawn: a layer no frame has drawn for a few seconds (another world's)
   // is let go.
   const TexturePiece* layer(const Sprite& sprite, double scale);
+  // A layer shrunk ahead of time (see LayerPreparer), made a texture now.
+  // It is kept `keepFrames` frames even if not drawn.
+  const TexturePiece* adoptLayer(const Sprite& sprite, double scale, const ShrunkLayer& layer,
+                                 long keepFrames = 0);
+  // Whether the layer is a texture at that scale already.
+  bool hasLayer(const Sprite& sprite, double scale) const {
+    auto it = layers_.find(&sprite);
+    return it != layers_.end() && it->second.scale == scale;
+  }
   // Counts frames, for letting go of layers no longer drawn.
   void endFrame();
   // One white texel for flat colour. Flat shapes are drawn through it rather

@@ -143,6 +143,42 @@ Image shrunk(const Image& image, RowSpan rows, int width, int height) {
   return out;
 }
 
+namespace {
+
+bool rowOpaque(const Image& image, int y) {
+  const std::uint8_t* row = &image.rgba[static_cast<std::size_t>(y) * image.width * 4];
+  for (int x = 0; x < image.width; ++x)
+    if (row[x * 4 + 3] != 255) return false;
+  return true;
+}
+
+}  // namespace
+
+bool rowsOpaque(const Image& image, RowSpan rows) {
+  for (int y = rows.top; y < rows.bottom; ++y)
+    if (!rowOpaque(image, y)) return false;
+  return rows.bottom > rows.top;
+}
+
+int opaqueFromRow(const Image& image, RowSpan rows) {
+  int y = rows.bottom;
+  while (y > rows.top && rowOpaque(image, y - 1)) --y;
+  return y;
+}
+
+ShrunkLayer shrinkLayer(const Image& image, double pixelsPerTexel) {
+  ShrunkLayer out;
+  out.imageWidth = image.width;
+  out.imageHeight = image.height;
+  out.rows = rowsWorthKeeping(image, 0, image.width);
+  const int height = out.rows.bottom - out.rows.top;
+  out.small = shrunk(image, out.rows, static_cast<int>(std::lround(image.width * pixelsPerTexel)),
+                     static_cast<int>(std::lround(height * pixelsPerTexel)));
+  out.opaque = rowsOpaque(image, out.rows);
+  out.opaqueFrom = out.rows.bottom == image.height ? opaqueFromRow(image, out.rows) : image.height;
+  return out;
+}
+
 std::vector<std::uint8_t> whiteWithCoverage(const std::vector<std::uint8_t>& coverage) {
   std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
   for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];

@@ -35,6 +35,22 @@ Image bleedEdges(const Image& image, int x0, int width, RowSpan rows);
 // every frame; it is made a row at a time, with little memory beside it.
 Image shrunk(const Image& image, RowSpan rows, int width, int height);
 
+// Whether every texel of the rows is fully opaque.
+bool rowsOpaque(const Image& image, RowSpan rows);
+// The first of the rows that are fully opaque down to the bottom of `rows`.
+int opaqueFromRow(const Image& image, RowSpan rows);
+
+// A background layer's image as it is drawn at `pixelsPerTexel` (below
+// one): shrunk, its empty rows left out, with what is known of its opacity.
+struct ShrunkLayer {
+  Image small;
+  int imageWidth = 0, imageHeight = 0;
+  RowSpan rows;
+  bool opaque = false;
+  int opaqueFrom = 0;
+};
+ShrunkLayer shrinkLayer(const Image& image, double pixelsPerTexel);
+
 // A font's coverage atlas as white RGBA texels with the coverage as alpha.
 std::vector<std::uint8_t> whiteWithCoverage(const std::vector<std::uint8_t>& coverage);
 

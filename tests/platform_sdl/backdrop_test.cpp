@@ -10,6 +10,7 @@
 #include "engine/sprite.hpp"
 #include "platform/common/stream_log.hpp"
 #include "platform/sdl/backdrop_cache.hpp"
+#include "platform/sdl/layer_preparer.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -128,6 +129,30 @@ TEST_F(BackdropDrawing, MovingOrStandingTheLayersLookTheSameAndEachPixelIsWritte
   }
   EXPECT_EQ(canvas_->fillLastFrame().composed, 0) << "composed once, then only copied";
   EXPECT_NEAR(canvas_->fillLastFrame().backdrop, 0.75, 0.02);
+}
+
+// A layer asked for ahead comes back decoded and shrunk to the size it will
+// be drawn at, with its empty rows left out and its opaque ground found.
+TEST_F(BackdropDrawing, ALayerAskedForAheadComesBackShrunkToItsDrawnSize) {
+  LayerPreparer preparer;
+  const Sprite& land = bank_.get("land");
+  preparer.ask(land, 0.1);
+  preparer.ask(land, 0.1);  // once on its way, asking again does nothing
+  std::vector<LayerPreparer::Ready> ready, all;
+  while (all.empty()) {  // it comes, sooner or later
+    preparer.takeReady(ready);
+    all.insert(all.end(), ready.begin(), ready.end());
+    if (all.empty()) SDL_Delay(1);
+  }
+  preparer.takeReady(ready);
+  ASSERT_EQ(all.size() + ready.size(), 1u);
+  const ShrunkLayer& layer = all[0].layer;
+  EXPECT_EQ(all[0].sprite, &land);
+  EXPECT_EQ(layer.small.width, 96);
+  EXPECT_EQ(layer.rows.top, 1198);  // the clear rows above the ground, less a margin
+  EXPECT_EQ(layer.small.height, 40);
+  EXPECT_EQ(layer.opaqueFrom, 1200);
+  EXPECT_FALSE(layer.opaque);
 }
 
 }  // namespace
