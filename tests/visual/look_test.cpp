@@ -5,6 +5,7 @@
 // with BRICKFALL_UPDATE_REFERENCES=1 and committing the new pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -46,8 +47,7 @@ Image halfSize(const Image& full) {
 // Fails when more than 0.5 % of the pixels differ by more than 24 levels in
 // a channel: small rounding differences pass, a moved or missing element
 // does not.
-void expectLooksLike(HeadlessGame& game, const std::string& name) {
-  const Image shot = halfSize(rasterize(game.canvas().calls(), game.fonts()));
+void expectPictureLike(const Image& shot, const std::string& name) {
   const auto path = kReferences / (name + ".png");
   if (std::getenv("BRICKFALL_UPDATE_REFERENCES") != nullptr) {
     std::filesystem::create_directories(kReferences);
@@ -73,6 +73,27 @@ void expectLooksLike(HeadlessGame& game, const std::string& name) {
     ADD_FAILURE() << name << ": " << share * 100 << "% of pixels differ; this run's picture is "
                   << failed;
   }
+}
+
+void expectLooksLike(HeadlessGame& game, const std::string& name) {
+  expectPictureLike(halfSize(rasterize(game.canvas().calls(), game.fonts())), name);
+}
+
+// The pictures side by side, `columns` to a row, each as large as the first.
+Image contactSheet(const std::vector<Image>& pictures, int columns) {
+  Image sheet;
+  const int w = pictures.front().width, h = pictures.front().height;
+  const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
+  sheet.width = w * columns;
+  sheet.height = h * rows;
+  sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 0);
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const int x0 = static_cast<int>(i) % columns * w, y0 = static_cast<int>(i) / columns * h;
+    for (int y = 0; y < h; ++y)
+      std::copy_n(&pictures[i].rgba[static_cast<std::size_t>(y) * w * 4], w * 4,
+                  &sheet.rgba[(static_cast<std::size_t>(y0 + y) * sheet.width + x0) * 4]);
+  }
+  return sheet;
 }
 
 // Every brick type and effect on one level.
@@ -148,6 +169,20 @@ TEST(LookTest, PausePanel) {
   scene.game().key("back");
   scene.game().run(3);
   expectLooksLike(scene.game(), "pause_panel");
+}
+
+// The first level of each of the 8 worlds, to see that each world's
+// background layers read as one place and one time of day.
+TEST(LookTest, EveryWorldsPlayScreen) {
+  std::vector<Image> worlds;
+  for (int world = 0; world < 8; ++world) {
+    test::GameFixture fixture;
+    fixture.startAt(kRoomMainGame, world * 8 + 1);
+    fixture.game().run(30);
+    worlds.push_back(
+        halfSize(halfSize(rasterize(fixture.game().canvas().calls(), fixture.game().fonts()))));
+  }
+  expectPictureLike(contactSheet(worlds, 4), "worlds");
 }
 
 TEST(LookTest, Editor) {

@@ -118,14 +118,19 @@ void drawTowerBlocks(ArtWriter& out) {
   Artwork art = backdrop(9);
   Canvas& c = art.frame(0);
   Canvas halo = blankLike(c);
+  // Mostly glass that mirrors the sky, a few warm lights: the towers stand
+  // under World 2's night and World 6's day alike.
   const WindowStyle windows{
-      7, 7, 0.38f, {hex(0xffcf6a), hex(0xffe6a0), hex(0x8fe8ff, 0.85f), hex(0x2e3a6a)}};
+      7,
+      7,
+      0.5f,
+      {hex(0x9fb6d8, 0.55f), hex(0x7f96bf, 0.5f), hex(0xa9c4e4, 0.45f), hex(0xffd98a, 0.8f)}};
   for (const Building& building : skylineOf(70, 150, 1180, 860, 5, 112))
     eachCopy(c, building, [&](const Building& b) {
       const Building body{b.left + 3, b.width - 6, b.top, b.roof, b.seed};
       const Shape block = unite(roundedRect({body.left, b.top, body.left + body.width, kSceneH}, 0),
                                 roofOf(body, 6));
-      fill(c, block, vertical(840, 1500, {{0, hex(0x222c55)}, {1, hex(0x161c3a)}}));
+      fill(c, block, vertical(840, 1500, {{0, hex(0x3a4672)}, {1, hex(0x252d52)}}));
       const float shadeFrom = body.left + body.width * 0.7f;
       fill(c, intersect(block, roundedRect({shadeFrom, 0, b.left + b.width, kSceneH}, 0)),
            hex(0x0e1330, 0.55f));
@@ -140,7 +145,7 @@ void drawTowerBlocks(ArtWriter& out) {
 
 namespace {
 
-constexpr Rgba kRoof = hex(0x0b0f24);
+constexpr Rgba kRoof = hex(0x1a2038);
 
 // A flat roof with its railing, a vent and now and then a satellite dish.
 void drawRoof(Canvas& c, const Building& b) {
@@ -165,9 +170,11 @@ void drawNeonSign(Canvas& c, Canvas& halo, Box box, Rgba colour) {
   fill(halo, grown(frame, 4), withAlpha(colour, 0.7f));
   fill(c, roundedRect(box.grown(3), 12), withAlpha(kRoof, 0.9f));
   fill(c, frame, lit(colour, 0.4f));
-  const Vec2 mid = box.centre();
-  fill(halo, circle(mid, 10), withAlpha(colour, 0.6f));
-  fill(c, star(mid, 10, 4, 5), lit(colour, 0.5f));
+  // Lines of lettering, not a shape that could pass for a falling pickup.
+  for (float dy : {-6.0f, 6.0f}) {
+    const float y = box.centre().y + dy;
+    fill(c, segment({box.left + 16, y}, {box.right - 16, y}, 3), lit(colour, 0.5f));
+  }
   for (float x : {box.left + 20, box.right - 20})
     fill(c, segment({x, box.bottom + 3}, {x, 1400}, 3), kRoof);
 }
@@ -182,7 +189,6 @@ void drawRooftops(ArtWriter& out) {
   for (const Building& building : skylineOf(150, 260, 1480, 1380, 2, 122))
     eachCopy(roofs, building, [&](const Building& b) { drawRoof(roofs, b); });
   drawNeonSign(roofs, halo, {120, 1300, 260, 1340}, hex(0xff4fb8));
-  drawNeonSign(roofs, halo, {610, 1330, 700, 1362}, hex(0x3fe0ff));
   blur(halo, 6, Edges::kWrap);
   c.draw(halo);
   c.draw(roofs);

@@ -66,11 +66,13 @@ void drawRange(Canvas& c, const std::vector<Peak>& peaks, float base, std::uint3
 
 }  // namespace
 
+// Bare, hazy ridges: the same far range stands behind meadows, deserts,
+// sunset lakes and alien gardens, so it carries no snow.
 void drawFarMountains(ArtWriter& out) {
   Artwork art = backdrop(2);
   Canvas& c = art.frame(0);
   drawRange(c, peaksOf(5, 760, 120, 230, 21), 1180, 31, {{0, hex(0x6a78ae)}, {1, hex(0x8d98c8)}},
-            hex(0x4e5b92, 0.8f), hex(0xdde4f6, 0.95f));
+            hex(0x4e5b92, 0.8f), kClear);
   drawRange(c, peaksOf(7, 930, 90, 170, 22), 1260, 32, {{0, hex(0x4b5890)}, {1, hex(0x6f7cb0)}},
             hex(0x38447a, 0.8f), kClear);
   writeTilingLayer(out, art);
