@@ -12,8 +12,8 @@
 #include "play/maingame_screen.hpp"
 #include "shell/game_state.hpp"
 #include "shell/screens.hpp"
-#include "shell/startup.hpp"
 #include "ui/save_notice.hpp"
+#include "ui/startup.hpp"
 
 namespace bf {
 

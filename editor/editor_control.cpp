@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "editor/base_label.hpp"
 #include "editor/confirm.hpp"
 #include "editor/editor_brick.hpp"
 #include "editor/editor_select.hpp"
@@ -12,9 +11,10 @@
 #include "editor/slider.hpp"
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
-#include "play/scoring.hpp"
 #include "shell/level_store.hpp"
 #include "shell/screens.hpp"
+#include "ui/base_label.hpp"
+#include "ui/number_text.hpp"
 #include "ui/text_outline.hpp"
 
 namespace bf {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "play/level.hpp"
 #include "shell/game_entity.hpp"
 #include "shell/level_format.hpp"
 

@@ -5,7 +5,7 @@
 
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
-#include "play/scoring.hpp"
+#include "ui/number_text.hpp"
 #include "ui/text_outline.hpp"
 
 namespace bf {

@@ -10,9 +10,9 @@
 #include "levelselect/level_tab.hpp"
 #include "levelselect/ratemeapp.hpp"
 #include "play/level_background.hpp"
-#include "play/scoring.hpp"
 #include "shell/save.hpp"
 #include "shell/stars_document.hpp"
+#include "ui/number_text.hpp"
 #include "ui/text_outline.hpp"
 
 namespace bf {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/base_label.hpp"
+#include "ui/base_label.hpp"
 
 namespace bf {
 

@@ -5,8 +5,8 @@
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
 #include "levelselect/ratemeapp.hpp"
-#include "play/scoring.hpp"
 #include "shell/screens.hpp"
+#include "ui/number_text.hpp"
 #include "ui/text_outline.hpp"
 
 namespace bf {

@@ -3,8 +3,8 @@
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
 #include "engine/rounded_rect.hpp"
-#include "play/scoring.hpp"
 #include "shell/screens.hpp"
+#include "ui/number_text.hpp"
 #include "ui/text_outline.hpp"
 
 namespace bf {

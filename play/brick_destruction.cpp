@@ -13,6 +13,7 @@
 #include "play/powerup.hpp"
 #include "play/scoring.hpp"
 #include "ui/note.hpp"
+#include "ui/number_text.hpp"
 
 namespace bf {
 

@@ -8,6 +8,7 @@
 #include "engine/rounded_rect.hpp"
 #include "play/controller_game.hpp"
 #include "play/scoring.hpp"
+#include "ui/number_text.hpp"
 #include "ui/text_outline.hpp"
 
 namespace bf {

@@ -12,6 +12,7 @@
 #include "play/powerup.hpp"
 #include "play/scoring.hpp"
 #include "ui/note.hpp"
+#include "ui/number_text.hpp"
 
 namespace bf {
 

@@ -20,10 +20,4 @@ void hudRules(ControllerGame& controller);
 // The heads-up display, drawn in the controller's overlay pass.
 void drawHud(const ControllerGame& controller, Canvas& canvas);
 
-// A number as the player sees it: whole numbers without decimals, others
-// with two.
-std::string numberText(double value);
-// A score padded on the left with zeros to 8 digits (longer ones whole).
-std::string scoreText(double value);
-
 }  // namespace bf

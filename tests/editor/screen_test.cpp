@@ -1,7 +1,6 @@
 // The editor's screen: how it is entered and left, and its layout.
 #include <gtest/gtest.h>
 
-#include "editor/base_label.hpp"
 #include "editor/button_load.hpp"
 #include "editor/button_save.hpp"
 #include "editor/editor_l.hpp"
@@ -9,6 +8,7 @@
 #include "editor/shift_button.hpp"
 #include "shell/screens.hpp"
 #include "tests/editor/editor_scene.hpp"
+#include "ui/base_label.hpp"
 
 namespace bf {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "editor/palette_tools.hpp"
-#include "play/scoring.hpp"
 #include "tests/editor/editor_scene.hpp"
+#include "ui/number_text.hpp"
 
 namespace bf {
 namespace {

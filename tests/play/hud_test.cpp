@@ -10,6 +10,7 @@
 #include "play/scoring.hpp"
 #include "shell/stars_document.hpp"
 #include "tests/play/play_scene.hpp"
+#include "ui/number_text.hpp"
 
 namespace bf {
 namespace {

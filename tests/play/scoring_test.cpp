@@ -6,6 +6,7 @@
 
 #include "play/controller_game.hpp"
 #include "tests/play/play_scene.hpp"
+#include "ui/number_text.hpp"
 
 namespace bf {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/base_label.hpp"
+#include "ui/base_label.hpp"
 
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"

@@ -1,4 +1,4 @@
-#include "shell/startup.hpp"
+#include "ui/startup.hpp"
 
 #include <algorithm>
 
