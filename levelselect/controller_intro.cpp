@@ -10,6 +10,7 @@
 #include "levelselect/level_tab.hpp"
 #include "levelselect/ratemeapp.hpp"
 #include "play/level_background.hpp"
+#include "shell/comfort.hpp"
 #include "shell/save.hpp"
 #include "shell/stars_document.hpp"
 #include "ui/number_text.hpp"
@@ -79,6 +80,7 @@ void ControllerIntro::onUpdate() {
 }
 
 void ControllerIntro::driftBackground() {
+  if (reducedMotion(*this)) return;  // the backdrop holds still
   bgx += bgdir;
   if (bgx >= kBgDriftMax) {
     bgx = kBgDriftMax;

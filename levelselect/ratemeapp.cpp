@@ -43,7 +43,8 @@ void RateMeApp::drawShadow(Canvas& canvas) const {
   draw_text_outline_grad(canvas, 480, 600, 2, kYellow, kOrange, "Rate Me");
   state.font = FontId::font36;
   draw_text_outline(canvas, 480, 710, 2, "Tell us what you think");
-  draw_text_outline(canvas, 480, kButtonsY, 2, "Click to rate");
+  draw_text_outline(canvas, 480, kButtonsY, 2,
+                    services().device.touch() ? "Tap to rate" : "Click to rate");
 }
 
 void answerRatePrompt(GameEntity& button, double rateMeCount) {

@@ -11,6 +11,8 @@
 #include "play/base_solid.hpp"
 #include "play/bat.hpp"
 #include "play/level_end.hpp"
+#include "play/serve_hint.hpp"
+#include "shell/comfort.hpp"
 #include "ui/easing.hpp"
 
 namespace bf {
@@ -124,6 +126,7 @@ void Ball::onPointerPressed() {
 
 void Ball::onPointerReleased() {
   if (!stuckButtonWasDown) return;
+  if (stuck && gs().serves < kHintServes) gs().serves += 1;  // the first-time hint counts them
   stuck = false;
   stuckButtonWasDown = false;
 }
@@ -134,7 +137,7 @@ void Ball::drawShadow(Canvas& canvas) const {
 
 // A flare follows the ball through a portal, and a fireball leaves a trail.
 void Ball::onLate(DrawPass pass) {
-  if (pass != DrawPass::Body) return;
+  if (pass != DrawPass::Body || reducedMotion(*this)) return;  // no flashes when calmed
   if (frameTimer(0) > 0)
     screen().effect(EffectLayer::Above, true, x, y, kFlareSize, kWhite);
   else if (gs().fireballTimer > ms())

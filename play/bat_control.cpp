@@ -3,6 +3,7 @@
 #include "engine/runtime.hpp"
 #include "play/ball.hpp"
 #include "play/bat.hpp"
+#include "shell/comfort.hpp"
 
 namespace bf {
 
@@ -50,11 +51,12 @@ void BatControl::onUpdate() {
   const Rect ballBox = firstBall->box();
   const Extents e = extentsOf(screen(), bat->width() / 2, ballBox.width() / 2);
   auto& layers = screen().backgrounds();
+  const bool calm = reducedMotion(*this);
   for (int moves = 0; moves < kMovesPerFrame && sign(target - bat->x) == s; ++moves) {
     bat->x += s;
     if (bat->x < kLeftLimit - e.left) bat->x = kLeftLimit - e.left;
     if (bat->x > kRightLimit - e.right) bat->x = kRightLimit - e.right;
-    const double shift = -bat->x / 12;
+    const double shift = calm ? 0 : -bat->x / 12;  // reduced motion: the backdrop stays
     layers[1].xoffset = shift;
     layers[2].xoffset = shift * 14 / 8;
     layers[3].xoffset = shift * 24 / 8;

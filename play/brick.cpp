@@ -58,6 +58,40 @@ void Brick::drawBody(Canvas& canvas) const {
   canvas.image({sprite, static_cast<int>(type), x, y, 1, 1, 0, shade, 1});
   if (type == kDoubleHit && hp == 1)
     canvas.image({spriteNamed("spr_cracks1"), 0, x, y, 1, 1, 0, kWhite, 1});
+  if (gs().brickMarks == 1) drawTypeMark(canvas);
+}
+
+// With brick marks on, each type carries a shape of its own, so it is told
+// apart without its colour: one pip for a single hit, two for a double, a
+// cross for the unbreakable, a ring for a portal.
+void Brick::drawTypeMark(Canvas& canvas) const {
+  const double cx = x + kWidth / 2, cy = y + kHeight / 2;
+  auto pip = [&](double px) {
+    canvas.rect(px - 6, cy - 6, px + 6, cy + 6, false, kBlack, 0.85);
+    canvas.rect(px - 3, cy - 3, px + 3, cy + 3, false, kWhite, 1);
+  };
+  if (type == kSingleHit) pip(cx);
+  if (type == kDoubleHit) {
+    pip(cx - 14);
+    pip(cx + 14);
+  }
+  if (type == kIndestructible) {
+    for (double w : {7.0, 3.0}) {
+      const int c = w > 5 ? kBlack : kWhite;
+      canvas.line(cx - 12, cy - 12, cx + 12, cy + 12, w, c, 1);
+      canvas.line(cx - 12, cy + 12, cx + 12, cy - 12, w, c, 1);
+    }
+  }
+  if (type == kPortal) {
+    for (double w : {7.0, 3.0}) {
+      const int c = w > 5 ? kBlack : kWhite;
+      const double r = 12;
+      canvas.line(cx, cy - r, cx + r, cy, w, c, 1);
+      canvas.line(cx + r, cy, cx, cy + r, w, c, 1);
+      canvas.line(cx, cy + r, cx - r, cy, w, c, 1);
+      canvas.line(cx - r, cy, cx, cy - r, w, c, 1);
+    }
+  }
 }
 
 void Brick::drawShadow(Canvas& canvas) const {

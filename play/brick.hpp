@@ -52,6 +52,9 @@ class Brick : public BaseSolid {
   void drawShadow(Canvas& canvas) const override;
   void drawBody(Canvas& canvas) const override;
   void describe(Fields& out) const override;
+
+ private:
+  void drawTypeMark(Canvas& canvas) const;
 };
 
 }  // namespace bf

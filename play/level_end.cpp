@@ -7,6 +7,7 @@
 #include "play/ball.hpp"
 #include "play/controller_game.hpp"
 #include "play/level.hpp"
+#include "shell/comfort.hpp"
 #include "shell/my_level_results.hpp"
 #include "shell/save.hpp"
 #include "shell/screens.hpp"
@@ -62,6 +63,7 @@ void restartLevel(GameEntity& from) {
 
 void loseLevel(Ball& ball) {
   Screen& screen = ball.screen();
+  buzz(ball, kLossBuzzMs);
   screen.spawn<GameOver>(0, 0);
   if (ControllerGame* controller = screen.first<ControllerGame>())
     controller->setFrameTimer(8, kLossFrames);

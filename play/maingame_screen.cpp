@@ -7,6 +7,7 @@
 #include "play/controller_game.hpp"
 #include "play/pause_button.hpp"
 #include "play/play_field.hpp"
+#include "play/serve_hint.hpp"
 #include "play/ui_frame.hpp"
 
 namespace bf {
@@ -38,6 +39,7 @@ void layoutMainGame(Screen& screen) {
   screen.spawn<BatControl>(0, 0);
   screen.spawn<ControllerGame>(0, 0);
   screen.spawn<PauseButton>(0, 0);
+  screen.spawn<ServeHint>(0, 0);
 }
 
 }  // namespace bf

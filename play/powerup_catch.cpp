@@ -11,6 +11,7 @@
 #include "play/play_field.hpp"
 #include "play/powerup.hpp"
 #include "play/scoring.hpp"
+#include "shell/comfort.hpp"
 #include "ui/note.hpp"
 #include "ui/number_text.hpp"
 
@@ -129,6 +130,7 @@ void Powerup::catchBy() {
   const int kind = static_cast<int>(type);
   const bool known = kind >= kStar && kind <= kFireball;
   ControllerGame* controller = screen().first<ControllerGame>();
+  buzz(*this, kCatchBuzzMs);
   Random& random = services().random;
 
   if (known) {

@@ -7,6 +7,7 @@
 #include "engine/fields.hpp"
 #include "engine/font.hpp"
 #include "engine/runtime.hpp"
+#include "shell/comfort.hpp"
 #include "ui/text_outline.hpp"
 
 namespace bf {
@@ -24,8 +25,10 @@ constexpr double kPi = 3.14159265358979323846;
 
 void Note::onUpdate() {
   y -= Runtime::kFrameRate / 10.0 * spd;
-  rock += spd;
-  x -= std::sin(rock / 10);
+  if (!reducedMotion(*this)) {  // calmed, it rises without swaying or leaning
+    rock += spd;
+    x -= std::sin(rock / 10);
+  }
   if (y < kRemoveAbove) remove();
 }
 

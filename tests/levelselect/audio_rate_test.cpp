@@ -157,5 +157,19 @@ TEST(RatePromptTest, WhileUpTabsArrowsAndTheButtonsIgnoreThePointerButTogglesWor
   EXPECT_EQ(calls[calls.size() - 2].sprite->name, "spr_rate_no");
 }
 
+// On a phone the prompt asks for a tap, with a mouse for a click.
+TEST(RatePromptTest, SaysTapOnTouchDevicesAndClickWithAMouse) {
+  for (DeviceKind device : {DeviceKind::Desktop, DeviceKind::Android}) {
+    GameFixture fixture;
+    fixture.options.device = device;
+    fixture.dir().write("data002", "[gamesave]\nratecount = 20\n");
+    fixture.startAt(kRoomIntro);
+    fixture.game().run(2);
+    const bool touch = device == DeviceKind::Android;
+    EXPECT_EQ(test::drewText(fixture, "Tap to rate"), touch);
+    EXPECT_EQ(test::drewText(fixture, "Click to rate"), !touch);
+  }
+}
+
 }  // namespace
 }  // namespace bf

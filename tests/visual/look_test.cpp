@@ -185,6 +185,21 @@ TEST(LookTest, EveryWorldsPlayScreen) {
   expectPictureLike(contactSheet(worlds, 4), "worlds");
 }
 
+// A first-time player's start: the hint over the waiting ball.
+TEST(LookTest, ServeHint) {
+  test::PlayScene scene(kShowcase, 3);
+  scene.game().run(2);
+  expectLooksLike(scene.game(), "serve_hint");
+}
+
+TEST(LookTest, BrickMarks) {
+  test::PlayScene scene(kShowcase, 3);
+  scene.state().brickMarks = 1;
+  scene.state().serves = 3;
+  scene.game().run(2);
+  expectLooksLike(scene.game(), "brick_marks");
+}
+
 TEST(LookTest, Editor) {
   test::GameFixture fixture;
   fixture.startAt(kRoomIntro);

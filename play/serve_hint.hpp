@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/game_entity.hpp"
+
+namespace bf {
+
+// Serves after which a player is taken to know how to play.
+constexpr double kHintServes = 3;
+
+// A first-time player's hint, shown while the ball waits on the bat until
+// they have served a few times: how to move and serve, in the words of the
+// pointer they have.
+class ServeHint : public GameEntity {
+ public:
+  static constexpr Kind kKind{"obj_serve_hint", &GameEntity::kKind};
+  const Kind& kind() const override { return kKind; }
+  void onCreate() override;
+  void drawShadow(Canvas&) const override {}
+  void drawOverlay(Canvas& canvas) const override;
+  bool showing() const;
+  const char* text() const;
+};
+
+}  // namespace bf
