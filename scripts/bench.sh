@@ -79,6 +79,8 @@ fi
 if [[ -f build/web/app/index.html ]]; then
   echo "== the web build in headless Chromium"
   node bench/web_first_frame.mjs build/web/app 5 | collect || true
+  echo "== the web build while the bot plays the busiest level (Chromium's CPU, 20 s)"
+  node bench/web_cpu.mjs build/web/app 20 | collect || true
 fi
 
 value() { awk -v k="$1" '$2 == k { v = $3 } END { print (v == "" ? "-" : v) }' "$figures"; }
@@ -145,3 +147,6 @@ row "peak resident while playing, MB above an empty window" 20 play/resident_abo
 row "web: all files the page loads, MB" 4 web/loaded_mb le "$(value web/loaded_files) files"
 row "web: first frame after navigation, ms" 2000 web/first_frame_median_ms le \
   "slowest run $(value web/first_frame_max_ms) ms"
+printf "%-58s %10s %12s   %-7s %s\n" "web: Chromium's CPU while the bot plays, 480x800, cores" "-" \
+  "$(value web/autoplay_all_cores)" "" \
+  "GPU process $(value web/autoplay_gpu_cores), renderer $(value web/autoplay_renderer_cores)"

@@ -1,0 +1,100 @@
+// The web build in headless Chromium (SwiftShader) while the bot plays the
+// busiest level: the CPU of the page's renderer process and of the GPU
+// process that draws for it, from /proc.
+//   node bench/web_cpu.mjs BUILD_DIR [SECONDS]
+// Prints "figure web/<name> <value>" lines; exits 77 when Chromium or
+// playwright-core (web/test, "npm ci") is missing.
+import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const webTest = join(here, "..", "web", "test");
+const CHROMIUM = process.env.BRICKFALL_CHROMIUM || "/usr/bin/chromium";
+const SKIP = 77;
+const LEAD_IN_MS = 5000;  // the start-up screen and the level's first second
+const TICKS = 100;  // clock ticks a second, as Linux reports them
+
+// Every process below `root`, with its parent and its CPU ticks so far.
+function processesUnder(root) {
+  const all = new Map();
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, "utf8");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      const cmdline = readFileSync(`/proc/${name}/cmdline`, "utf8");
+      const type = /--type=([a-z-]+)/.exec(cmdline)?.[1] ?? "browser";
+      all.set(Number(name), { parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]), type });
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const under = new Map();
+  const isUnder = (pid) => {
+    for (let p = pid, hops = 0; p > 1 && hops < 16; p = all.get(p)?.parent ?? 0, ++hops)
+      if (p === root) return true;
+    return false;
+  };
+  for (const [pid, info] of all) if (isUnder(pid)) under.set(pid, info);
+  return under;
+}
+
+function ticksByType(root) {
+  const byType = {};
+  for (const { type, ticks } of processesUnder(root).values()) byType[type] = (byType[type] ?? 0) + ticks;
+  return byType;
+}
+
+async function main() {
+  const buildDir = resolve(process.argv[2] || join(here, "..", "build", "web", "app"));
+  const seconds = Number(process.argv[3] || 20);
+  if (!existsSync(join(buildDir, "index.html")) || !existsSync(CHROMIUM)) {
+    console.error("web cpu bench: no web build or no chromium");
+    process.exit(SKIP);
+  }
+  let chromium, StaticServer;
+  try {
+    ({ chromium } = await import(join(webTest, "node_modules", "playwright-core", "index.mjs")));
+    ({ StaticServer } = await import(join(webTest, "static-server.mjs")));
+  } catch (error) {
+    console.error(`web cpu bench: playwright-core is missing (npm ci in web/test): ${error.message}`);
+    process.exit(SKIP);
+  }
+  const server = new StaticServer(buildDir);
+  await server.start();
+  const browser = await chromium.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    args: ["--enable-unsafe-swiftshader", "--disable-background-networking", "--no-first-run"],
+  });
+  try {
+    const context = await browser.newContext({ viewport: { width: 480, height: 800 } });
+    const page = await context.newPage();
+    await page.goto(`${server.url}?arg=--autoplay&arg=--level&arg=64`);
+    await page.waitForFunction(() => window.Module && window.Module.brickfallIsReady === true, null, {
+      timeout: 60000,
+    });
+    await page.waitForTimeout(LEAD_IN_MS);
+    const screen = await page.evaluate(() => window.Module.brickfallState().game?.screen);
+    if (screen !== "room_maingame") throw new Error(`the bot is not playing (screen ${screen})`);
+    const root = process.pid;  // Chromium and its helpers are all below us
+    const before = ticksByType(root);
+    await page.waitForTimeout(seconds * 1000);
+    const after = ticksByType(root);
+    const cores = (type) => ((after[type] ?? 0) - (before[type] ?? 0)) / TICKS / seconds;
+    const all = Object.keys(after).reduce((sum, type) => sum + cores(type), 0);
+    console.log(`figure web/autoplay_renderer_cores ${cores("renderer").toFixed(3)}`);
+    console.log(`figure web/autoplay_gpu_cores ${cores("gpu-process").toFixed(3)}`);
+    console.log(`figure web/autoplay_all_cores ${all.toFixed(3)}`);
+    await context.close();
+  } finally {
+    await browser.close();
+    await server.stop();
+  }
+}
+
+main().catch((error) => {
+  console.error(`web cpu bench: ${error.message}`);
+  process.exit(1);
+});
