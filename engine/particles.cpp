@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/random.hpp"
 #include "engine/sprite.hpp"
@@ -10,11 +11,10 @@ namespace bf {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kShapeSize = 64;  // logical size of a built-in shape at size 1
 
 double radians(double degrees) {
-  return degrees * kPi / 180;
+  return degrees * std::numbers::pi / 180;
 }
 
 double alphaAt(const ParticleType& t, double progress) {

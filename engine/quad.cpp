@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/font.hpp"
 #include "engine/sprite.hpp"
@@ -10,14 +11,12 @@ namespace bf {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 struct Turn {
   double c = 1, s = 0;
   explicit Turn(double degrees) {
     if (degrees != 0) {
-      c = std::cos(degrees * kPi / 180);
-      s = std::sin(degrees * kPi / 180);
+      c = std::cos(degrees * std::numbers::pi / 180);
+      s = std::sin(degrees * std::numbers::pi / 180);
     }
   }
   // Counterclockwise on a screen whose y grows downward.

@@ -1,6 +1,7 @@
 // What becomes of a brick when its hit flash ends: a brick with no hit
 // points left bursts, scores, may end the level, drops what it holds and goes.
 #include <cmath>
+#include <numbers>
 
 #include "engine/particles.hpp"
 #include "engine/random.hpp"
@@ -19,7 +20,6 @@ namespace bf {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kBurstParticles = 16;
 constexpr double kDropChance = 16;  // in 100, for a brick that holds nothing
 
@@ -51,7 +51,7 @@ ParticleType burstType(const Sprite* image) {
 double burstDirection(const Screen& screen) {
   const Ball* ball = screen.first<Ball>();
   if (ball == nullptr) return 90;
-  return std::atan2(ball->dy, ball->dx) * 180 / kPi;
+  return std::atan2(ball->dy, ball->dx) * 180 / std::numbers::pi;
 }
 
 }  // namespace

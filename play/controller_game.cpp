@@ -140,7 +140,7 @@ void ControllerGame::endWonLevel() {
   gamecurrscore = std::max(gamecurrscore, gamescore);
   highscore = std::max(highscore, gamecurrscore);
   recordWin(*this);
-  setFrameTimer(1, 0);  // the panel may have asked for the recording already
+  setFrameTimer(kRecordTimer, 0);  // the panel may have asked for the recording already
   panel->remove();
   for (Powerup* falling : screen().all<Powerup>()) falling->remove();
   const std::vector<Ball*> balls = screen().all<Ball>();
@@ -174,8 +174,8 @@ void ControllerGame::clearLevelError() {
 }
 
 void ControllerGame::onTimer(int index) {
-  if (index == 1) recordResults(*this);
-  if (index == 8) rt().gotoScreen(screenAfterLevel(gs()));
+  if (index == kRecordTimer) recordResults(*this);
+  if (index == kLeaveTimer) rt().gotoScreen(screenAfterLevel(gs()));
 }
 
 void ControllerGame::onScreenEnd() {

@@ -16,6 +16,11 @@ class ControllerGame : public GameEntity {
   static constexpr Kind kKind{"obj_controller_game", &GameEntity::kKind};
   const Kind& kind() const override { return kKind; }
 
+  // Its frame timers: the won level's results are recorded, the screen
+  // goes back to the title or the levels.
+  static constexpr int kRecordTimer = 1;
+  static constexpr int kLeaveTimer = 8;
+
   // The play record.
   std::vector<ParticleSystem*> particles;  // drawn and discarded in overlay-end
   ParticleSystem* barParts = nullptr;

@@ -49,7 +49,7 @@ void GameWon::onTimer(int index) {
   if (index == 2) {
     fallenAway_ = true;
     if (ControllerGame* controller = screen().first<ControllerGame>())
-      controller->setFrameTimer(1, 1);
+      controller->setFrameTimer(ControllerGame::kRecordTimer, 1);
   }
 }
 
@@ -66,7 +66,7 @@ void GameWon::onPointerReleased() {
   ControllerGame* controller = screen().first<ControllerGame>();
   if (controller == nullptr || controller->rt().switchPending()) return;
   playSound("menu_click");
-  controller->setFrameTimer(1, -1);
+  controller->setFrameTimer(ControllerGame::kRecordTimer, -1);
   recordResults(*controller);
 }
 

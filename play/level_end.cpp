@@ -66,7 +66,7 @@ void loseLevel(Ball& ball) {
   buzz(ball, kLossBuzzMs);
   screen.spawn<GameOver>(0, 0);
   if (ControllerGame* controller = screen.first<ControllerGame>())
-    controller->setFrameTimer(8, kLossFrames);
+    controller->setFrameTimer(ControllerGame::kLeaveTimer, kLossFrames);
   ball.remove();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "engine/random.hpp"
 #include "play/ball.hpp"
@@ -19,7 +20,6 @@ namespace bf {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kCatchPoints = 250;
 
 struct PowerupLook {
@@ -70,8 +70,8 @@ void multiball(Powerup& p) {
     ball.portal = portal;
     double r = random.real(5, 60);
     if (random.real01() < 0.5) r = -r;
-    ball.dx = std::sin(r * kPi / 180);
-    ball.dy = s * std::cos(r * kPi / 180);
+    ball.dx = std::sin(r * std::numbers::pi / 180);
+    ball.dy = s * std::cos(r * std::numbers::pi / 180);
   }
 }
 

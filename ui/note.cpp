@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
@@ -19,7 +20,6 @@ constexpr double kShadowOffset = 10;
 constexpr double kShadowAlpha = 0.75;
 constexpr double kOutline = 2;
 constexpr double kMaxTilt = 10;  // degrees
-constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ double Note::sideShift(const Rect& keep, double width, HAlign align) const {
 // Whether any of the text, tilted, would stand above `top`.
 bool Note::reachesAbove(double top, double width, double height, double tilt, VAlign align) const {
   const double above = align == VAlign::Middle ? height / 2 : align == VAlign::Bottom ? height : 0;
-  const double lift = width * std::abs(std::sin(tilt * kPi / 180));
+  const double lift = width * std::abs(std::sin(tilt * std::numbers::pi / 180));
   return y - above - lift - kOutline < top;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/text_outline.hpp"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/canvas.hpp"
 
@@ -10,14 +11,13 @@ namespace {
 
 constexpr int kDirections = 8;  // dprecision
 constexpr int kDistances = 2;   // lprecision
-constexpr double kPi = 3.14159265358979323846;
 
 // The ring of black copies, offset in the screen's axes; each copy turned by
 // `angle` about its own anchor.
 void drawOutlineRing(Canvas& canvas, double x, double y, double outline, double angle,
                      std::string_view text) {
   for (int d = 0; d < kDirections; ++d) {
-    const double theta = d * (2 * kPi / kDirections);
+    const double theta = d * (2 * std::numbers::pi / kDirections);
     for (int l = 1; l <= kDistances; ++l) {
       const double r = outline * l / kDistances;
       canvas.drawTextTransformed(x + r * std::cos(theta), y - r * std::sin(theta), text, 1, angle);

@@ -365,7 +365,7 @@ TEST(BallLoss, TheLastBallLosesTheLevelOnlyWhenEveryConditionHolds) {
     const bool panelBefore = scene.screen().exists<GameOver>();
     scene.game().step();
     EXPECT_EQ(scene.screen().holds(ball), c.ballKept);
-    EXPECT_EQ(scene.controller().frameTimer(8), c.lost ? 180 : -1);
+    EXPECT_EQ(scene.controller().frameTimer(ControllerGame::kLeaveTimer), c.lost ? 180 : -1);
     EXPECT_EQ(scene.screen().count<GameOver>(), c.lost || panelBefore ? 1 : 0);
   }
 }

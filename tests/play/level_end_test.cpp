@@ -66,7 +66,7 @@ TEST(LevelComplete, FallsInRestsFallsAwayAndRecordsInFrame421) {
     ASSERT_NE(drawn, nullptr);
     EXPECT_NEAR(drawn->y, easeOutBounce(m.t, -745, 1173, 90), 1e-9);
   }
-  EXPECT_EQ(scene.controller().frameTimer(1), 1);
+  EXPECT_EQ(scene.controller().frameTimer(ControllerGame::kRecordTimer), 1);
   EXPECT_FALSE(scene.fixture.dir().exists("stars"));
   scene.game().step();  // frame 421
   EXPECT_EQ(scene.screen().name(), kRoomIntro);
@@ -115,7 +115,7 @@ TEST(GameOverPanel, DropsInAndTheTitleFollows180FramesAfterTheLoss) {
   Ball& ball = *scene.screen().first<Ball>();
   loseLevel(ball);
   EXPECT_FALSE(ball.alive());
-  EXPECT_EQ(scene.controller().frameTimer(8), 180);
+  EXPECT_EQ(scene.controller().frameTimer(ControllerGame::kLeaveTimer), 180);
   scene.game().run(90);
   const DrawCall* panel = imageAt(scene.game(), "spr_popup_small", 130);
   ASSERT_NE(panel, nullptr);
