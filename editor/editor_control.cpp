@@ -27,7 +27,7 @@ constexpr double kSliderYs[] = {1476, 1516, 1556};
 constexpr double kGridLineWidth = 2;
 constexpr double kTextOutline = 2;
 constexpr double kScoreX = 30, kLevelX = 630, kTextY = 30;
-constexpr double kNoticeY = 1296;  // in the gap between the field and the palette
+constexpr double kCompactTextY = 2;
 constexpr double kNoticeLine = 32;
 
 }  // namespace
@@ -40,6 +40,7 @@ void EditorControl::onCreate() {
   savedText = layoutText();
   history_ = {savedText};
   historyAt_ = 0;
+  layout.compact = services().device.touch();
   measureField();
   makePalette();
   makeSliders();
@@ -98,6 +99,7 @@ void EditorControl::makePalette() {
   for (int i = 0; i < kToolCount; ++i) {
     EditorSelect& cell =
         screen().spawn<EditorSelect>(EditorSelect::cellX(i), EditorSelect::cellY(i));
+    cell.fitInto(layout.cell(i));
     cell.index = i;
     cell.frame = i;
     cell.selected = i == 0;
@@ -108,7 +110,12 @@ void EditorControl::makeSliders() {
   const char* labels[] = {"Red", "Green", "Blue"};
   Slider* made[3] = {};
   for (int i = 0; i < 3; ++i) {
-    Slider& slider = screen().spawn<Slider>(kSliderX, kSliderYs[i]);
+    Slider& slider = screen().spawn<Slider>(layout.trackLeft(i), layout.sliderY(i));
+    slider.trackLeft = layout.trackLeft(i);
+    slider.trackLength = layout.trackLength();
+    slider.labelX = layout.labelX(i);
+    slider.labelY = layout.labelY(i);
+    if (layout.compact) slider.makeTouchTarget(EditorLayout::kTouchTarget);
     slider.label = labels[i];
     slider.value = 255;
     slider.placeKnob();
@@ -341,9 +348,12 @@ void EditorControl::drawTexts(Canvas& canvas) const {
   state.halign = HAlign::Left;
   state.valign = VAlign::Top;
   state.colour = kWhite;
-  draw_text_outline(canvas, kScoreX, kTextY, kTextOutline,
+  const bool small = layout.compact;  // a thin band above the buttons
+  state.font = small ? FontId::font18pt : FontId::font48;
+  const double textY = small ? kCompactTextY : kTextY;
+  draw_text_outline(canvas, kScoreX, textY, kTextOutline,
                     "Difficulty " + numberText(levelDiffScore));
-  draw_text_outline(canvas, kLevelX, kTextY, kTextOutline, "Lvl " + numberText(gs().levelNum));
+  draw_text_outline(canvas, kLevelX, textY, kTextOutline, "Lvl " + numberText(gs().levelNum));
   drawNotice(canvas);
 }
 
@@ -364,10 +374,10 @@ void EditorControl::drawNotice(Canvas& canvas) const {
   state.valign = VAlign::Middle;
   if (lines.size() == 1) {
     state.font = FontId::font36;
-    draw_text_outline(canvas, Canvas::kWidth / 2, kNoticeY, kTextOutline, message);
+    draw_text_outline(canvas, Canvas::kWidth / 2, layout.noticeY(), kTextOutline, message);
     return;
   }
-  const double top = kNoticeY - kNoticeLine * static_cast<double>(lines.size()) / 2;
+  const double top = layout.noticeY() - kNoticeLine * static_cast<double>(lines.size()) / 2;
   canvas.rect(0, top - 6, Canvas::kWidth, top + kNoticeLine * lines.size() + 6, false, kBlack, 0.8);
   state.font = FontId::font24;
   for (std::size_t i = 0; i < lines.size(); ++i)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_layout.hpp"
 #include "shell/game_entity.hpp"
 #include "shell/level_format.hpp"
 
@@ -19,6 +20,9 @@ class EditorControl : public GameEntity {
   static constexpr Kind kKind{"obj_editor_control", &GameEntity::kKind};
   static constexpr double kDefaultBrickWidth = 80, kDefaultBrickHeight = 40;
   const Kind& kind() const override { return kKind; }
+
+  // Where the palette, the sliders and the notice stand.
+  EditorLayout layout;
 
   // The editor record.
   double levelDiffScore = 0;

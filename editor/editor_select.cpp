@@ -1,5 +1,7 @@
 #include "editor/editor_select.hpp"
 
+#include <algorithm>
+
 #include "editor/editor_control.hpp"
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
@@ -42,16 +44,25 @@ void EditorSelect::onUpdate() {
   if (const EditorControl* control = screen().first<EditorControl>()) col = control->sliderColour();
 }
 
+// The image grows with the target up to half as large again, centred in it.
+void EditorSelect::fitInto(const Rect& target) {
+  scale = std::min(kMaxScale, std::min(target.width() / kWidth, target.height() / kHeight));
+  x = target.left + (target.width() - kWidth * scale) / 2;
+  y = target.top + (target.height() - kHeight * scale) / 2;
+  mask = target.moved(-x, -y);
+}
+
 void EditorSelect::drawShadow(Canvas& canvas) const {
+  const double w = kWidth * scale, h = kHeight * scale;
   if (selected) {
     const double l = x - kFrameWidth, t = y - kFrameWidth;
-    const double r = x + kWidth + kFrameWidth, b = y + kHeight + kFrameWidth;
+    const double r = x + w + kFrameWidth, b = y + h + kFrameWidth;
     canvas.rect(l, t, r, y, false, kRed, 1);
-    canvas.rect(l, y + kHeight, r, b, false, kRed, 1);
-    canvas.rect(l, y, x, y + kHeight, false, kRed, 1);
-    canvas.rect(x + kWidth, y, r, y + kHeight, false, kRed, 1);
+    canvas.rect(l, y + h, r, b, false, kRed, 1);
+    canvas.rect(l, y, x, y + h, false, kRed, 1);
+    canvas.rect(x + w, y, r, y + h, false, kRed, 1);
   }
-  canvas.image({sprite, static_cast<int>(index), x, y, 1, 1, 0, colourOf(col), 1});
+  canvas.image({sprite, static_cast<int>(index), x, y, scale, scale, 0, colourOf(col), 1});
 }
 
 void EditorSelect::describe(Fields& out) const {

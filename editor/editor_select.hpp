@@ -15,6 +15,10 @@ class EditorSelect : public GameEntity {
   double index = 0;  // the tool, also the frame shown
   double col = kWhite;
   bool selected = false;
+  double scale = 1;  // of the image, drawn at (x, y)
+  static constexpr double kMaxScale = 1.5;
+  // Makes `target` the cell's touch target, the image centred in it.
+  void fitInto(const Rect& target);
 
   // Where cell `index` stands: two rows, 0..7 and 8..12.
   static double cellX(int index);

@@ -1,5 +1,7 @@
 #include "editor/shift_button.hpp"
 
+#include <algorithm>
+
 #include "editor/editor_brick.hpp"
 #include "editor/editor_control.hpp"
 
@@ -9,6 +11,14 @@ void ShiftButton::onCreate() {
   sprite = spriteNamed("spr_editor_shift");
   frame = arrow_;
   mask = Rect{0, 0, kSize, kSize};
+}
+
+void ShiftButton::fitInto(const Rect& target) {
+  const double s = std::min(1.5, std::min(target.width(), target.height()) / kSize);
+  xscale = yscale = s;
+  x = target.left + (target.width() - kSize * s) / 2;
+  y = target.top + (target.height() - kSize * s) / 2;
+  mask = target.moved(-x, -y);
 }
 
 // A shift that would push a brick out of the field is refused as a whole,

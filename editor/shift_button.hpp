@@ -14,6 +14,10 @@ class ShiftButton : public GameEntity {
   static constexpr double kStep = 40;
   const Kind& kind() const override { return kKind; }
 
+  // Makes `target` the button's touch target, the arrow grown half as large
+  // again and centred in it.
+  void fitInto(const Rect& target);
+
   void onCreate() override;
   void onPointerReleasedOn() override;
 

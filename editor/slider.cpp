@@ -13,9 +13,7 @@ namespace bf {
 namespace {
 
 constexpr double kKnobWidth = 32, kKnobHeight = 48;
-// A drag ends once the pointer strays further than this above or below.
-constexpr double kGrip = 50;
-constexpr double kLabelX = 100;
+constexpr double kTouchKnobScale = 1.5;
 constexpr double kLabelOutline = 3;
 
 bool anySliderDragging(const Screen& screen) {
@@ -33,7 +31,15 @@ void Slider::onCreate() {
 }
 
 void Slider::placeKnob() {
-  x = value / (_max - _min) * kTrackLength + kTrackLeft;
+  x = value / (_max - _min) * trackLength + trackLeft;
+}
+
+// A knob a finger can hold: a square target, the knob drawn larger, and a
+// wider grip, since a finger hides the knob it drags.
+void Slider::makeTouchTarget(double size) {
+  mask = Rect{-size / 2, -size / 2, size / 2, size / 2};
+  knobScale = kTouchKnobScale;
+  grip = size;
 }
 
 void Slider::onPointerHeldOn() {
@@ -53,25 +59,26 @@ void Slider::onUpdate() {
 
 void Slider::followPointer() {
   const InputState& in = rt().input();
-  if (std::fabs(in.y - y) > kGrip) {
+  if (std::fabs(in.y - y) > grip) {
     dragging = false;
     return;
   }
-  const double raw = (in.x - offsetx - kTrackLeft) / kTrackLength * (_max - _min) + _min;
+  const double raw = (in.x - offsetx - trackLeft) / trackLength * (_max - _min) + _min;
   value = std::floor(std::clamp(raw, _min, _max));
   services().log.info(numberText(value));
 }
 
 void Slider::drawOverlay(Canvas& canvas) const {
-  canvas.image({spriteNamed("spr_sliderbar"), 1, kTrackLeft, y, 1, 1, 0, kWhite, 1});
-  canvas.image({sprite, 0, x, y, 1, 1, 0, kWhite, 1});
+  canvas.image(
+      {spriteNamed("spr_sliderbar"), 1, trackLeft, y, trackLength / kTrackLength, 1, 0, kWhite, 1});
+  canvas.image({sprite, 0, x, y, knobScale, knobScale, 0, kWhite, 1});
   DrawState& state = canvas.state();
   state.font = FontId::font18pt;
   state.halign = HAlign::Left;
   state.valign = VAlign::Middle;
   state.colour = kWhite;
   // The value beside the name, so a colour can be set exactly.
-  draw_text_outline(canvas, kLabelX, y, kLabelOutline, label + " " + numberText(value));
+  draw_text_outline(canvas, labelX, labelY, kLabelOutline, label + " " + numberText(value));
 }
 
 void Slider::describe(Fields& out) const {

@@ -19,6 +19,14 @@ class Slider : public GameEntity {
   double _min = 0, _max = 255;
   double offsetx = 0;
   bool dragging = false;
+  // Where it stands: the track (the desktop's is 512 long from x 224) and
+  // the label, left-aligned and centred on labelY.
+  double trackLeft = kTrackLeft, trackLength = kTrackLength;
+  double labelX = 100, labelY = 0;
+  // A drag ends once the pointer strays further than this above or below.
+  double grip = 50;
+  double knobScale = 1;
+  void makeTouchTarget(double size);
 
   // Puts the knob where `value` says.
   void placeKnob();

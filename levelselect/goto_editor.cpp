@@ -7,6 +7,7 @@ namespace bf {
 
 void GotoEditor::onCreate() {
   BaseLabel::onCreate();
+  growTargetForTouch();
   depth = -20;
 }
 

@@ -7,6 +7,7 @@ namespace bf {
 
 void GotoMyLevels::onCreate() {
   BaseLabel::onCreate();
+  growTargetForTouch();
   depth = -20;
 }
 

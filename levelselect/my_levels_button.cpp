@@ -5,6 +5,11 @@
 
 namespace bf {
 
+void MyLevelsButton::onCreate() {
+  BaseLabel::onCreate();
+  growTargetForTouch();
+}
+
 void MyLevelsButton::onPointerHeldOn() {
   if (!firstFrameOfHold()) return;
   playSound("menu_click");

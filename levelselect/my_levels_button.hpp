@@ -14,6 +14,7 @@ class MyLevelsButton : public BaseLabel {
   // 0: back to the title; -1 or +1: a page turn.
   int turn = 0;
 
+  void onCreate() override;
   void onPointerHeldOn() override;
 };
 

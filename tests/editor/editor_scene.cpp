@@ -8,8 +8,9 @@
 
 namespace bf::test {
 
-EditorScene::EditorScene(const std::string& assetsDir) {
+EditorScene::EditorScene(const std::string& assetsDir, DeviceKind device) {
   if (!assetsDir.empty()) fixture.options.assetsDir = assetsDir;
+  fixture.options.device = device;
   fixture.startAt(kRoomIntro);
   game().runtime().gotoScreen(kRoomEditor);
   game().step();

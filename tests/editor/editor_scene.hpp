@@ -16,7 +16,8 @@ namespace bf::test {
 class EditorScene {
  public:
   // `assetsDir` replaces the build's assets (a copy without shipped levels).
-  explicit EditorScene(const std::string& assetsDir = "");
+  // `device` Android or iOS gives the touch screen's layout.
+  explicit EditorScene(const std::string& assetsDir = "", DeviceKind device = DeviceKind::Desktop);
 
   HeadlessGame& game() { return fixture.game(); }
   Screen& screen() { return fixture.screen(); }

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "levelselect/goto_editor.hpp"
+#include "levelselect/goto_my_levels.hpp"
 #include "levelselect/my_level_row.hpp"
 #include "levelselect/my_levels_button.hpp"
 #include "levelselect/my_levels_control.hpp"
@@ -114,6 +116,28 @@ TEST(MyLevels, AWinIsKeptApartFromTheCampaign) {
   EXPECT_EQ(fixture.dir().read("data002"), settings);
   ASSERT_EQ(shownRows(fixture).size(), 1u);
   EXPECT_EQ(shownRows(fixture)[0].best, results["7"]["score"].get<double>());
+}
+
+// On a phone 390 CSS pixels wide, the buttons that lead to and through My
+// levels are targets of 44 pixels each way; the rows are larger still.
+TEST(MyLevels, OnATouchScreenItsButtonsAreFingersTargets) {
+  GameFixture fixture;
+  fixture.options.device = DeviceKind::Android;
+  fixture.dir().write("my-level-1.dat", kOneBrick);
+  fixture.startAt(kRoomIntro);
+  constexpr double kCssPixels = 390.0 / 960.0;
+  auto check = [&](const Entity& e) {
+    SCOPED_TRACE(e.kind().name);
+    EXPECT_GE(e.box().width() * kCssPixels, 44);
+    EXPECT_GE(e.box().height() * kCssPixels, 44);
+  };
+  check(*fixture.screen().first(GotoMyLevels::kKind));
+  check(*fixture.screen().first(GotoEditor::kKind));
+  test::tapAt(fixture, {300, 1480});  // the my levels button, above its picture
+  fixture.game().step();
+  ASSERT_EQ(fixture.screen().name(), kRoomMyLevels);
+  for (const Entity* e : fixture.screen().all(BaseLabel::kKind)) check(*e);
+  check(*fixture.screen().first<MyLevelRow>());
 }
 
 }  // namespace
