@@ -104,7 +104,7 @@ World world7() {
                    "##??????####??????##",
                    "....................",
                    "..jjjjjjjjjjjjjjjj..",
-                   "..JJJJJJJJJJJJJJJJ..",
+                   "..jjjjjjjjjjjjjjjj..",
                    "....................",
                    "##%%%%##....##%%%%##",
                    "....................",
@@ -186,6 +186,7 @@ World world7() {
                    "..@@............@@..",
                    "....................",
                    "tttttttttttttttttttt",
+                   "TTTTTTTTTTTTTTTTTTTT",
                }},
           }};
 }
