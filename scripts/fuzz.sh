@@ -7,9 +7,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds="${FUZZ_SECONDS:-30}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)" --target fuzz_level fuzz_stars fuzz_settings fuzz_script \
-  fuzz_editor
+  fuzz_editor fuzz_share
 status=0
-for target in level stars settings script editor; do
+for target in level stars settings script editor share; do
   work="build/fuzz/corpus-run/$target"
   findings="build/fuzz/findings/$target"
   rm -rf "$work" && mkdir -p "$work" "$findings"

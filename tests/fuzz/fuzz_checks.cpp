@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/game_hooks.hpp"
+#include "editor/share_code.hpp"
 #include "engine/ini_store.hpp"
 #include "engine/services.hpp"
 #include "platform/headless/headless_runner.hpp"
@@ -170,6 +171,26 @@ void checkEditorRoundTrip(const std::uint8_t* data, std::size_t size) {
   require(!played.error, "play refused a level the editor wrote");
   require(played.records.size() == loaded.records.size(), "play read other bricks");
   checkLevelReader(reinterpret_cast<const std::uint8_t*>(saved.data()), saved.size());
+}
+
+void checkShareCode(const std::uint8_t* data, std::size_t size) {
+  const ShareCodeRead read = decodeShareCode(text(data, size));
+  if (!read.error.empty()) {
+    require(read.bricks.empty(), "a refused share code gave bricks");
+    return;
+  }
+  require(read.bricks.size() <= kMaxLevelBricks, "a share code gave more bricks than a level has");
+  for (const BrickRecord& b : read.bricks)
+    require(brickInRange(b.x, b.y) && b.type >= 0 && b.type <= 3 && b.colour >= 0 &&
+                b.colour <= 16777215,
+            "a share code gave a brick out of range");
+  const std::optional<std::string> again = encodeShareCode(read.bricks);
+  require(again.has_value(), "bricks read from a share code could not be shared again");
+  const ShareCodeRead reread = decodeShareCode(*again);
+  require(reread.error.empty() && encodeLevel(reread.bricks) == encodeLevel(read.bricks),
+          "a share code written again read back other bricks");
+  if (read.bricks.empty()) return;
+  require(!parseLevel(encodeLevel(read.bricks)).error, "play refused a shared layout");
 }
 
 }  // namespace bf::fuzz

@@ -16,5 +16,8 @@ void checkScriptReader(const std::uint8_t* data, std::size_t size);
 // A level loaded into the editor and saved again reads back the same, byte
 // for byte, and play accepts and builds what the editor wrote.
 void checkEditorRoundTrip(const std::uint8_t* data, std::size_t size);
+// A share code is read into a level play accepts, or refused with a reason
+// and no bricks; what it reads goes through a code again unchanged.
+void checkShareCode(const std::uint8_t* data, std::size_t size);
 
 }  // namespace bf::fuzz

@@ -41,6 +41,9 @@ TEST(FuzzCorpusTest, SettingsFiles) {
 TEST(FuzzCorpusTest, EditorRoundTrips) {
   replay("editor", checkEditorRoundTrip);
 }
+TEST(FuzzCorpusTest, ShareCodes) {
+  replay("share", checkShareCode);
+}
 TEST(FuzzCorpusTest, Scripts) {
   replay("script", checkScriptReader);
 }
