@@ -114,17 +114,14 @@ void drawFarSkyline(ArtWriter& out) {
   writeTilingLayer(out, art);
 }
 
+// The near city stands under World 2's night and World 6's day alike, so
+// nothing in it is lit: glass that mirrors the sky on walls a shade darker
+// than either sky behind them.
 void drawTowerBlocks(ArtWriter& out) {
   Artwork art = backdrop(9);
   Canvas& c = art.frame(0);
-  Canvas halo = blankLike(c);
-  // Mostly glass that mirrors the sky, a few warm lights: the towers stand
-  // under World 2's night and World 6's day alike.
-  const WindowStyle windows{
-      7,
-      7,
-      0.5f,
-      {hex(0x9fb6d8, 0.55f), hex(0x7f96bf, 0.5f), hex(0xa9c4e4, 0.45f), hex(0xffd98a, 0.8f)}};
+  const WindowStyle glass{
+      7, 7, 0.5f, {hex(0x9fb6d8, 0.55f), hex(0x7f96bf, 0.5f), hex(0xa9c4e4, 0.45f)}};
   for (const Building& building : skylineOf(70, 150, 1180, 860, 5, 112))
     eachCopy(c, building, [&](const Building& b) {
       const Building body{b.left + 3, b.width - 6, b.top, b.roof, b.seed};
@@ -135,11 +132,9 @@ void drawTowerBlocks(ArtWriter& out) {
       fill(c, intersect(block, roundedRect({shadeFrom, 0, b.left + b.width, kSceneH}, 0)),
            hex(0x0e1330, 0.55f));
       fill(c, roundedRect({body.left, b.top, body.left + 3, kSceneH}, 0), hex(0x4a5a9a, 0.6f));
-      drawWindows(c, body, 6, windows);
-      if (b.roof == 3) drawBeacon(c, halo, {b.middle(), b.top - 60});
+      drawWindows(c, body, 6, glass);
+      if (b.roof == 3) fill(c, circle({b.middle(), b.top - 60}, 2.2f), hex(0xe0483a));
     });
-  blur(halo, 4, Edges::kWrap);
-  c.draw(halo);
   writeTilingLayer(out, art);
 }
 
@@ -165,33 +160,15 @@ void drawRoof(Canvas& c, const Building& b) {
   fill(c, segment(dish, {dish.x, b.top}, 3), kRoof);
 }
 
-void drawNeonSign(Canvas& c, Canvas& halo, Box box, Rgba colour) {
-  const Shape frame = outlineOf(roundedRect(box, 10), 4);
-  fill(halo, grown(frame, 4), withAlpha(colour, 0.7f));
-  fill(c, roundedRect(box.grown(3), 12), withAlpha(kRoof, 0.9f));
-  fill(c, frame, lit(colour, 0.4f));
-  // Lines of lettering, not a shape that could pass for a falling pickup.
-  for (float dy : {-6.0f, 6.0f}) {
-    const float y = box.centre().y + dy;
-    fill(c, segment({box.left + 16, y}, {box.right - 16, y}, 3), lit(colour, 0.5f));
-  }
-  for (float x : {box.left + 20, box.right - 20})
-    fill(c, segment({x, box.bottom + 3}, {x, 1400}, 3), kRoof);
-}
-
 }  // namespace
 
+// Dark roofs in the foreground, with nothing lit on them: a glowing sign
+// down by the bat would be taken for a falling power-up.
 void drawRooftops(ArtWriter& out) {
   Artwork art = backdrop(10);
   Canvas& c = art.frame(0);
-  Canvas roofs = blankLike(c);
-  Canvas halo = blankLike(c);
-  for (const Building& building : skylineOf(150, 260, 1480, 1380, 2, 122))
-    eachCopy(roofs, building, [&](const Building& b) { drawRoof(roofs, b); });
-  drawNeonSign(roofs, halo, {120, 1300, 260, 1340}, hex(0xff4fb8));
-  blur(halo, 6, Edges::kWrap);
-  c.draw(halo);
-  c.draw(roofs);
+  for (const Building& building : skylineOf(150, 260, 1480, 1380, 2, 123))
+    eachCopy(c, building, [&](const Building& b) { drawRoof(c, b); });
   writeTilingLayer(out, art);
 }
 

@@ -111,7 +111,8 @@ void drawPineForest(ArtWriter& out) {
                              polygon({{tx - 34, ty - 258}, {tx + 34, ty - 258}, {tx, ty - 330}}),
                              roundedRect({tx - 30, ty - 270, tx + 30, ty - 252}, 2)});
   fillTwoTone(c, tower, tx, hex(0x284b55), hex(0x3b6a70));
-  fill(c, roundedRect({tx - 6, ty - 230, tx + 6, ty - 208}, 5), hex(0xffd27a, 0.9f));
+  // An unlit window: the forest stands in day, dusk and night worlds alike.
+  fill(c, roundedRect({tx - 6, ty - 230, tx + 6, ty - 208}, 5), hex(0x1a3238));
   fill(c, segment({tx, ty - 330}, {tx, ty - 360}, 2.5f), hex(0x284b55));
   fill(c, polygon({{tx + 1, ty - 360}, {tx + 26, ty - 352}, {tx + 1, ty - 344}}), hex(0xe8503a));
   writeTilingLayer(out, art);
