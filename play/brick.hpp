@@ -7,11 +7,11 @@
 
 namespace bf {
 
-// Brick types, as the `type` field holds them (a number, like every field).
-constexpr double kSingleHit = 0;
-constexpr double kDoubleHit = 1;
-constexpr double kIndestructible = 2;
-constexpr double kPortal = 3;
+// Brick types, as the `type` field and the level file hold them.
+constexpr int kSingleHit = 0;
+constexpr int kDoubleHit = 1;
+constexpr int kIndestructible = 2;
+constexpr int kPortal = 3;
 
 constexpr double kUnbreakableHp = 9999999;
 
@@ -23,11 +23,11 @@ class Brick : public BaseSolid {
   static constexpr Kind kKind{"obj_base_brick", &BaseSolid::kKind};
   const Kind& kind() const override { return kKind; }
 
-  double type = 1;
+  int type = 1;
   double col = 32768;
   BrickEffect effect = BrickEffect::None;
   double hp = 1;
-  double powerup = 0;
+  int powerup = 0;  // what it drops: 0 nothing, kStar, or a power-up (powerup.hpp)
   double dir = -1;
   double brickDecay = 1;
   double exhaustAngle = -90;

@@ -71,8 +71,8 @@ void Powerup::drawBody(Canvas& canvas) const {
   canvas.state() = kept;
 }
 
-const char* capsuleLetter(double type) {
-  switch (static_cast<int>(type)) {
+const char* capsuleLetter(int type) {
+  switch (type) {
     case kLasers:
       return "L";
     case kMultiball:

@@ -19,7 +19,7 @@ constexpr int kFireball = 9;
 
 // The mark on a falling capsule: L lasers, M multiball, S sticky bat, + and
 // - a longer and a shorter bat, < slower and > faster ball, F fireball.
-const char* capsuleLetter(double type);
+const char* capsuleLetter(int type);
 
 // A falling power-up (or a level's star), caught by the bat.
 class Powerup : public GameEntity {
@@ -27,7 +27,7 @@ class Powerup : public GameEntity {
   static constexpr Kind kKind{"obj_base_powerup", &GameEntity::kKind};
   const Kind& kind() const override { return kKind; }
 
-  double type = 1;
+  int type = kStar;  // kStar or one of the power-ups above
 
   void onCreate() override;
   void onUpdate() override;

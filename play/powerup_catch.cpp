@@ -127,7 +127,7 @@ void applyEffect(Powerup& p, int type, ControllerGame* controller, Note& nameLab
 }  // namespace
 
 void Powerup::catchBy() {
-  const int kind = static_cast<int>(type);
+  const int kind = type;
   const bool known = kind >= kStar && kind <= kFireball;
   ControllerGame* controller = screen().first<ControllerGame>();
   buzz(*this, kCatchBuzzMs);
