@@ -22,8 +22,6 @@ namespace bf {
 namespace {
 
 constexpr double kFieldLeft = 80;
-constexpr double kSliderX = 224;
-constexpr double kSliderYs[] = {1476, 1516, 1556};
 constexpr double kGridLineWidth = 2;
 constexpr double kTextOutline = 2;
 constexpr double kScoreX = 30, kLevelX = 630, kTextY = 30;
