@@ -185,6 +185,28 @@ TEST(LookTest, EveryWorldsPlayScreen) {
   expectPictureLike(contactSheet(worlds, 4), "worlds");
 }
 
+// Each world's title page, every world open, to see that its layers read as
+// one place behind the level frame too (the title drifts them further than
+// play slides them).
+TEST(LookTest, EveryWorldsTitlePage) {
+  test::GameFixture fixture;
+  std::string stars;
+  for (int level = 0; level < 64; ++level) stars += level == 0 ? "3" : ",3";
+  fixture.dir().write("data002", "[gamesave]\nlevel = 65\n");
+  fixture.dir().write("stars", "{\"stars\":[" + stars + "],\"scores\":{}}");
+  fixture.startAt(kRoomIntro);
+  fixture.game().run(60);
+  std::vector<Image> pages;
+  for (int world = 7; world >= 0; --world) {
+    pages.insert(
+        pages.begin(),
+        halfSize(halfSize(rasterize(fixture.game().canvas().calls(), fixture.game().fonts()))));
+    fixture.game().tap(90, 964);  // the backward arrow
+    fixture.game().run(40);
+  }
+  expectPictureLike(contactSheet(pages, 4), "worlds_title");
+}
+
 // A first-time player's start: the hint over the waiting ball.
 TEST(LookTest, ServeHint) {
   test::PlayScene scene(kShowcase, 3);
