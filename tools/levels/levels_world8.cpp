@@ -106,7 +106,7 @@ World world8() {
                    "yyyyyyyyyyyyyyyyyyyy",
                }},
               {"Crown",
-               4,
+               6,
                {
                    "yy......yyyy......yy",
                    "yyyy....yyyy....yyyy",
@@ -114,7 +114,7 @@ World world8() {
                    "YYYYYYYYYYYYYYYYYYYY",
                    "YY%%YYYY%%%%YYYY%%YY",
                    "yyyyyyyyyyyyyyyyyyyy",
-                   "##......####......##",
+                   "YY......####......YY",
                    "....................",
                    "..XX.....XX.....XX..",
                    "....................",
