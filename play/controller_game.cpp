@@ -16,7 +16,6 @@
 #include "shell/my_level_results.hpp"
 #include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
-#include "shell/world_backgrounds.hpp"
 
 namespace bf {
 
@@ -54,8 +53,6 @@ void ControllerGame::onCreate() {
   if (state.musicState == 1) state.music = s.audio.play("music_1", true);
   s.ads.preloadInterstitial();
   setLevelBackground(screen(), worldOf(levelFileNumber(state.levelNum, state.numLevels)));
-  // The next level may be in the next world: its backgrounds get ready now.
-  prepareWorldBackground(screen(), worldOf(levelFileNumber(state.levelNum + 1, state.numLevels)));
   particles.clear();
   const std::optional<std::string> error = createLevel(screen());
   resetPowerups(state);

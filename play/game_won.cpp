@@ -2,7 +2,9 @@
 
 #include "engine/canvas.hpp"
 #include "play/controller_game.hpp"
+#include "play/level.hpp"
 #include "play/level_end.hpp"
+#include "shell/world_backgrounds.hpp"
 #include "ui/easing.hpp"
 #include "ui/text_outline.hpp"
 
@@ -37,9 +39,13 @@ void useFont(Canvas& canvas, FontId font) {
 
 }  // namespace
 
+// While the panel shows, the next level's backgrounds get ready: it may be
+// in the next world.
 void GameWon::onCreate() {
   depth = -3000;
   setFrameTimer(0, kFallIn);
+  const GameState& state = gs();
+  prepareWorldBackground(screen(), worldOf(levelFileNumber(state.levelNum + 1, state.numLevels)));
 }
 
 // Each phase's end starts the next; the last has the results recorded.
