@@ -150,7 +150,12 @@ void PausePanel::drawOverlayEnd(Canvas& canvas) const {
   const GameState& state = gs();
   drawPanelButton(canvas, button(Action::Resume).box, "resume");
   drawPanelButton(canvas, button(Action::Restart).box, "restart");
-  drawPanelButton(canvas, button(Action::Levels).box, "levels");
+  // "levels" leads where the level came from: the title, My levels, or
+  // the editor for a test.
+  const char* leave = state.levelSource == LevelSource::TestPlay  ? "editor"
+                      : state.levelSource == LevelSource::MyLevel ? "my levels"
+                                                                  : "levels";
+  drawPanelButton(canvas, button(Action::Levels).box, leave);
   const Rect music = button(Action::Music).box, sound = button(Action::Sound).box;
   canvas.image({spriteNamed("spr_music_toggle"), static_cast<int>(state.musicState), music.left,
                 music.top, 1, 1, 0, kWhite, 1});

@@ -6,6 +6,7 @@
 #include "editor/button_undo.hpp"
 #include "play/brick.hpp"
 #include "play/level_end.hpp"
+#include "play/pause_panel.hpp"
 #include "shell/screens.hpp"
 #include "tests/editor/editor_scene.hpp"
 
@@ -77,6 +78,29 @@ TEST(EditorTestPlay, AnEmptyGridIsNotPlayed) {
   scene.game().step();
   EXPECT_EQ(scene.screen().name(), kRoomEditor);
   EXPECT_TRUE(scene.drew("Nothing to test: the grid is empty"));
+}
+
+// Once the ball is served the back key pauses, as in any level; the pause
+// panel's way out leads back to the editor.
+TEST(EditorTestPlay, ThePausePanelOfATestLeadsBackToTheEditor) {
+  EditorScene scene;
+  scene.put(400, 646, 0, kRed);
+  scene.put(200, 446, 0, kRed);
+  const std::string layout = scene.control().layoutText();
+  scene.tapButton(ButtonTest::kKind);
+  scene.game().step();
+  ASSERT_EQ(scene.screen().name(), kRoomMainGame);
+  scene.tap(480, 1400);  // the release serves
+  scene.game().run(30);
+  scene.game().key("back");
+  scene.game().run(2);
+  ASSERT_TRUE(scene.screen().exists<PausePanel>());
+  EXPECT_TRUE(scene.drew("editor"));
+  const Rect out = PausePanel::button(PausePanel::Action::Levels).box;
+  scene.tap((out.left + out.right) / 2, (out.top + out.bottom) / 2);
+  scene.game().step();
+  ASSERT_EQ(scene.screen().name(), kRoomEditor);
+  EXPECT_EQ(scene.control().layoutText(), layout);
 }
 
 }  // namespace
