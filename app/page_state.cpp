@@ -5,6 +5,7 @@
 #include "engine/runtime.hpp"
 #include "engine/services.hpp"
 #include "platform/headless/json_fields.hpp"
+#include "play/level_end.hpp"
 
 namespace bf {
 
@@ -27,6 +28,7 @@ std::string describeForPage(Runtime& runtime) {
   // The screen's own frames stand still while it is frozen (paused).
   out["screenFrame"] = runtime.screen().frame();
   out["paused"] = runtime.screen().frozen();
+  out["gameOver"] = runtime.screen().exists<GameOver>();
   out["ms"] = runtime.services().clock.ms();
   for (const char* name : kStateFields)
     if (state.contains(name)) out[name] = state[name];

@@ -81,6 +81,12 @@ export function checkExpectation(state, step, memory = {}) {
   if ("atLeast" in step && !(value >= step.atLeast)) {
     throw new Error(`${where}, expected at least ${step.atLeast}`);
   }
+  if ("oneOf" in step && !step.oneOf.some((v) => describe(v) === describe(value))) {
+    throw new Error(`${where}, expected one of ${describe(step.oneOf)}`);
+  }
+  if ("belowRemembered" in step && !(value < memory[step.belowRemembered])) {
+    throw new Error(`${where}, expected below "${step.belowRemembered}" (${describe(memory[step.belowRemembered])})`);
+  }
   if ("near" in step && !isNear(value, step.near, step.tolerance ?? 3)) {
     throw new Error(`${where}, expected within ${step.tolerance ?? 3} of ${describe(step.near)}`);
   }
@@ -362,6 +368,36 @@ export const STEPS = {
       },
       { file: step.file, text },
     );
+  },
+
+  // The canvas takes every touch: no pinch-zoom, double-tap zoom, text
+  // selection, pull-to-refresh or long-press menu.
+  async "expect-touch-guards"({ page }) {
+    const found = await page.evaluate(() => {
+      const canvas = document.getElementById("canvas");
+      const style = getComputedStyle(canvas);
+      const body = getComputedStyle(document.body);
+      const prevented = (type) => {
+        const event = new Event(type, { bubbles: true, cancelable: true });
+        canvas.dispatchEvent(event);
+        return event.defaultPrevented;
+      };
+      const viewport = document.querySelector('meta[name="viewport"]').content;
+      return {
+        touchAction: style.touchAction,
+        userSelect: style.userSelect || style.webkitUserSelect,
+        overscroll: body.overscrollBehaviorY,
+        noZoom: /user-scalable=no/.test(viewport),
+        contextmenu: prevented("contextmenu"),
+        selectstart: prevented("selectstart"),
+        dblclick: prevented("dblclick"),
+      };
+    });
+    const wanted = { touchAction: "none", userSelect: "none", overscroll: "none", noZoom: true,
+      contextmenu: true, selectstart: true, dblclick: true };
+    for (const [key, value] of Object.entries(wanted)) {
+      if (found[key] !== value) throw new Error(`${key} is ${describe(found[key])}, expected ${describe(value)}`);
+    }
   },
 
   // {"do": "visibility", "hidden": true}: as if the tab were switched away
