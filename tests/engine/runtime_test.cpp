@@ -83,7 +83,7 @@ class RuntimeTest : public ::testing::Test {
       rt.addScreen("a", [this](Screen& s) {
         if (layoutA) layoutA(s);
       });
-      rt.addScreen("b", [this](Screen& s) { s.spawn<Probe>(0, 0, "b1"); });
+      rt.addScreen("b", [](Screen& s) { s.spawn<Probe>(0, 0, "b1"); });
     };
     hooks.firstScreen = "a";
     options_ = options;
