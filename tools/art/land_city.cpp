@@ -105,7 +105,7 @@ void drawFarSkyline(ArtWriter& out) {
     eachCopy(c, building, [&](const Building& b) {
       fill(c,
            unite(roundedRect({b.left, b.top, b.left + b.width + 0.5f, kSceneH}, 0), roofOf(b, 4)),
-           vertical(800, 1400, {{0, hex(0x34437a)}, {1, hex(0x4a5a92)}}));
+           hex(0x3f4e86));
       drawWindows(c, b, 0, windows);
       if (b.roof == 3) drawBeacon(c, halo, {b.middle(), b.top - 40});
     });
@@ -120,19 +120,19 @@ void drawFarSkyline(ArtWriter& out) {
 void drawTowerBlocks(ArtWriter& out) {
   Artwork art = backdrop(9);
   Canvas& c = art.frame(0);
-  const WindowStyle glass{
-      7, 7, 0.5f, {hex(0x9fb6d8, 0.55f), hex(0x7f96bf, 0.5f), hex(0xa9c4e4, 0.45f)}};
+  // Flat panes, shaded with their wall, keep the layer small to ship.
+  const WindowStyle glass{7, 7, 0.5f, {hex(0x6d7ea2), hex(0x57678f), hex(0x66779b)}};
   for (const Building& building : skylineOf(70, 150, 1180, 860, 5, 112))
     eachCopy(c, building, [&](const Building& b) {
       const Building body{b.left + 3, b.width - 6, b.top, b.roof, b.seed};
       const Shape block = unite(roundedRect({body.left, b.top, body.left + body.width, kSceneH}, 0),
                                 roofOf(body, 6));
-      fill(c, block, vertical(840, 1500, {{0, hex(0x3a4672)}, {1, hex(0x252d52)}}));
+      fill(c, block, hex(0x303a62));
+      drawWindows(c, body, 6, glass);
       const float shadeFrom = body.left + body.width * 0.7f;
       fill(c, intersect(block, roundedRect({shadeFrom, 0, b.left + b.width, kSceneH}, 0)),
            hex(0x0e1330, 0.55f));
       fill(c, roundedRect({body.left, b.top, body.left + 3, kSceneH}, 0), hex(0x4a5a9a, 0.6f));
-      drawWindows(c, body, 6, glass);
       if (b.roof == 3) fill(c, circle({b.middle(), b.top - 60}, 2.2f), hex(0xe0483a));
     });
   writeTilingLayer(out, art);
