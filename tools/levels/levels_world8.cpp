@@ -151,8 +151,8 @@ World world8() {
                3,
                {
                    "....................",
-                   "......##RRRR##......",
-                   "..##RRrrrrrrrrRR##..",
+                   "......rrRRRRrr......",
+                   "..rrRRrrrrrrrrRRrr..",
                    "rrrrrrrrrrrrrrrrrrrr",
                    "rrrrrryyyyyyyyrrrrrr",
                    "RRRRyyyy%%%%yyyyRRRR",
