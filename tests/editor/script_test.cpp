@@ -34,8 +34,6 @@ std::string prepareScript(const TempDir& out) {
   return out.file("paint_save_load.script");
 }
 
-constexpr int kCyan = 16776960;      // red 0, green and blue 255
-constexpr int kDarkCyan = 15132160;  // (0, 230, 230)
 const char* const kSavedLevel =
     "{\"bricks\":[80,246,0,16776960,\"\",240,246,0,16776960,\"\",400,246,0,16776960,\"\","
     "400,646,1,15132160,\"UD\",800,1206,3,15132160,\"\"]}";

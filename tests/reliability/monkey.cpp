@@ -165,6 +165,9 @@ void Monkey::newPhase() {
   game().setAutoplay(rates_.autoplay);
   if (chance(0.015)) setSaves(!refused_);  // the disk fills or frees up mid-game
   tally_["phases"] += 1;
+  if (verbose_)
+    std::printf("frame %ld: new phase on %s, autoplay %s\n", frames(), screenName().c_str(),
+                rates_.autoplay ? "on" : "off");
 }
 
 void Monkey::frame() {
