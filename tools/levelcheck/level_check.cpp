@@ -89,9 +89,9 @@ std::vector<Attempt> playAll(const Options& o) {
   for (int j = 0; j < o.jobs; ++j)
     workers.emplace_back([&] {
       for (int k; (k = next++) < plays;) {
-        RunSpec spec{o.assets, o.firstLevel + k / (2 * o.seeds), k / 2 % o.seeds + 1,
+        LevelRun run{o.assets, o.firstLevel + k / (2 * o.seeds), k / 2 % o.seeds + 1,
                      k % 2 == 0 ? Bot::Perfect : Bot::Casual, o.frames};
-        results[static_cast<std::size_t>(k)] = playLevel(spec);
+        results[static_cast<std::size_t>(k)] = playLevel(run);
       }
     });
   for (auto& w : workers) w.join();

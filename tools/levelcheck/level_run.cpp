@@ -19,14 +19,14 @@ namespace {
 
 constexpr long kStarsAfterWin = 240;  // frames for the stars still falling at the win
 
-std::uint64_t gameSeed(const RunSpec& spec) {
-  return static_cast<std::uint64_t>(spec.seed) * 7919 + static_cast<std::uint64_t>(spec.level);
+std::uint64_t gameSeed(const LevelRun& run) {
+  return static_cast<std::uint64_t>(run.seed) * 7919 + static_cast<std::uint64_t>(run.level);
 }
 
-GameHooks hooksFor(const RunSpec& spec) {
+GameHooks hooksFor(const LevelRun& run) {
   GameHooks hooks = makeGameHooks();
-  if (spec.bot == Bot::Casual) {
-    auto casual = std::make_shared<CasualAutoplay>(gameSeed(spec) ^ 0xca5a1);
+  if (run.bot == Bot::Casual) {
+    auto casual = std::make_shared<CasualAutoplay>(gameSeed(run) ^ 0xca5a1);
     hooks.autoplay = [casual](Runtime& runtime, InputState& input) { (*casual)(runtime, input); };
   }
   return hooks;
@@ -36,26 +36,26 @@ GameHooks hooksFor(const RunSpec& spec) {
 
 // Each run has a data folder of its own, named for this process too, as
 // checks of other checkouts may run at the same time.
-Attempt playLevel(const RunSpec& spec) {
-  const char* who = spec.bot == Bot::Casual ? "casual" : "perfect";
+Attempt playLevel(const LevelRun& run) {
+  const char* who = run.bot == Bot::Casual ? "casual" : "perfect";
   const auto dir = std::filesystem::temp_directory_path() /
                    ("brickfall-levelcheck-" + std::to_string(::getpid()) + "-" + who + "-" +
-                    std::to_string(spec.level) + "-" + std::to_string(spec.seed));
+                    std::to_string(run.level) + "-" + std::to_string(run.seed));
   std::error_code ignored;
   std::filesystem::remove_all(dir, ignored);
   HeadlessOptions h;
   h.dataDir = dir.string();
-  h.assetsDir = spec.assetsDir;
-  h.seed = gameSeed(spec);
-  h.level = spec.level;
+  h.assetsDir = run.assetsDir;
+  h.seed = gameSeed(run);
+  h.level = run.level;
   h.draw = false;  // the checker looks at the game, never at the picture
   Attempt a;
   {
-    HeadlessGame game(h, hooksFor(spec));
+    HeadlessGame game(h, hooksFor(run));
     while (game.runtime().screen().name() != kRoomMainGame) game.step();
     game.setAutoplay(true);
     PocketTimer pockets;
-    long end = spec.frameLimit;
+    long end = run.frameLimit;
     for (long f = 0; f < end; ++f) {
       game.step();
       const Screen& screen = game.runtime().screen();

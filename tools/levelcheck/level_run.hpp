@@ -15,7 +15,7 @@ struct Attempt {
   long longestPocket = 0;  // frames without the ball touching the bat or a brick
 };
 
-struct RunSpec {
+struct LevelRun {
   std::string assetsDir;
   int level = 1;
   int seed = 1;
@@ -23,7 +23,7 @@ struct RunSpec {
   long frameLimit = 36000;
 };
 
-// Plays it in a data directory of its own; the same spec plays the same game.
-Attempt playLevel(const RunSpec& spec);
+// Plays it in a data directory of its own; the same run plays the same game.
+Attempt playLevel(const LevelRun& run);
 
 }  // namespace bf
