@@ -4,14 +4,12 @@
 //   node bench/web_cpu.mjs BUILD_DIR [SECONDS]
 // Prints "figure web/<name> <value>" lines; exits 77 when Chromium or
 // playwright-core (web/test, "npm ci") is missing.
-import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { withBrowser } from "./web_browser.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
-const webTest = join(here, "..", "web", "test");
-const CHROMIUM = process.env.BRICKFALL_CHROMIUM || "/usr/bin/chromium";
-const SKIP = 77;
 const LEAD_IN_MS = 5000;  // the start-up screen and the level's first second
 const TICKS = 100;  // clock ticks a second, as Linux reports them
 
@@ -49,29 +47,10 @@ function ticksByType(root) {
 async function main() {
   const buildDir = resolve(process.argv[2] || join(here, "..", "build", "web", "app"));
   const seconds = Number(process.argv[3] || 20);
-  if (!existsSync(join(buildDir, "index.html")) || !existsSync(CHROMIUM)) {
-    console.error("web cpu bench: no web build or no chromium");
-    process.exit(SKIP);
-  }
-  let chromium, StaticServer;
-  try {
-    ({ chromium } = await import(join(webTest, "node_modules", "playwright-core", "index.mjs")));
-    ({ StaticServer } = await import(join(webTest, "static-server.mjs")));
-  } catch (error) {
-    console.error(`web cpu bench: playwright-core is missing (npm ci in web/test): ${error.message}`);
-    process.exit(SKIP);
-  }
-  const server = new StaticServer(buildDir);
-  await server.start();
-  const browser = await chromium.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    args: ["--enable-unsafe-swiftshader", "--disable-background-networking", "--no-first-run"],
-  });
-  try {
+  await withBrowser("web cpu bench", buildDir, async (browser, url) => {
     const context = await browser.newContext({ viewport: { width: 480, height: 800 } });
     const page = await context.newPage();
-    await page.goto(`${server.url}?arg=--autoplay&arg=--level&arg=64`);
+    await page.goto(`${url}?arg=--autoplay&arg=--level&arg=64`);
     await page.waitForFunction(() => window.Module && window.Module.brickfallIsReady === true, null, {
       timeout: 60000,
     });
@@ -88,10 +67,7 @@ async function main() {
     console.log(`figure web/autoplay_gpu_cores ${cores("gpu-process").toFixed(3)}`);
     console.log(`figure web/autoplay_all_cores ${all.toFixed(3)}`);
     await context.close();
-  } finally {
-    await browser.close();
-    await server.stop();
-  }
+  });
 }
 
 main().catch((error) => {

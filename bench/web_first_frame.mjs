@@ -5,14 +5,11 @@
 // Each run is a fresh browser context (nothing cached). Prints
 // "figure <name> <value>" lines like the other benchmark programs; exits 77
 // when Chromium or playwright-core (web/test, "npm ci") is missing.
-import { existsSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { withBrowser } from "./web_browser.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
-const webTest = join(here, "..", "web", "test");
-const CHROMIUM = process.env.BRICKFALL_CHROMIUM || "/usr/bin/chromium";
-const SKIP = 77;
 const READY_TIMEOUT_MS = 60000;
 const SETTLE_MS = 1000;  // requests the page still makes just after its first frame
 
@@ -62,37 +59,10 @@ function median(values) {
 async function main() {
   const buildDir = resolve(process.argv[2] || join(here, "..", "build", "web", "app"));
   const runs = Number(process.argv[3] || 5);
-  if (!existsSync(join(buildDir, "index.html"))) {
-    console.error(`web bench: no web build in ${buildDir}`);
-    process.exit(SKIP);
-  }
-  if (!existsSync(CHROMIUM)) {
-    console.error(`web bench: chromium not installed (${CHROMIUM})`);
-    process.exit(SKIP);
-  }
-  let chromium;
-  let StaticServer;
-  try {
-    ({ chromium } = await import(join(webTest, "node_modules", "playwright-core", "index.mjs")));
-    ({ StaticServer } = await import(join(webTest, "static-server.mjs")));
-  } catch (error) {
-    console.error(`web bench: playwright-core is missing (npm ci in web/test): ${error.message}`);
-    process.exit(SKIP);
-  }
-  const server = new StaticServer(buildDir);
-  await server.start();
-  const browser = await chromium.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    args: ["--enable-unsafe-swiftshader", "--disable-background-networking", "--no-first-run"],
-  });
   const results = [];
-  try {
-    for (let i = 0; i < runs; ++i) results.push(await oneRun(browser, server.url));
-  } finally {
-    await browser.close();
-    await server.stop();
-  }
+  await withBrowser("web bench", buildDir, async (browser, url) => {
+    for (let i = 0; i < runs; ++i) results.push(await oneRun(browser, url));
+  });
   const firstFrames = results.map((r) => r.firstFrameMs);
   console.log(`figure web/first_frame_median_ms ${median(firstFrames).toFixed(1)}`);
   console.log(`figure web/first_frame_max_ms ${Math.max(...firstFrames).toFixed(1)}`);

@@ -98,9 +98,10 @@ export function checkExpectation(state, step, memory = {}) {
   }
 }
 
-// Share of the canvas's on-screen pixels that are not (nearly) black, taken
-// from a screenshot because a WebGL canvas cannot be read back between frames.
-async function litShare(page, png) {
+// How lit a screenshot is: the share of its pixels that are not (nearly)
+// black, and the rows in which every pixel is. Read from a screenshot because
+// a WebGL canvas cannot be read back between frames.
+async function lightOf(page, png) {
   return page.evaluate(async (base64) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
@@ -109,32 +110,19 @@ async function litShare(page, png) {
     context.drawImage(bitmap, 0, 0);
     const { data } = context.getImageData(0, 0, bitmap.width, bitmap.height);
     let lit = 0;
-    for (let i = 0; i < data.length; i += 4) {
-      if (Math.max(data[i], data[i + 1], data[i + 2]) > 16) ++lit;
-    }
-    return lit / (bitmap.width * bitmap.height);
-  }, png.toString("base64"));
-}
-
-// The rows of a screenshot in which every pixel is (nearly) black.
-async function blackRows(page, png) {
-  return page.evaluate(async (base64) => {
-    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext("2d");
-    context.drawImage(bitmap, 0, 0);
-    const { data } = context.getImageData(0, 0, bitmap.width, bitmap.height);
-    const black = [];
+    const blackRows = [];
     for (let y = 0; y < bitmap.height; ++y) {
-      let lit = false;
-      for (let x = 0; x < bitmap.width && !lit; ++x) {
+      let rowLit = false;
+      for (let x = 0; x < bitmap.width; ++x) {
         const i = (y * bitmap.width + x) * 4;
-        lit = Math.max(data[i], data[i + 1], data[i + 2]) > 16;
+        if (Math.max(data[i], data[i + 1], data[i + 2]) > 16) {
+          ++lit;
+          rowLit = true;
+        }
       }
-      if (!lit) black.push(y);
+      if (!rowLit) blackRows.push(y);
     }
-    return black;
+    return { litShare: lit / (bitmap.width * bitmap.height), blackRows };
   }, png.toString("base64"));
 }
 
@@ -257,7 +245,7 @@ export const STEPS = {
 
   // {"do": "expect-not-blank", "minShare": 0.02}
   async "expect-not-blank"({ page }, step) {
-    const share = await litShare(page, await page.locator("#canvas").screenshot());
+    const share = (await lightOf(page, await page.locator("#canvas").screenshot())).litShare;
     const minShare = step.minShare ?? 0.02;
     if (share < minShare) {
       throw new Error(`only ${(share * 100).toFixed(2)}% of the canvas is lit (want ${minShare * 100}%)`);
@@ -271,7 +259,7 @@ export const STEPS = {
   // No row of the page's screenshot is plain black: the world's backdrop
   // and frame reach every edge of a screen of any shape.
   async "expect-no-black-rows"({ page }) {
-    const rows = await blackRows(page, await page.screenshot());
+    const rows = (await lightOf(page, await page.screenshot())).blackRows;
     if (rows.length) {
       throw new Error(`${rows.length} rows are plain black (first ${rows[0]}, last ${rows.at(-1)})`);
     }
