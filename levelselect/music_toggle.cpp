@@ -17,13 +17,12 @@ void MusicToggle::onUpdate() {
 
 void MusicToggle::onPointerReleasedOn() {
   GameState& state = gs();
-  state.musicState = 1 - state.musicState;
+  state.musicState = !state.musicState;
   playSound("menu_click");
   saveIni(services(), state);
   Audio& audio = services().audio;
-  if (state.musicState == 0 && audio.exists(state.music)) audio.stop(state.music);
-  if (state.musicState == 1 && !audio.exists(state.music))
-    state.music = audio.play("music_2", true);
+  if (!state.musicState && audio.exists(state.music)) audio.stop(state.music);
+  if (state.musicState && !audio.exists(state.music)) state.music = audio.play("music_2", true);
 }
 
 void MusicToggle::drawShadow(Canvas& canvas) const {

@@ -17,7 +17,7 @@ void SoundToggle::onUpdate() {
 
 void SoundToggle::onPointerReleasedOn() {
   GameState& state = gs();
-  state.audioState = 1 - state.audioState;
+  state.audioState = !state.audioState;
   playSound("menu_click");  // heard only when just switched on
   saveIni(services(), state);
 }

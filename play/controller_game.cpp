@@ -50,7 +50,7 @@ void ControllerGame::onCreate() {
   GameState& state = gs();
   Services& s = services();
   state.difficultyStartTime = ms();
-  if (state.musicState == 1) state.music = s.audio.play("music_1", true);
+  if (state.musicState) state.music = s.audio.play("music_1", true);
   s.ads.preloadInterstitial();
   setLevelBackground(screen(), worldOf(levelFileNumber(state.levelNum, state.numLevels)));
   particles.clear();

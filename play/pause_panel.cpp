@@ -114,23 +114,23 @@ void PausePanel::act(Action action) {
       rt().gotoScreen(screenAfterLevel(state));  // nothing is recorded
       return;
     case Action::Music:
-      state.musicState = 1 - state.musicState;
-      if (state.musicState == 0 && s.audio.exists(state.music)) s.audio.stop(state.music);
-      if (state.musicState == 1 && !s.audio.exists(state.music))
+      state.musicState = !state.musicState;
+      if (!state.musicState && s.audio.exists(state.music)) s.audio.stop(state.music);
+      if (state.musicState && !s.audio.exists(state.music))
         state.music = s.audio.play("music_1", true);
       break;
     case Action::Sound:
-      state.audioState = 1 - state.audioState;
+      state.audioState = !state.audioState;
       break;
     case Action::Vibration:
-      state.vibration = 1 - state.vibration;
-      if (state.vibration == 1) buzz(*this, kCatchBuzzMs);  // feel what it does
+      state.vibration = !state.vibration;
+      if (state.vibration) buzz(*this, kCatchBuzzMs);  // feel what it does
       break;
     case Action::Motion:
       state.reducedMotion = reducedMotion(*this) ? 0 : 1;
       break;
     case Action::BrickMarks:
-      state.brickMarks = 1 - state.brickMarks;
+      state.brickMarks = !state.brickMarks;
       break;
   }
   playSound("menu_click");
@@ -161,8 +161,7 @@ void PausePanel::drawOverlayEnd(Canvas& canvas) const {
                 music.top, 1, 1, 0, kWhite, 1});
   canvas.image({spriteNamed("spr_sound_toggle"), static_cast<int>(state.audioState), sound.left,
                 sound.top, 1, 1, 0, kWhite, 1});
-  const bool buzzes = state.vibration == 1, calm = reducedMotion(*this),
-             marks = state.brickMarks == 1;
+  const bool buzzes = state.vibration, calm = reducedMotion(*this), marks = state.brickMarks;
   drawPanelButton(canvas, button(Action::Vibration).box, onOff("vibration", buzzes), buzzes);
   drawPanelButton(canvas, button(Action::Motion).box, onOff("reduced motion", calm), calm);
   drawPanelButton(canvas, button(Action::BrickMarks).box, onOff("brick marks", marks), marks);

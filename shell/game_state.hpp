@@ -42,13 +42,13 @@ struct KeptProgress {
   double levelReached = 1;
   double starsCount = 0;
   double rateMeCount = 0;
-  double audioState = 1;
-  double musicState = 1;
+  bool audioState = true;
+  bool musicState = true;
   std::string stars;
 };
 
-// The record that outlives screens. Field names are the game's own; numbers
-// are reals and flags 0 or 1, as everywhere in the game.
+// The record that outlives screens. Field names are the game's own; the dump
+// and the save files write flags as 0 or 1.
 class GameState : public AppState {
  public:
   explicit GameState(GameConfig config) : config(std::move(config)) {}
@@ -66,16 +66,16 @@ class GameState : public AppState {
   std::vector<Destination> destinations;
 
   // Audio and the rate prompt.
-  double audioState = 1;
-  double musicState = 1;
+  bool audioState = true;
+  bool musicState = true;
   double rateMeCount = 0;
   SoundHandle music = kNoSound;
 
   // Comfort settings, kept in the settings file with the audio switches.
-  double vibration = 1;       // a short buzz on losing the ball and on a catch
-  double reducedMotion = -1;  // 1 calm, 0 full, -1 as the device prefers
-  double brickMarks = 0;      // brick types told apart by marks, not colour alone
-  double serves = 0;          // serves made, up to a few: the first-time hint
+  bool vibration = true;    // a short buzz on losing the ball and on a catch
+  int reducedMotion = -1;   // 1 calm, 0 full, -1 as the device prefers
+  bool brickMarks = false;  // brick types told apart by marks, not colour alone
+  double serves = 0;        // serves made, up to a few: the first-time hint
 
   // Per-level play state.
   double brickCount = 0;

@@ -73,13 +73,13 @@ double levelInRange(double level) {
   return std::clamp(std::floor(level), 1.0, kNumLevels + 1.0);
 }
 
-double flag(double value) {
-  return value == 0 ? 0 : 1;
+bool flag(double value) {
+  return value != 0;
 }
 
 // -1 follows the device, 0 and 1 are the player's own choice.
-double choice(double value) {
-  if (value == 0 || value == 1) return value;
+int choice(double value) {
+  if (value == 0 || value == 1) return static_cast<int>(value);
   return -1;
 }
 

@@ -145,28 +145,28 @@ TEST(Pause, SettingsSwitchAndAreSaved) {
   struct Case {
     Action action;
     const char* key;
-    double GameState::*field;
-    double before, after;
+    int (*field)(const GameState&);
+    int before, after;
   };
   const Case cases[] = {
-      {Action::Music, "musicState", &GameState::musicState, 1, 0},
-      {Action::Sound, "audiostate", &GameState::audioState, 1, 0},
-      {Action::Vibration, "vibration", &GameState::vibration, 1, 0},
-      {Action::Motion, "reducedmotion", &GameState::reducedMotion, -1, 1},
-      {Action::BrickMarks, "brickmarks", &GameState::brickMarks, 0, 1},
+      {Action::Music, "musicState", [](const GameState& s) { return int(s.musicState); }, 1, 0},
+      {Action::Sound, "audiostate", [](const GameState& s) { return int(s.audioState); }, 1, 0},
+      {Action::Vibration, "vibration", [](const GameState& s) { return int(s.vibration); }, 1, 0},
+      {Action::Motion, "reducedmotion", [](const GameState& s) { return s.reducedMotion; }, -1, 1},
+      {Action::BrickMarks, "brickmarks", [](const GameState& s) { return int(s.brickMarks); }, 0,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     PlayScene scene(kThreeBricks);
     scene.game().key("back");
     scene.game().step();
-    EXPECT_EQ(scene.state().*c.field, c.before);
+    EXPECT_EQ(c.field(scene.state()), c.before);
     tapButton(scene, c.action);
-    EXPECT_EQ(scene.state().*c.field, c.after);
+    EXPECT_EQ(c.field(scene.state()), c.after);
     EXPECT_TRUE(paused(scene)) << "a setting keeps the panel up";
     const std::string saved = scene.fixture.dir().read("data002");
-    EXPECT_NE(saved.find(std::string(c.key) + " = " + std::to_string(int(c.after))),
-              std::string::npos)
+    EXPECT_NE(saved.find(std::string(c.key) + " = " + std::to_string(c.after)), std::string::npos)
         << saved;
   }
 }
