@@ -58,11 +58,11 @@ void ControllerIntro::resetLevelTabs() {
   const int worlds = static_cast<int>(gs().destinations.size());
   if (levelOffset >= worlds) levelOffset = worlds - 1;
   if (levelOffset < 0) levelOffset = 0;
-  const int page = static_cast<int>(levelOffset);
+  const int page = levelOffset;
   const double needed = threshold(page);
   if (gs().lastStarsCount.value_or(0) < needed) {
     for (LevelTab* tab : tabs) tab->visible = false;
-    destinationUnlocked = needed;
+    destinationUnlocked = static_cast<int>(needed);
     return;
   }
   const StarsDocument shown = StarsDocument::decodeOrEmpty(gs().lastStars.value_or(""));
@@ -108,7 +108,7 @@ void ControllerIntro::showPage() {
   for (auto* arrow : screen().all<ForwardDestination>())
     arrow->visible = levelOffset != kNumWorlds - 1;
   if (destinationUnlocked == 0)
-    setLevelBackground(screen(), static_cast<int>(levelOffset));
+    setLevelBackground(screen(), levelOffset);
   else
     screen().backgrounds()[3].image = spriteNamed("bg_0");
 }

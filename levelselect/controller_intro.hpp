@@ -20,9 +20,9 @@ class ControllerIntro : public GameEntity {
   const Kind& kind() const override { return kKind; }
 
   // The title record.
-  double levelOffset = 0;  // the world shown, 0..7
+  int levelOffset = 0;  // the world shown, 0..7
   std::array<LevelTab*, kTabs> tabs{};
-  double destinationUnlocked = 0;  // 0 while the page is open, else its threshold
+  int destinationUnlocked = 0;  // 0 while the page is open, else its threshold
   double bgx = 0;
   double bgdir = 0.2;
   double levelTargetStars = 0;

@@ -72,7 +72,7 @@ void ControllerIntro::gotoNextHighestLevel() {
 void ControllerIntro::checkStars() {
   const StarsDocument last = decoded(gs().lastStars.value_or(""));
   const StarsDocument now = decoded(gs().stars);
-  for (int j = static_cast<int>(levelOffset) * kLevelsPerWorld; j < StarsDocument::kEntries; ++j) {
+  for (int j = levelOffset * kLevelsPerWorld; j < StarsDocument::kEntries; ++j) {
     if (last.stars[j] < now.stars[j]) {
       levelToAddStars = j;
       levelCurrStars = last.stars[j];
@@ -132,7 +132,7 @@ void ControllerIntro::newLevelStep() {
     setFrameTimer(kUnlockStep, kBeforeUnlock);
     return;
   }
-  levelOffset = std::floor((state.levelReached - 1) / kLevelsPerWorld);
+  levelOffset = static_cast<int>(std::floor((state.levelReached - 1) / kLevelsPerWorld));
   resetLevelTabs();
   if (state.levelReached >= 1 && state.levelReached <= state.numLevels) {
     LevelTab& tab = *tabs[static_cast<int>(state.levelReached - 1) % kTabs];
