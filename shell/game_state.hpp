@@ -75,15 +75,15 @@ class GameState : public AppState {
   bool vibration = true;    // a short buzz on losing the ball and on a catch
   int reducedMotion = -1;   // 1 calm, 0 full, -1 as the device prefers
   bool brickMarks = false;  // brick types told apart by marks, not colour alone
-  double serves = 0;        // serves made, up to a few: the first-time hint
+  int serves = 0;           // serves made, up to a few: the first-time hint
 
   // Per-level play state.
-  double brickCount = 0;
+  int brickCount = 0;
   double lasers = 0;
   double laserRefresh = 0;
   double ballTimer = 0;
   double fireballTimer = 0;
-  double stickyCount = 0;
+  int stickyCount = 0;
   double batSize = 2;
   double ballSpeed = 2;
   double difficultyStartTime = 0;

@@ -84,8 +84,8 @@ int choice(double value) {
 }
 
 // Only the first few serves matter (the hint), and a count cannot be negative.
-double serveCount(double value) {
-  return std::clamp(std::floor(value), 0.0, 1000.0);
+int serveCount(double value) {
+  return static_cast<int>(std::clamp(std::floor(value), 0.0, 1000.0));
 }
 
 void readSettings(Services& services, GameState& state) {

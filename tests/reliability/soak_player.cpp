@@ -284,7 +284,7 @@ void SoakPlayer::autoplayToTheEnd() {
 
 // What is left of a level the bot could not finish, for the log.
 void SoakPlayer::describeStuckLevel() {
-  std::printf("level %.0f not finished after %ld frames; brickCount %.0f\n", state().levelNum,
+  std::printf("level %.0f not finished after %ld frames; brickCount %d\n", state().levelNum,
               kLevelLimit, state().brickCount);
   for (const Brick* brick : screen().all<Brick>())
     if (brick->countable() || brick->hidden())
