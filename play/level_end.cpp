@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "play/ball.hpp"
 #include "play/controller_game.hpp"
@@ -12,6 +11,7 @@
 #include "shell/save.hpp"
 #include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
+#include "ui/number_text.hpp"
 
 namespace bf {
 
@@ -26,12 +26,7 @@ GameState& stateOf(Screen& screen) {
 
 // "Level 12": the action of the level's analytics events.
 std::string levelAction(double levelNum) {
-  char buf[48];
-  if (levelNum == std::floor(levelNum))
-    std::snprintf(buf, sizeof buf, "Level %.0f", levelNum);
-  else
-    std::snprintf(buf, sizeof buf, "Level %.2f", levelNum);
-  return buf;
+  return "Level " + numberText(levelNum);
 }
 
 }  // namespace
