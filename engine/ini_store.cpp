@@ -14,8 +14,22 @@ namespace bf {
 
 namespace {
 
+// A byte order mark counts as blank at the start of any line, not only the
+// file's first: files joined together keep one in the middle, and a key that
+// began with one would lose it when the file is written and read again.
+std::string_view trimStart(std::string_view s) {
+  for (;;) {
+    if (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+      s.remove_prefix(1);
+    else if (withoutByteOrderMark(s).size() != s.size())
+      s = withoutByteOrderMark(s);
+    else
+      return s;
+  }
+}
+
 std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  s = trimStart(s);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
     s.remove_suffix(1);
   return s;
@@ -24,7 +38,6 @@ std::string_view trim(std::string_view s) {
 }  // namespace
 
 IniDocument IniDocument::parse(std::string_view text) {
-  text = withoutByteOrderMark(text);
   IniDocument doc;
   std::string current;
   // What has been seen so far, so that a file of many lines reads in
@@ -59,7 +72,9 @@ std::string IniDocument::text() const {
   std::string out;
   for (const Section& s : sections_) {
     if (!out.empty()) out += '\n';
-    if (!s.name.empty()) out += "[" + s.name + "]\n";
+    // Keys without a section are written under "[]" unless they come first,
+    // so that they never join the section written before them.
+    if (!s.name.empty() || !out.empty()) out += "[" + s.name + "]\n";
     for (const auto& [key, value] : s.entries) out += key + " = " + value + "\n";
   }
   return out;
