@@ -19,7 +19,7 @@ namespace bf {
 
 GameHooks makeGameHooks() {
   GameHooks hooks;
-  hooks.makeState = [](const std::string& assetsDir, Log& log, double level) {
+  hooks.makeState = [](const std::string& assetsDir, Log& log, int level) {
     auto state = std::make_unique<GameState>(loadGameConfig(assetsDir, log));
     state->launchLevel = level;
     return std::unique_ptr<AppState>(std::move(state));

@@ -20,7 +20,7 @@ struct AppOptions {
   std::string scriptPath;
   std::optional<std::uint64_t> seed;
   long frames = -1;
-  double level = 0;
+  int level = 0;
   DeviceKind device = DeviceKind::Desktop;
   int windowWidth = 0, windowHeight = 0;
   bool autoplay = false;

@@ -56,7 +56,7 @@ void ButtonSave::onPointerHeldOn() {
   // The layout is taken as it stands when the button is pressed.
   std::string text = control->layoutText();
   Runtime& runtime = rt();
-  services().prompt.ask(kSaveCaption, std::to_string(static_cast<int>(gs().levelNum)),
+  services().prompt.ask(kSaveCaption, std::to_string(gs().levelNum),
                         [&runtime, text = std::move(text)](std::optional<std::string> answer) {
                           if (!answer) return;  // cancelled: nothing is written
                           if (EditorControl* c = runtime.screen().first<EditorControl>())

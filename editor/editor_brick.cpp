@@ -34,7 +34,7 @@ void EditorBrick::onPointerPressedOn() {
   if (control == nullptr) return;
   // A brick left under a button (from a file) does not take the button's taps.
   if (control->buttonAt(rt().input().x, rt().input().y)) return;
-  const int tool = static_cast<int>(gs().brickIndex);
+  const int tool = gs().brickIndex;
   if (tool == kToolEraser) return;  // the controller erases under the pointer
   if (paintsBricks(tool)) {
     if (gs().dragging) return;  // one brick at a time, even where loaded bricks overlap

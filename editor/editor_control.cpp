@@ -290,7 +290,7 @@ std::string EditorControl::notice() const {
 void EditorControl::onPointerHeld() {
   const InputState& in = rt().input();
   if (gs().brickIndex == kToolEraser) erase(in.x, in.y);
-  if (gs().dragging || !paintsBricks(static_cast<int>(gs().brickIndex))) return;
+  if (gs().dragging || !paintsBricks(gs().brickIndex)) return;
   if (!inPaintArea(in.x, in.y)) return;
   paint(snapX(in.x), snapY(in.y));
   rescore();
@@ -311,8 +311,7 @@ void EditorControl::erase(double px, double py) {
 
 void EditorControl::paint(double bx, double by) {
   if (!spotFree(bx, by)) return;
-  addBrick({bx, by, static_cast<int>(gs().brickIndex), static_cast<double>(sliderColour()),
-            BrickEffect::None});
+  addBrick({bx, by, gs().brickIndex, static_cast<double>(sliderColour()), BrickEffect::None});
 }
 
 bool EditorControl::spotFree(double bx, double by) const {

@@ -3,7 +3,7 @@
 namespace bf {
 
 GameHost::GameHost(const Services& services, const GameHooks& hooks, const std::string& assetsDir,
-                   double level)
+                   int level)
     : services_(services), hooks_(hooks) {
   state_ = hooks_.makeState(assetsDir, services_.log, level);
   runtime_ = std::make_unique<Runtime>(services_, *state_);

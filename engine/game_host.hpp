@@ -13,7 +13,7 @@ class Log;
 
 // What a host needs of the game, so that hosts know nothing of it.
 struct GameHooks {
-  std::function<std::unique_ptr<AppState>(const std::string& assetsDir, Log& log, double level)>
+  std::function<std::unique_ptr<AppState>(const std::string& assetsDir, Log& log, int level)>
       makeState;
   std::function<void(Runtime&)> addScreens;
   std::string firstScreen;
@@ -28,7 +28,7 @@ class GameHost {
  public:
   // With a level, start-up leads straight into it.
   GameHost(const Services& services, const GameHooks& hooks, const std::string& assetsDir,
-           double level);
+           int level);
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;

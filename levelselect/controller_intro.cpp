@@ -44,7 +44,7 @@ void ControllerIntro::onCreate() {
   showPage();  // so that the first frame already has its arrows and background
 }
 
-double ControllerIntro::threshold(int world) const {
+int ControllerIntro::threshold(int world) const {
   return gs().destinations.at(world).stars;
 }
 
@@ -59,10 +59,10 @@ void ControllerIntro::resetLevelTabs() {
   if (levelOffset >= worlds) levelOffset = worlds - 1;
   if (levelOffset < 0) levelOffset = 0;
   const int page = levelOffset;
-  const double needed = threshold(page);
+  const int needed = threshold(page);
   if (gs().lastStarsCount.value_or(0) < needed) {
     for (LevelTab* tab : tabs) tab->visible = false;
-    destinationUnlocked = static_cast<int>(needed);
+    destinationUnlocked = needed;
     return;
   }
   const StarsDocument shown = StarsDocument::decodeOrEmpty(gs().lastStars.value_or(""));
@@ -70,7 +70,7 @@ void ControllerIntro::resetLevelTabs() {
     LevelTab& tab = *tabs[k];
     tab.visible = true;
     tab.level = page * kLevelsPerWorld + k + 1;
-    tab.stars = shown.stars[static_cast<std::size_t>(tab.level - 1)];
+    tab.stars = static_cast<int>(shown.stars[static_cast<std::size_t>(tab.level - 1)]);
   }
   destinationUnlocked = 0;
 }
@@ -146,7 +146,7 @@ void ControllerIntro::drawLockedPage(Canvas& canvas) const {
                          "Get more stars#to unlock#this destination");
   canvas.image({spriteNamed("spr_star_big"), 0, 480, 1000, 1, 1, 0, kWhite, 1});
   state.colour = kWhite;
-  const double stillNeeded = std::max(0.0, destinationUnlocked - gs().starsCount);
+  const int stillNeeded = std::max(0, destinationUnlocked - gs().starsCount);
   draw_text_outline(canvas, 480, 1000, kOutline, numberText(stillNeeded));
 }
 

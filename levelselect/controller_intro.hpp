@@ -25,9 +25,11 @@ class ControllerIntro : public GameEntity {
   int destinationUnlocked = 0;  // 0 while the page is open, else its threshold
   double bgx = 0;
   double bgdir = 0.2;
-  double levelTargetStars = 0;
-  double levelToAddStars = 0;
-  double levelCurrStars = 0;
+  // The reveal's stars: the level they go to (its entry in the stars
+  // document), how many it had, and how many it has now.
+  int levelTargetStars = 0;
+  int levelToAddStars = 0;
+  int levelCurrStars = 0;
 
   void onCreate() override;
   void onTimer(int index) override;
@@ -47,7 +49,7 @@ class ControllerIntro : public GameEntity {
   // starts the reveal.
   void checkStars();
 
-  double threshold(int world) const;
+  int threshold(int world) const;
 
  private:
   void takeFirstLoadSnapshot();

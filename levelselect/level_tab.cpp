@@ -74,7 +74,7 @@ void LevelTab::drawOpen(Canvas& canvas) const {
   canvas.state().colour = kWhite;
   draw_text_outline(canvas, x + kNumberX, y + kNumberY, 2, numberText(level));
   const Sprite* star = spriteNamed("spr_star");
-  for (int i = 0; i < static_cast<int>(stars) && i < 3; ++i)
+  for (int i = 0; i < stars && i < 3; ++i)
     canvas.image({star, 0, x + starX(i), y + kStarY, scales[i], scales[i], 0, kWhite, 1});
 }
 

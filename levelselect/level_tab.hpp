@@ -17,8 +17,8 @@ class LevelTab : public GameEntity {
   static constexpr double kPoppedDepth = -100;  // over its neighbours while enlarged
   const Kind& kind() const override { return kKind; }
 
-  double level = 1;
-  double stars = 0;
+  int level = 1;
+  int stars = 0;
   double scale = 1;
   std::array<double, 3> scales{1, 1, 1};
 

@@ -13,7 +13,7 @@ class MyLevelRow : public GameEntity {
   static constexpr double kWidth = 700, kHeight = 120;
   const Kind& kind() const override { return kKind; }
 
-  double level = 0;  // 0: an empty line, hidden
+  int level = 0;  // 0: an empty line, hidden
   double stars = 0;
   double best = 0;
 

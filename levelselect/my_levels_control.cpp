@@ -25,8 +25,8 @@ void MyLevelsControl::onCreate() {
   for (int k = 0; k < kRowsPerPage; ++k)
     screen().spawn<MyLevelRow>(kRowX, kFirstRowY + kRowPitch * k);
   // Back from playing one, the page holding it is shown.
-  const auto played = std::find(levels.begin(), levels.end(), static_cast<int>(gs().levelNum));
-  page = played == levels.end() ? 0 : (played - levels.begin()) / kRowsPerPage;
+  const auto played = std::find(levels.begin(), levels.end(), gs().levelNum);
+  page = played == levels.end() ? 0 : static_cast<int>(played - levels.begin()) / kRowsPerPage;
   showPage();
 }
 
@@ -35,14 +35,14 @@ int MyLevelsControl::pages() const {
 }
 
 void MyLevelsControl::turnPage(int delta) {
-  page = std::clamp(page + delta, 0.0, static_cast<double>(pages() - 1));
+  page = std::clamp(page + delta, 0, pages() - 1);
   showPage();
 }
 
 void MyLevelsControl::showPage() {
   const std::vector<MyLevelRow*> rows = screen().all<MyLevelRow>();
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    const std::size_t at = static_cast<std::size_t>(page) * kRowsPerPage + k;
+    const std::size_t at = static_cast<std::size_t>(page * kRowsPerPage + k);
     MyLevelRow& row = *rows[k];
     row.level = at < levels.size() ? levels[at] : 0;
     row.visible = row.level > 0;
@@ -71,9 +71,8 @@ void MyLevelsControl::drawOverlay(Canvas& canvas) const {
                       "No levels yet: make one in the editor and save it");
     return;
   }
-  draw_text_outline(
-      canvas, Canvas::kWidth / 2, 190, 2,
-      "Page " + std::to_string(static_cast<int>(page) + 1) + " of " + std::to_string(pages()));
+  draw_text_outline(canvas, Canvas::kWidth / 2, 190, 2,
+                    "Page " + std::to_string(page + 1) + " of " + std::to_string(pages()));
 }
 
 void MyLevelsControl::describe(Fields& out) const {

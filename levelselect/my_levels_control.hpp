@@ -16,7 +16,7 @@ class MyLevelsControl : public GameEntity {
   const Kind& kind() const override { return kKind; }
 
   std::vector<int> levels;  // the numbers of My levels, smallest first
-  double page = 0;
+  int page = 0;
 
   void onCreate() override;
   void onUpdate() override;

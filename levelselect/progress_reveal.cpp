@@ -45,26 +45,25 @@ void ControllerIntro::compareProgress() {
   GameState& state = gs();
   const StarsDocument now = decoded(state.stars);
   const StarsDocument last = decoded(state.lastStars.value_or(""));
-  double sumNow = 0, sumLast = 0;
+  double sumNow = 0, sumLast = 0;  // whole numbers: the document keeps whole stars
   for (int i = 0; i < StarsDocument::kEntries; ++i) {
     if (now.stars[i] > last.stars[i]) {
-      levelTargetStars = now.stars[i];
+      levelTargetStars = static_cast<int>(now.stars[i]);
       levelToAddStars = i;
-      levelCurrStars = last.stars[i];
+      levelCurrStars = static_cast<int>(last.stars[i]);
     }
     sumNow += now.stars[i];
     sumLast += last.stars[i];
   }
-  state.lastStarsCount = sumLast;
-  state.starsCount = sumNow;
+  state.lastStarsCount = static_cast<int>(sumLast);
+  state.starsCount = static_cast<int>(sumNow);
 }
 
 void ControllerIntro::gotoNextHighestLevel() {
-  const double lastCount = gs().lastStarsCount.value_or(0);
-  int page = static_cast<int>(std::floor((gs().levelReached - 1) / kLevelsPerWorld));
-  page = std::clamp(page, 0, kNumWorlds - 1);
-  while (page > 0 && threshold(page) > lastCount) --page;
+  const int lastCount = gs().lastStarsCount.value_or(0);
+  const int page = std::clamp(worldOf(gs().levelReached), 0, kNumWorlds - 1);
   levelOffset = page;
+  while (levelOffset > 0 && threshold(levelOffset) > lastCount) --levelOffset;
   resetLevelTabs();
   checkStars();
 }
@@ -75,8 +74,8 @@ void ControllerIntro::checkStars() {
   for (int j = levelOffset * kLevelsPerWorld; j < StarsDocument::kEntries; ++j) {
     if (last.stars[j] < now.stars[j]) {
       levelToAddStars = j;
-      levelCurrStars = last.stars[j];
-      levelTargetStars = now.stars[j];
+      levelCurrStars = static_cast<int>(last.stars[j]);
+      levelTargetStars = static_cast<int>(now.stars[j]);
       break;
     }
   }
@@ -115,13 +114,12 @@ void ControllerIntro::starStep() {
     return;
   }
   playSound("star_sfx");
-  const int index = static_cast<int>(levelToAddStars);
+  const int index = levelToAddStars;
   levelOffset = index / kLevelsPerWorld;
   resetLevelTabs();
   LevelTab& tab = *tabs[index % kTabs];
-  const int star = static_cast<int>(levelCurrStars);
   tab.stars = levelCurrStars + 1;
-  tab.scales[star] = kPopScale;
+  tab.scales[levelCurrStars] = kPopScale;
   levelCurrStars += 1;
   setFrameTimer(kStarStep, kBetweenStars);
 }
@@ -132,10 +130,10 @@ void ControllerIntro::newLevelStep() {
     setFrameTimer(kUnlockStep, kBeforeUnlock);
     return;
   }
-  levelOffset = static_cast<int>(std::floor((state.levelReached - 1) / kLevelsPerWorld));
+  levelOffset = worldOf(state.levelReached);
   resetLevelTabs();
   if (state.levelReached >= 1 && state.levelReached <= state.numLevels) {
-    LevelTab& tab = *tabs[static_cast<int>(state.levelReached - 1) % kTabs];
+    LevelTab& tab = *tabs[(state.levelReached - 1) % kTabs];
     tab.depth = LevelTab::kPoppedDepth;
     tab.scale = kPopScale;
   }
@@ -144,8 +142,8 @@ void ControllerIntro::newLevelStep() {
 }
 
 void ControllerIntro::unlockStep() {
-  const double last = gs().lastStarsCount.value_or(0);
-  const double now = gs().starsCount;
+  const int last = gs().lastStarsCount.value_or(0);
+  const int now = gs().starsCount;
   for (int i = 0; i < static_cast<int>(gs().destinations.size()); ++i) {
     if (last < threshold(i) && threshold(i) <= now) {
       levelOffset = i;

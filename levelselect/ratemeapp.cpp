@@ -47,7 +47,7 @@ void RateMeApp::drawShadow(Canvas& canvas) const {
                     services().device.touch() ? "Tap to rate" : "Click to rate");
 }
 
-void answerRatePrompt(GameEntity& button, double rateMeCount) {
+void answerRatePrompt(GameEntity& button, int rateMeCount) {
   button.gs().rateMeCount = rateMeCount;
   saveIni(button.services(), button.gs());
   for (RateMeApp* prompt : button.screen().all<RateMeApp>()) prompt->remove();

@@ -20,6 +20,6 @@ class RateMeApp : public GameEntity {
 };
 
 // Ends the prompt and the buttons; `rateMeCount` is what the answer leaves.
-void answerRatePrompt(GameEntity& button, double rateMeCount);
+void answerRatePrompt(GameEntity& button, int rateMeCount);
 
 }  // namespace bf

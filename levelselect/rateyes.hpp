@@ -9,7 +9,7 @@ namespace bf {
 class RateYes : public GameEntity {
  public:
   static constexpr Kind kKind{"obj_rateyes", &GameEntity::kKind};
-  static constexpr double kRated = -10000000;  // far below the prompt's count
+  static constexpr int kRated = -10000000;  // far below the prompt's count
   const Kind& kind() const override { return kKind; }
 
   void onCreate() override;

@@ -26,7 +26,7 @@ namespace {
 double storedBest(Services& services, const GameState& state) {
   if (state.levelSource == LevelSource::TestPlay) return 0;
   if (state.levelSource == LevelSource::MyLevel)
-    return myLevelResult(services, static_cast<int>(state.levelNum)).score;
+    return myLevelResult(services, state.levelNum).score;
   const StarsDocument doc = StarsDocument::decodeOrEmpty(state.stars);
   const long long i = static_cast<long long>(state.levelNum) - 1;
   if (i < 0 || i >= StarsDocument::kEntries) return 0;

@@ -22,8 +22,8 @@ LevelFile failed(std::string problem) {
 
 }  // namespace
 
-int levelFileNumber(double levelNum, double numLevels) {
-  const long long count = static_cast<long long>(numLevels);
+int levelFileNumber(int levelNum, int numLevels) {
+  const long long count = numLevels;
   const long long index = static_cast<long long>(levelNum) - 1;
   return static_cast<int>(((index % count) + count) % count) + 1;
 }
@@ -44,7 +44,7 @@ LevelFile readPlayedLevel(Services& services, const GameState& state) {
   }
   if (state.levelSource == LevelSource::Campaign)
     return readLevel(services, state, levelFileNumber(state.levelNum, state.numLevels));
-  const LevelText read = readMyLevelText(services, static_cast<int>(state.levelNum));
+  const LevelText read = readMyLevelText(services, state.levelNum);
   if (!read.text) return failed(read.problem);
   LevelFile file = parseLevel(*read.text);
   if (file.error) file.error = read.name + ": " + *file.error;
@@ -70,7 +70,7 @@ std::optional<std::string> createLevel(Screen& screen) {
 
   const int number = state.levelSource == LevelSource::Campaign
                          ? levelFileNumber(state.levelNum, state.numLevels)
-                         : static_cast<int>(state.levelNum);
+                         : state.levelNum;
   state.brickCount = 0;  // nothing to win while the level is missing
   const LevelFile file = readPlayedLevel(services, state);
   if (file.error) {

@@ -25,7 +25,7 @@ LevelFile readPlayedLevel(Services& services, const GameState& state);
 // the campaign, My levels for one of them, the editor for a test.
 const char* screenAfterLevel(const GameState& state);
 // The file number that `levelNum` plays: ((levelNum - 1) mod numLevels) + 1.
-int levelFileNumber(double levelNum, double numLevels);
+int levelFileNumber(int levelNum, int numLevels);
 
 // Removes every brick and builds the current level with three star bricks;
 // sets brickCount. Returns the load error, if the level could not be built.

@@ -25,7 +25,7 @@ GameState& stateOf(Screen& screen) {
 }
 
 // "Level 12": the action of the level's analytics events.
-std::string levelAction(double levelNum) {
+std::string levelAction(int levelNum) {
   return "Level " + numberText(levelNum);
 }
 
@@ -92,7 +92,7 @@ void recordResults(ControllerGame& controller) {
   GameState& state = controller.gs();
   if (state.levelSource == LevelSource::Campaign) recordWin(controller);
   if (state.levelSource == LevelSource::MyLevel)
-    recordMyLevelResult(controller.services(), static_cast<int>(state.levelNum),
+    recordMyLevelResult(controller.services(), state.levelNum,
                         {controller.levelStars, controller.highscore});
   controller.rt().gotoScreen(screenAfterLevel(state));
 }

@@ -6,7 +6,7 @@ namespace bf {
 
 std::vector<Destination> makeDestinations() {
   std::vector<Destination> list;
-  for (int i = 0; i < kNumWorlds; ++i) list.push_back({"World " + std::to_string(i + 1), 18.0 * i});
+  for (int i = 0; i < kNumWorlds; ++i) list.push_back({"World " + std::to_string(i + 1), 18 * i});
   return list;
 }
 

@@ -14,7 +14,7 @@ namespace bf {
 // One world: its title and the total of stars that opens it.
 struct Destination {
   std::string name;
-  double stars = 0;
+  int stars = 0;
 };
 
 constexpr int kNumLevels = 64;
@@ -30,7 +30,7 @@ struct EditorWork {
   std::size_t historyAt = 0;
   std::string savedText;
   int openLevel = 0;
-  double levelNum = 1;
+  int levelNum = 1;
 };
 constexpr int kLevelsPerWorld = 8;
 constexpr int kNumWorlds = 8;
@@ -39,9 +39,9 @@ constexpr int kNumWorlds = 8;
 // the files gave them): what the title reads back, so that a disk that lost
 // or refused a save never takes progress away within a run.
 struct KeptProgress {
-  double levelReached = 1;
-  double starsCount = 0;
-  double rateMeCount = 0;
+  int levelReached = 1;
+  int starsCount = 0;
+  int rateMeCount = 0;
   bool audioState = true;
   bool musicState = true;
   std::string stars;
@@ -54,21 +54,21 @@ class GameState : public AppState {
   explicit GameState(GameConfig config) : config(std::move(config)) {}
 
   // Progress.
-  double levelNum = 1;
-  double levelReached = 1;
-  double numLevels = kNumLevels;
-  double starsCount = 0;
+  int levelNum = 1;
+  int levelReached = 1;
+  int numLevels = kNumLevels;
+  int starsCount = 0;
   std::string stars;  // the stars document, as JSON text
   // What the title screen last showed; absent until its first visit.
   std::optional<std::string> lastStars;
-  std::optional<double> lastStarsCount;
-  std::optional<double> lastLevelReached;
+  std::optional<int> lastStarsCount;
+  std::optional<int> lastLevelReached;
   std::vector<Destination> destinations;
 
   // Audio and the rate prompt.
   bool audioState = true;
   bool musicState = true;
-  double rateMeCount = 0;
+  int rateMeCount = 0;
   SoundHandle music = kNoSound;
 
   // Comfort settings, kept in the settings file with the audio switches.
@@ -90,7 +90,7 @@ class GameState : public AppState {
 
   // The editor.
   bool dragging = false;
-  double brickIndex = 0;
+  int brickIndex = 0;  // the palette's tool: a brick type, the eraser or the dragger
   LevelSource levelSource = LevelSource::Campaign;
   std::string testLayout;
   std::optional<EditorWork> editorWork;
@@ -100,7 +100,7 @@ class GameState : public AppState {
 
   const GameConfig config;
   // Launched with a level: after start-up, play it straight away.
-  double launchLevel = 0;
+  int launchLevel = 0;
   // A short message for the player about saving, shown until it expires
   // (ms clock); empty when all is well.
   std::string saveNotice;
@@ -118,8 +118,8 @@ class GameState : public AppState {
 std::vector<Destination> makeDestinations();
 
 // The world a level belongs to, 0..7.
-inline int worldOf(double level) {
-  return static_cast<int>((static_cast<long long>(level) - 1) / kLevelsPerWorld);
+inline int worldOf(int level) {
+  return (level - 1) / kLevelsPerWorld;
 }
 
 }  // namespace bf

@@ -69,8 +69,14 @@ bool blank(std::string_view text) {
 // A damaged or hand-edited settings file must not lock levels away or jam
 // a toggle: the highest open level is a whole number from 1 to one past the
 // last level, and a switch that is not 0 is on.
-double levelInRange(double level) {
-  return std::clamp(std::floor(level), 1.0, kNumLevels + 1.0);
+int levelInRange(double level) {
+  return static_cast<int>(std::clamp(std::floor(level), 1.0, kNumLevels + 1.0));
+}
+
+// A count the player's file holds, as a whole number the game can keep.
+int count(double value) {
+  constexpr double kLimit = 1e9;
+  return static_cast<int>(std::clamp(std::floor(value), -kLimit, kLimit));
 }
 
 bool flag(double value) {
@@ -98,8 +104,8 @@ void readSettings(Services& services, GameState& state) {
     keepDamaged(services, state, kSettingsFile, "settings file", "the settings start afresh");
   }
   state.levelReached = levelInRange(ini.read(kSection, "level", 1));
-  state.starsCount = ini.read(kSection, "starcount", 0);
-  state.rateMeCount = ini.read(kSection, "ratecount", 0);
+  state.starsCount = count(ini.read(kSection, "starcount", 0));
+  state.rateMeCount = count(ini.read(kSection, "ratecount", 0));
   state.audioState = flag(ini.read(kSection, "audiostate", 1));
   state.musicState = flag(ini.read(kSection, "musicState", 1));
   // Settings files from before the comfort settings lack these keys.
@@ -133,7 +139,7 @@ std::string readStars(Services& services, GameState& state) {
 // its stars or its best score in the stars file, whatever the settings say.
 void openLevelsWon(Services& services, GameState& state) {
   const StarsDocument doc = StarsDocument::decodeOrEmpty(state.stars);
-  double open = 1;
+  int open = 1;
   for (int i = 0; i < StarsDocument::kLevels; ++i) {
     const auto at = static_cast<std::size_t>(i);
     if (doc.stars[at] > 0 || doc.scores[at] > 0) open = i + 2;

@@ -27,7 +27,7 @@ struct HeadlessOptions {
   std::string scriptPath;
   std::uint64_t seed = 1;
   long frames = -1;  // frames to run in all; -1: just the script
-  double level = 0;  // launch straight into this level
+  int level = 0;     // launch straight into this level
   DeviceKind device = DeviceKind::Desktop;
   bool windowSizeGiven = false;  // as if started with --window
   bool keepLog = false;          // tests read the log lines

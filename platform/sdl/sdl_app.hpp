@@ -17,7 +17,7 @@ struct SdlOptions {
   std::string dataDir;
   std::string assetsDir;
   std::optional<std::uint64_t> seed;  // none: a fresh seed each run
-  double level = 0;                   // launch straight into this level
+  int level = 0;                      // launch straight into this level
   DeviceKind device = DeviceKind::Desktop;
   int windowWidth = 0, windowHeight = 0;  // 0: 480x800
   bool autoplay = false;

@@ -30,7 +30,8 @@ void openMyLevels(GameFixture& fixture) {
 }
 
 struct Row {
-  double level, stars, best;
+  int level;
+  double stars, best;
   bool operator==(const Row&) const = default;
 };
 

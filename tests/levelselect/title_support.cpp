@@ -36,7 +36,7 @@ void recordWin(GameFixture& fixture, int level, double stars) {
   auto& entry = doc.stars[static_cast<std::size_t>(level - 1)];
   entry = std::max(entry, stars);
   state.stars = doc.encode();
-  state.levelReached = std::max(state.levelReached, level + 1.0);
+  state.levelReached = std::max(state.levelReached, level + 1);
   saveIni(fixture.game().runtime().services(), state);
 }
 

@@ -239,7 +239,7 @@ int SoakPlayer::stepTarget(int here) {
 // The bot plays; now and then the player takes over and lets the ball go,
 // gives up, or leaves while the Level Complete panel is up.
 void SoakPlayer::autoplayToTheEnd() {
-  const double level = state().levelNum;
+  const int level = state().levelNum;
   counts_.levelsPlayed.insert(levelFileNumber(level, state().numLevels));
   const long started = frames();
   bool won = false, lost = false, gaveUp = false;
@@ -269,8 +269,7 @@ void SoakPlayer::autoplayToTheEnd() {
   game().setAutoplay(false);
   game().release(480, 1500);
   const char* outcome = won && !gaveUp ? "won" : lost && !gaveUp ? "lost" : "left";
-  if (verbose_)
-    std::printf("level %2.0f: %s after %ld frames\n", level, outcome, frames() - started);
+  if (verbose_) std::printf("level %2d: %s after %ld frames\n", level, outcome, frames() - started);
   if (done()) return;
   if (won && !gaveUp) {
     ++counts_.levelsWon;
@@ -284,7 +283,7 @@ void SoakPlayer::autoplayToTheEnd() {
 
 // What is left of a level the bot could not finish, for the log.
 void SoakPlayer::describeStuckLevel() {
-  std::printf("level %.0f not finished after %ld frames; brickCount %d\n", state().levelNum,
+  std::printf("level %d not finished after %ld frames; brickCount %d\n", state().levelNum,
               kLevelLimit, state().brickCount);
   for (const Brick* brick : screen().all<Brick>())
     if (brick->countable() || brick->hidden())

@@ -87,7 +87,7 @@ TEST_F(SaveTest, EveryStoredWholeNumberReadsBackExactly) {
   start();
   loadProgress(services(), state());
   struct Case {
-    double level, stars, rate, audio, music;
+    int level, stars, rate, audio, music;
   };
   for (const Case c :
        {Case{65, 192, -10000000, 0, 0}, Case{1, 0, 20, 1, 1}, Case{64, 17, 25, 1, 0}}) {
@@ -106,6 +106,27 @@ TEST_F(SaveTest, EveryStoredWholeNumberReadsBackExactly) {
     EXPECT_EQ(read.rateMeCount, c.rate);
     EXPECT_EQ(read.audioState, c.audio);
     EXPECT_EQ(read.musicState, c.music);
+  }
+}
+
+TEST_F(SaveTest, HandEditedCountsAreReadAsWholeNumbersTheGameCanHold) {
+  struct Case {
+    const char* lines;
+    int stars, rate;
+  };
+  const Case cases[] = {
+      {"starcount = 2.5\nratecount = 19.9", 2, 19},
+      {"starcount = -3.5\nratecount = -0.5", -4, -1},
+      {"starcount = 1e300\nratecount = -1e300", 1000000000, -1000000000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    test::GameFixture game;
+    game.dir().write("data002", std::string("[gamesave]\n") + c.lines + "\n");
+    game.start();
+    loadProgress(game.game().runtime().services(), game.state());
+    EXPECT_EQ(game.state().starsCount, c.stars);
+    EXPECT_EQ(game.state().rateMeCount, c.rate);
   }
 }
 
