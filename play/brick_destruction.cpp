@@ -12,7 +12,6 @@
 #include "play/level_end.hpp"
 #include "play/play_field.hpp"
 #include "play/powerup.hpp"
-#include "play/scoring.hpp"
 #include "ui/note.hpp"
 #include "ui/number_text.hpp"
 
@@ -77,7 +76,7 @@ void Brick::onTimer(int index) {
 
   // Label, with the points it announces.
   const bool doubleHit = type == kDoubleHit;
-  const double multiplier = controller != nullptr ? controller->gamemultiplier : 1;
+  const double multiplier = controller != nullptr ? controller->multiplier() : 1;
   const double points = (doubleHit ? 50 : 10) * multiplier;
   Note& label = screen().spawn<Note>(x, y);
   label.depth = -10000;
@@ -87,10 +86,7 @@ void Brick::onTimer(int index) {
   label.col2 = kWhite;
   label.value = "+" + numberText(points);
 
-  if (controller != nullptr) {
-    controller->gamescore += points;
-    controller->gamemultibar += doubleHit ? 50 : 10;
-  }
+  if (controller != nullptr) controller->earn(points, doubleHit ? 50 : 10);
 
   // This brick still stands while it is counted out; one destroyed earlier
   // in the frame is already gone, so the last of several wins, once.

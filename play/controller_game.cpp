@@ -1,18 +1,16 @@
 #include "play/controller_game.hpp"
 
-#include <algorithm>
-
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
 #include "play/ball.hpp"
 #include "play/bat.hpp"
+#include "play/hud.hpp"
 #include "play/level.hpp"
 #include "play/level_background.hpp"
 #include "play/level_end.hpp"
 #include "play/level_error.hpp"
 #include "play/pause_panel.hpp"
 #include "play/powerup.hpp"
-#include "play/scoring.hpp"
 #include "shell/my_level_results.hpp"
 #include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
@@ -53,7 +51,7 @@ void ControllerGame::onCreate() {
   if (state.musicState) state.music = s.audio.play("music_1", true);
   s.ads.preloadInterstitial();
   setLevelBackground(screen(), worldOf(levelFileNumber(state.levelNum, state.numLevels)));
-  particles.clear();
+  particles_.clear();
   const std::optional<std::string> error = createLevel(screen());
   resetPowerups(state);
   resetRecord();
@@ -73,19 +71,14 @@ void ControllerGame::winIfNothingToBreak() {
 }
 
 void ControllerGame::resetRecord() {
-  starscale = 0;
-  levelStars = 0;
-  gamescore = 0;
-  gamecurrscore = 0;
-  gamemultiplier = 1;
-  gamemultibar = 0;
-  highscore = storedBest(services(), gs());
+  record_ = PlayRecord{};
+  record_.highscore = storedBest(services(), gs());
 }
 
 ParticleSystem& ControllerGame::newEffectSystem() {
   ParticleSystem& system = screen().createParticles();
   system.drawsItself = false;
-  particles.push_back(&system);
+  particles_.push_back(&system);
   return system;
 }
 
@@ -93,7 +86,7 @@ void ControllerGame::onUpdate() {
   const InputState& input = rt().input();
   // The back key pauses rather than leaves, so one stray press never ends a
   // level; so does the app going to the background.
-  if (input.back && !levelError.empty()) {
+  if (input.back && !levelError_.empty()) {
     rt().gotoScreen(screenAfterLevel(gs()));  // nothing to pause: the level never started
     return;
   }
@@ -106,9 +99,9 @@ void ControllerGame::onUpdate() {
       services().device.kind() == DeviceKind::Desktop && gs().levelSource == LevelSource::Campaign;
   if (desktop && input.left) stepLevel(-1);
   if (desktop && input.right) stepLevel(+1);
-  starPulse(*this);
+  record_.pulseStar();
   if (gs().ballTimer < ms()) gs().ballSpeed = 2;
-  scoreRules(*this);
+  record_.stepScore();
 }
 
 // Builds the level before or after this one. The attempt starts its record
@@ -134,8 +127,7 @@ void ControllerGame::stepLevel(int delta) {
 void ControllerGame::endWonLevel() {
   GameWon* panel = screen().first<GameWon>();
   if (panel == nullptr) return;
-  gamecurrscore = std::max(gamecurrscore, gamescore);
-  highscore = std::max(highscore, gamecurrscore);
+  record_.showAllPoints();
   recordWin(*this);
   setFrameTimer(kRecordTimer, 0);  // the panel may have asked for the recording already
   panel->remove();
@@ -148,7 +140,7 @@ void ControllerGame::endWonLevel() {
 
 // A level that cannot be played shows why, and nothing moves under it.
 void ControllerGame::showLevelError(const std::string& message) {
-  levelError = message;
+  levelError_ = message;
   for (Ball* ball : screen().all<Ball>()) ball->remove();
   if (LevelError* shown = screen().first<LevelError>()) {
     shown->message = message;
@@ -160,14 +152,27 @@ void ControllerGame::showLevelError(const std::string& message) {
 // After stepping from a level that could not be loaded to one that could,
 // the serve starts again.
 void ControllerGame::clearLevelError() {
-  if (levelError.empty()) return;
-  levelError.clear();
+  if (levelError_.empty()) return;
+  levelError_.clear();
   if (LevelError* shown = screen().first<LevelError>()) shown->remove();
   if (!screen().exists<Ball>()) {
     const Bat* bat = screen().first<Bat>();
     screen().spawn<Ball>(bat != nullptr ? bat->x : 480, Bat::kY);
   }
   resetBall(screen());
+}
+
+void ControllerGame::recordNextFrame() {
+  setFrameTimer(kRecordTimer, 1);
+}
+
+void ControllerGame::recordNow() {
+  setFrameTimer(kRecordTimer, -1);
+  recordResults(*this);
+}
+
+void ControllerGame::leaveAfter(int frames) {
+  setFrameTimer(kLeaveTimer, frames);
 }
 
 void ControllerGame::onTimer(int index) {
@@ -184,36 +189,33 @@ void ControllerGame::onScreenEnd() {
 // then spent effect systems go, except the bar's sparkles, which last as
 // long as the screen.
 void ControllerGame::onLate(DrawPass pass) {
-  if (pass == DrawPass::Overlay && levelError.empty()) hudRules(*this);
+  if (pass == DrawPass::Overlay && levelError_.empty()) {
+    record_.catchUpBest();
+    sparkleBar(record_, services().random, barParts, barPartType);
+  }
   if (pass != DrawPass::OverlayEnd) return;
-  for (std::size_t i = particles.size(); i-- > 0;) {
-    ParticleSystem* system = particles[i];
+  for (std::size_t i = particles_.size(); i-- > 0;) {
+    ParticleSystem* system = particles_[i];
     if (system->liveCount() == 0 && system != barParts) {
       screen().discard(*system);
-      particles.erase(particles.begin() + static_cast<std::ptrdiff_t>(i));
+      particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
 }
 
 void ControllerGame::drawOverlay(Canvas& canvas) const {
-  if (levelError.empty()) drawHud(*this, canvas);
+  if (levelError_.empty()) drawHud(*this, canvas);
 }
 
 // The screen's effect systems, newest first.
 void ControllerGame::drawOverlayEnd(Canvas& canvas) const {
-  for (std::size_t i = particles.size(); i-- > 0;) particles[i]->draw(canvas);
+  for (std::size_t i = particles_.size(); i-- > 0;) particles_[i]->draw(canvas);
 }
 
 void ControllerGame::describe(Fields& out) const {
-  out.number("particles", static_cast<double>(particles.size()));
-  out.number("starscale", starscale);
-  out.number("levelStars", levelStars);
-  out.number("gamescore", gamescore);
-  out.number("gamecurrscore", gamecurrscore);
-  out.number("gamemultiplier", gamemultiplier);
-  out.number("gamemultibar", gamemultibar);
-  out.number("highscore", highscore);
-  out.text("levelError", levelError);
+  out.number("particles", static_cast<double>(particles_.size()));
+  record_.describe(out);
+  out.text("levelError", levelError_);
 }
 
 }  // namespace bf

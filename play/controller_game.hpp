@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/particles.hpp"
+#include "play/play_record.hpp"
 #include "shell/game_entity.hpp"
 
 namespace bf {
@@ -21,20 +22,29 @@ class ControllerGame : public GameEntity {
   static constexpr int kRecordTimer = 1;
   static constexpr int kLeaveTimer = 8;
 
-  // The play record.
-  std::vector<ParticleSystem*> particles;  // drawn and discarded in overlay-end
-  ParticleSystem* barParts = nullptr;
+  ParticleSystem* barParts = nullptr;  // the bar's sparkles, which last the screen
   ParticleType barPartType;
-  double starscale = 0;
-  double levelStars = 0;
-  double gamescore = 0;
-  double gamecurrscore = 0;
-  double gamemultiplier = 1;
-  double gamemultibar = 0;
-  double highscore = 0;
 
-  // Set when the level file could not be played: the screen shows it.
-  std::string levelError;
+  // What the attempt has earned so far; the rest of play asks the
+  // controller to change it.
+  const PlayRecord& record() const { return record_; }
+  double multiplier() const { return record_.gamemultiplier; }
+  // Points earned at the multiplier in force, and the charge they add.
+  void earn(double points, double charge = 0) { record_.earn(points, charge); }
+  void catchStar() { record_.catchStar(); }
+  // A test's scene starts from the record it needs.
+  void setRecord(const PlayRecord& record) { record_ = record; }
+
+  // The won level's results are recorded in the next frame, or at once.
+  void recordNextFrame();
+  void recordNow();
+  // The screen goes back to the title or the levels after that many frames.
+  void leaveAfter(int frames);
+
+  // The screen's effect systems, drawn and discarded in overlay-end.
+  const std::vector<ParticleSystem*>& effectSystems() const { return particles_; }
+  // A new effect system that this controller draws and discards.
+  ParticleSystem& newEffectSystem();
 
   void onCreate() override;
   void onUpdate() override;
@@ -46,9 +56,6 @@ class ControllerGame : public GameEntity {
   void drawOverlayEnd(Canvas& canvas) const override;  // effect systems
   void describe(Fields& out) const override;
 
-  // A new effect system that this controller draws and discards.
-  ParticleSystem& newEffectSystem();
-
  private:
   void resetRecord();
   void stepLevel(int delta);
@@ -56,6 +63,10 @@ class ControllerGame : public GameEntity {
   void winIfNothingToBreak();
   void showLevelError(const std::string& message);
   void clearLevelError();
+
+  PlayRecord record_;
+  std::vector<ParticleSystem*> particles_;
+  std::string levelError_;  // why the level file could not be played
 };
 
 }  // namespace bf

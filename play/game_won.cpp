@@ -55,7 +55,7 @@ void GameWon::onTimer(int index) {
   if (index == 2) {
     fallenAway_ = true;
     if (ControllerGame* controller = screen().first<ControllerGame>())
-      controller->setFrameTimer(ControllerGame::kRecordTimer, 1);
+      controller->recordNextFrame();
   }
 }
 
@@ -72,8 +72,7 @@ void GameWon::onPointerReleased() {
   ControllerGame* controller = screen().first<ControllerGame>();
   if (controller == nullptr || controller->rt().switchPending()) return;
   playSound("menu_click");
-  controller->setFrameTimer(ControllerGame::kRecordTimer, -1);
-  recordResults(*controller);
+  controller->recordNow();
 }
 
 double GameWon::animationTime() const {
@@ -87,7 +86,8 @@ void GameWon::drawBody(Canvas& canvas) const {
   const ControllerGame* controller = screen().first<ControllerGame>();
   if (controller == nullptr) return;
   const double top = easeOutBounce(animationTime(), -745, 1173, 90);
-  const double stars = controller->levelStars;
+  const PlayRecord& record = controller->record();
+  const double stars = record.levelStars;
   canvas.image({spriteNamed("spr_popup_big"), 0, kPanelX, top, 1, 1, 0, kWhite, 1});
 
   useFont(canvas, FontId::font36);
@@ -102,14 +102,14 @@ void GameWon::drawBody(Canvas& canvas) const {
     canvas.image({star, 0, 380.0 + 100 * i, top + 370, 1, 1, 0, i < stars ? kWhite : kBlack, 1});
 
   useFont(canvas, FontId::font36);
-  if (controller->gamescore >= controller->highscore)
+  if (record.gamescore >= record.highscore)
     draw_text_outline_grad(canvas, kCentreX, top + 500, kOutline, kRed, kWhite,
                            "You Got The Highscore:");
   else
     draw_text_outline_grad(canvas, kCentreX, top + 500, kOutline, kGreen, kWhite, "You Scored:");
   canvas.state().colour = kWhite;
   char score[32];
-  std::snprintf(score, sizeof score, "%.0f", controller->gamescore);
+  std::snprintf(score, sizeof score, "%.0f", record.gamescore);
   draw_text_outline(canvas, kCentreX, top + 580, kOutline, score);
   if (landed()) {
     useFont(canvas, FontId::font18pt);

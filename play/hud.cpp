@@ -1,13 +1,15 @@
+#include "play/hud.hpp"
+
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "engine/canvas.hpp"
 #include "engine/font.hpp"
+#include "engine/particles.hpp"
 #include "engine/random.hpp"
 #include "engine/rounded_rect.hpp"
 #include "play/controller_game.hpp"
-#include "play/scoring.hpp"
 #include "ui/number_text.hpp"
 #include "ui/text_outline.hpp"
 
@@ -48,15 +50,15 @@ constexpr int kLevelTop = makeColour(215, 220, 235), kLevelBottom = makeColour(1
 
 void drawStars(const ControllerGame& c, Canvas& canvas) {
   const Sprite* star = c.spriteNamed("spr_star_med");
-  const int shown = static_cast<int>(std::min(3.0, c.levelStars));
+  const int shown = static_cast<int>(std::min(3.0, c.record().levelStars));
   for (int i = 0; i < shown; ++i) {
-    const double scale = i == shown - 1 ? 1 + c.starscale : 1;
+    const double scale = i == shown - 1 ? 1 + c.record().starscale : 1;
     canvas.image({star, 0, kStarX + kStarGap * i, kStarY, scale, scale, 0, kWhite, 1});
   }
 }
 
-double barShare(const ControllerGame& c) {
-  return std::min(1.0, c.gamemultibar / kBarFullCharge);
+double barShare(const PlayRecord& record) {
+  return std::min(1.0, record.gamemultibar / kBarFullCharge);
 }
 
 void drawScores(const ControllerGame& c, Canvas& canvas) {
@@ -65,14 +67,14 @@ void drawScores(const ControllerGame& c, Canvas& canvas) {
   s.halign = HAlign::Left;
   s.valign = VAlign::Middle;
   draw_text_outline_grad(canvas, kScoreX, kScoreY, kOutline, kYellow, kOrange,
-                         "Score " + scoreText(c.gamecurrscore));
+                         "Score " + scoreText(c.record().gamecurrscore));
   draw_text_outline_grad(canvas, kBestX, kScoreY, kOutline, kYellow, kWhite,
-                         "Hi " + scoreText(c.highscore));
+                         "Hi " + scoreText(c.record().highscore));
 }
 
 void drawBar(const ControllerGame& c, Canvas& canvas) {
   canvas.state().alpha = 1;
-  const double width = barShare(c) * kBarWidth;
+  const double width = barShare(c.record()) * kBarWidth;
   if (width > 0)
     canvas.imagePart(
         {c.spriteNamed("spr_multi_fore"), 1, 0, 0, width, kBarHeight, kBarX, kBarY, kWhite, 1});
@@ -95,7 +97,7 @@ void drawMultiplierLabels(const ControllerGame& c, Canvas& canvas) {
   s.valign = VAlign::Middle;
   for (int i = 0; i < 5; ++i) {
     const int label = i + 1;
-    if (label > 1 && c.gamemultiplier < label) s.colour = kUnlit;
+    if (label > 1 && c.record().gamemultiplier < label) s.colour = kUnlit;
     draw_text_outline(canvas, kLabelX[i], kLabelY, kOutline, "x" + std::to_string(label));
   }
 }
@@ -117,16 +119,30 @@ void drawLevelLabel(const ControllerGame& c, Canvas& canvas) {
 
 }  // namespace
 
-void hudRules(ControllerGame& c) {
-  // The best score follows the shown points, not the score itself.
-  c.highscore = std::max(c.highscore, c.gamecurrscore);
-  // Sparkles at the bar's moving end: never when empty, every other frame
-  // on average when full.
-  const double p = barShare(c);
-  Random& random = c.services().random;
-  if (random.real01() < p / 2 && c.barParts != nullptr) {
+void makeBarPartType(ParticleType& t) {
+  t.shape = ParticleShape::Flare;
+  t.sizeMin = t.sizeMax = 0.25;
+  t.sizeIncrease = 0;
+  t.directionMin = 70;
+  t.directionMax = 110;
+  t.speedMin = 0;
+  t.speedMax = 3;
+  t.gravity = 0.15;
+  t.gravityDirection = 90;
+  t.lifeMin = t.lifeMax = 120;
+  t.alphaStart = 1;
+  t.alphaMiddle = 0;
+  t.alphaEnd = 0;
+  t.additive = true;
+  t.colour = kYellow;
+}
+
+void sparkleBar(const PlayRecord& record, Random& random, ParticleSystem* sparkles,
+                const ParticleType& type) {
+  const double p = barShare(record);
+  if (random.real01() < p / 2 && sparkles != nullptr) {
     const double r = random.real(0, kBarHeight);
-    c.barParts->emit(c.barPartType, kBarX + p * kBarWidth, kBarY + r, 1, kYellow);
+    sparkles->emit(type, kBarX + p * kBarWidth, kBarY + r, 1, kYellow);
   }
 }
 

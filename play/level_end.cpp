@@ -61,7 +61,7 @@ void loseLevel(Ball& ball) {
   buzz(ball, kLossBuzzMs);
   screen.spawn<GameOver>(0, 0);
   if (ControllerGame* controller = screen.first<ControllerGame>())
-    controller->setFrameTimer(ControllerGame::kLeaveTimer, kLossFrames);
+    controller->leaveAfter(kLossFrames);
   ball.remove();
 }
 
@@ -71,16 +71,17 @@ void recordWin(ControllerGame& controller) {
   GameState& state = controller.gs();
   Services& services = controller.services();
   const std::string action = levelAction(state.levelNum);
-  services.analytics.event("Levels", action, "stars", controller.levelStars);
-  services.analytics.event("Levels", action, "score", controller.gamescore);
+  const PlayRecord& record = controller.record();
+  services.analytics.event("Levels", action, "stars", record.levelStars);
+  services.analytics.event("Levels", action, "score", record.gamescore);
 
   StarsDocument doc = StarsDocument::decodeOrEmpty(state.stars);
   const long long i = static_cast<long long>(state.levelNum) - 1;
   if (i >= 0 && i < StarsDocument::kEntries) {
     const auto at = static_cast<std::size_t>(i);
     // A level holds three stars at most, whatever the record says.
-    doc.stars[at] = std::max(doc.stars[at], std::min(kMaxStars, controller.levelStars));
-    doc.scores[at] = std::max(doc.scores[at], controller.highscore);
+    doc.stars[at] = std::max(doc.stars[at], std::min(kMaxStars, record.levelStars));
+    doc.scores[at] = std::max(doc.scores[at], record.highscore);
   }
   state.stars = doc.encode();
   saveIni(services, state);
@@ -93,7 +94,7 @@ void recordResults(ControllerGame& controller) {
   if (state.levelSource == LevelSource::Campaign) recordWin(controller);
   if (state.levelSource == LevelSource::MyLevel)
     recordMyLevelResult(controller.services(), state.levelNum,
-                        {controller.levelStars, controller.highscore});
+                        {controller.record().levelStars, controller.record().highscore});
   controller.rt().gotoScreen(screenAfterLevel(state));
 }
 

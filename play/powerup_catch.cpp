@@ -11,7 +11,6 @@
 #include "play/controller_game.hpp"
 #include "play/play_field.hpp"
 #include "play/powerup.hpp"
-#include "play/scoring.hpp"
 #include "shell/comfort.hpp"
 #include "ui/note.hpp"
 #include "ui/number_text.hpp"
@@ -84,10 +83,7 @@ void applyEffect(Powerup& p, int type, ControllerGame* controller, Note& nameLab
   const double now = p.ms();
   switch (type) {
     case kStar:
-      if (controller != nullptr) {
-        controller->levelStars += 1;
-        controller->starscale = 1;
-      }
+      if (controller != nullptr) controller->catchStar();
       nameLabel.remove();  // the points say it all
       break;
     case kLasers:
@@ -146,13 +142,13 @@ void Powerup::catchBy() {
     playSound(look.sound);
   }
 
-  const double points = kCatchPoints * (controller != nullptr ? controller->gamemultiplier : 1);
+  const double points = kCatchPoints * (controller != nullptr ? controller->multiplier() : 1);
   Note& label = screen().spawn<Note>(x, y);
   label.depth = -10000;
   label.area = kOpenField;
   label.spd = random.real(1, 1.25);
   label.value = "+" + numberText(points);
-  if (controller != nullptr) controller->gamescore += points;
+  if (controller != nullptr) controller->earn(points);
 
   remove();
 }

@@ -99,7 +99,7 @@ TEST(MyLevels, AWinIsKeptApartFromTheCampaign) {
   ASSERT_EQ(fixture.screen().name(), kRoomMainGame);
   EXPECT_EQ(fixture.state().levelNum, 7);
   EXPECT_EQ(fixture.screen().all<Brick>().size(), 1u);
-  EXPECT_EQ(fixture.screen().first<ControllerGame>()->highscore, 5) << "its own best";
+  EXPECT_EQ(fixture.screen().first<ControllerGame>()->record().highscore, 5) << "its own best";
 
   fixture.game().setAutoplay(true);
   bool won = false;

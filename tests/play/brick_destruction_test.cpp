@@ -41,19 +41,21 @@ TEST(BrickDestruction, PointsLabelChargeAndSoundAtTheMultiplierInForce) {
     SCOPED_TRACE(c.label);
     PlayScene scene(rowOf(5, c.type));
     ControllerGame& controller = scene.controller();
-    controller.gamemultibar = c.charge;
-    controller.gamemultiplier = c.multiplier;
+    test::changeRecord(controller, [&](PlayRecord& r) {
+      r.gamemultibar = c.charge;
+      r.gamemultiplier = c.multiplier;
+    });
     Brick& brick = *scene.bricks()[2];
     brick.powerup = 0;
     const double bx = brick.x, by = brick.y;
-    const std::size_t systemsBefore = controller.particles.size();
+    const std::size_t systemsBefore = controller.effectSystems().size();
     const int soundBefore = scene.game().audio().count(c.sound);
     const auto id = brick.serial();
     PlayScene::deal(brick);
     scene.game().step();
 
     EXPECT_FALSE(scene.screen().holds(id));
-    EXPECT_EQ(controller.gamescore, c.points);
+    EXPECT_EQ(controller.record().gamescore, c.points);
     // The charge is added before the controller's frame: it drains once,
     // and no more than 400 is kept.
     const double charged = c.charge + c.chargeAdded;
@@ -62,7 +64,8 @@ TEST(BrickDestruction, PointsLabelChargeAndSoundAtTheMultiplierInForce) {
                      : charged >= 125 ? 3
                      : charged >= 50  ? 2
                                       : 1;
-    EXPECT_NEAR(controller.gamemultibar, std::min(400.0, charged - (0.05 + 0.05 * m)), 1e-9);
+    EXPECT_NEAR(controller.record().gamemultibar, std::min(400.0, charged - (0.05 + 0.05 * m)),
+                1e-9);
     EXPECT_EQ(scene.game().audio().count(c.sound), soundBefore + 1);
     EXPECT_EQ(scene.state().brickCount, 4);
 
@@ -79,8 +82,8 @@ TEST(BrickDestruction, PointsLabelChargeAndSoundAtTheMultiplierInForce) {
     EXPECT_DOUBLE_EQ(label.y, by - 6 * label.spd);
     EXPECT_DOUBLE_EQ(label.x, bx - std::sin(label.spd / 10));
 
-    ASSERT_EQ(controller.particles.size(), systemsBefore + 1);
-    EXPECT_EQ(controller.particles.back()->liveCount(), 16);
+    ASSERT_EQ(controller.effectSystems().size(), systemsBefore + 1);
+    EXPECT_EQ(controller.effectSystems().back()->liveCount(), 16);
   }
 }
 
@@ -96,7 +99,7 @@ TEST(BrickDestruction, BricksThatCannotBreakOnlyFlash) {
   EXPECT_TRUE(wall.alive());
   EXPECT_TRUE(portal.alive());
   EXPECT_TRUE(scene.notes().empty());
-  EXPECT_EQ(scene.controller().gamescore, 0);
+  EXPECT_EQ(scene.controller().record().gamescore, 0);
 }
 
 TEST(BrickDestruction, ABrickWithHitPointsLeftSurvivesItsTimer) {
@@ -105,7 +108,7 @@ TEST(BrickDestruction, ABrickWithHitPointsLeftSurvivesItsTimer) {
   PlayScene::deal(brick, 1);
   scene.game().step();
   EXPECT_TRUE(brick.alive());
-  EXPECT_EQ(scene.controller().gamescore, 0);
+  EXPECT_EQ(scene.controller().record().gamescore, 0);
   EXPECT_EQ(scene.state().brickCount, 4);
 }
 

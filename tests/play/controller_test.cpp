@@ -64,11 +64,11 @@ TEST(PlayStart, MusicBackgroundAndAFreshAttempt) {
     EXPECT_EQ(state.ballSpeed, 2);
     EXPECT_EQ(state.stickyCount, 0);
     const ControllerGame& controller = *fixture.screen().first<ControllerGame>();
-    EXPECT_EQ(controller.highscore, 4560);
-    EXPECT_EQ(controller.gamescore, 0);
-    EXPECT_EQ(controller.levelStars, 0);
-    ASSERT_FALSE(controller.particles.empty());
-    EXPECT_EQ(controller.particles.front(), controller.barParts);
+    EXPECT_EQ(controller.record().highscore, 4560);
+    EXPECT_EQ(controller.record().gamescore, 0);
+    EXPECT_EQ(controller.record().levelStars, 0);
+    ASSERT_FALSE(controller.effectSystems().empty());
+    EXPECT_EQ(controller.effectSystems().front(), controller.barParts);
 
     // Leaving stops the music, if it was started.
     const SoundHandle music = state.music;
@@ -110,22 +110,24 @@ TEST(LevelStepping, ArrowsStepThroughTheLevelsOnTheDesktop) {
     game.step();
     ControllerGame& controller = *fixture.screen().first<ControllerGame>();
     const auto layersBefore = layerImages(fixture.screen());
-    controller.gamescore = controller.gamecurrscore = 500;
-    controller.levelStars = 2;
-    controller.starscale = 1;
-    controller.gamemultibar = 200;
+    test::changeRecord(controller, [&](PlayRecord& r) {
+      r.gamescore = r.gamecurrscore = 500;
+      r.levelStars = 2;
+      r.starscale = 1;
+      r.gamemultibar = 200;
+    });
     fixture.state().batSize = 3;
     for (const char* key : c.keys) game.key(key);
     game.step();
     EXPECT_EQ(fixture.state().levelNum, c.to);
     EXPECT_EQ(static_cast<int>(fixture.screen().all<Brick>().size()), c.bricks);
     EXPECT_EQ(fixture.state().brickCount, c.bricks);
-    EXPECT_EQ(controller.gamescore, 0);
-    EXPECT_EQ(controller.gamecurrscore, 0);
-    EXPECT_EQ(controller.levelStars, 0);
-    EXPECT_EQ(controller.starscale, 0);
-    EXPECT_EQ(controller.gamemultiplier, 1);
-    EXPECT_EQ(controller.highscore, stored.scores[static_cast<std::size_t>(c.to) - 1]);
+    EXPECT_EQ(controller.record().gamescore, 0);
+    EXPECT_EQ(controller.record().gamecurrscore, 0);
+    EXPECT_EQ(controller.record().levelStars, 0);
+    EXPECT_EQ(controller.record().starscale, 0);
+    EXPECT_EQ(controller.record().gamemultiplier, 1);
+    EXPECT_EQ(controller.record().highscore, stored.scores[static_cast<std::size_t>(c.to) - 1]);
     EXPECT_EQ(layerImages(fixture.screen()), layersBefore);
     EXPECT_EQ(fixture.state().batSize, 3);
   }
@@ -166,8 +168,11 @@ TEST(LevelStepping, SteppingUnderTheLevelCompletePanelRecordsOnlyTheWonLevel) {
     game.step();
     ASSERT_TRUE(scene.screen().exists<GameWon>());
     ASSERT_EQ(scene.powerups().size(), 3u);  // every brick held a star
-    scene.controller().levelStars = 1;       // one caught before the last brick went
-    scene.controller().gamescore = 1230;
+    // One star caught before the last brick went.
+    test::changeRecord(scene.controller(), [&](PlayRecord& r) {
+      r.levelStars = 1;
+      r.gamescore = 1230;
+    });
     game.run(panelFrames - 1);
     ASSERT_TRUE(scene.screen().exists<GameWon>());
     game.key("left");
@@ -188,7 +193,7 @@ TEST(LevelStepping, SteppingUnderTheLevelCompletePanelRecordsOnlyTheWonLevel) {
     const StarsDocument after = StarsDocument::decodeOrEmpty(scene.fixture.dir().read("stars"));
     EXPECT_EQ(after.stars[63], 0);
     EXPECT_EQ(after.scores[63], 0);
-    EXPECT_EQ(scene.controller().levelStars, 0);
+    EXPECT_EQ(scene.controller().record().levelStars, 0);
     EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\""), 1);
   }
 }
@@ -227,13 +232,13 @@ TEST(PlayController, SpentEffectSystemsAreDiscardedButTheBarsStay) {
   burst.emit(shortLived, 480, 800, 4);
   const std::size_t systems = scene.screen().particleSystems().size();
   scene.game().run(2);
-  ASSERT_EQ(controller.particles.size(), 2u);
+  ASSERT_EQ(controller.effectSystems().size(), 2u);
   scene.game().step();
-  EXPECT_EQ(controller.particles.size(), 1u);
-  EXPECT_EQ(controller.particles.front(), controller.barParts);
+  EXPECT_EQ(controller.effectSystems().size(), 1u);
+  EXPECT_EQ(controller.effectSystems().front(), controller.barParts);
   EXPECT_EQ(scene.screen().particleSystems().size(), systems - 1);
   scene.game().run(10);
-  EXPECT_EQ(controller.particles.size(), 1u);
+  EXPECT_EQ(controller.effectSystems().size(), 1u);
 }
 
 }  // namespace

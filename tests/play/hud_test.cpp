@@ -7,7 +7,6 @@
 #include "engine/font.hpp"
 #include "engine/image.hpp"
 #include "platform/headless/software_raster.hpp"
-#include "play/scoring.hpp"
 #include "shell/stars_document.hpp"
 #include "tests/play/play_scene.hpp"
 #include "ui/number_text.hpp"
@@ -84,13 +83,13 @@ TEST(Hud, TheBestScoreFollowsTheShownPointsOnceTheyPassIt) {
   test::GameFixture fixture;
   startWithBest(fixture, 20);
   ControllerGame& controller = *fixture.screen().first<ControllerGame>();
-  controller.gamescore += 50;
+  controller.earn(50);
   for (int frame = 1; frame <= 12; ++frame) {
     SCOPED_TRACE(frame);
     fixture.game().step();
     const double shown = std::min(50, 5 * frame);
-    EXPECT_EQ(controller.gamecurrscore, shown);
-    EXPECT_EQ(controller.highscore, std::max(20.0, shown));
+    EXPECT_EQ(controller.record().gamecurrscore, shown);
+    EXPECT_EQ(controller.record().highscore, std::max(20.0, shown));
     EXPECT_TRUE(drawn(fixture.game().canvas(), "Score " + scoreText(shown)));
     EXPECT_TRUE(drawn(fixture.game().canvas(), "Hi " + scoreText(std::max(20.0, shown))));
   }
@@ -98,9 +97,9 @@ TEST(Hud, TheBestScoreFollowsTheShownPointsOnceTheyPassIt) {
 
 TEST(Hud, MultiplierLabelsUpToTheCurrentOneAreLitTheRestDimmed) {
   PlayScene scene(fourBricks());
-  scene.controller().gamemultibar = 130;
+  test::changeRecord(scene.controller(), [&](PlayRecord& r) { r.gamemultibar = 130; });
   scene.game().step();
-  ASSERT_EQ(scene.controller().gamemultiplier, 3);
+  ASSERT_EQ(scene.controller().record().gamemultiplier, 3);
   const RecordingCanvas& canvas = scene.game().canvas();
   const double xs[] = {141, 218, 333.5, 487.5, 680};
   for (int n = 1; n <= 5; ++n) {
@@ -123,9 +122,9 @@ TEST(Hud, MultiplierLabelsUpToTheCurrentOneAreLitTheRestDimmed) {
 
 TEST(Hud, BarTicksAndSparklesFollowTheCharge) {
   PlayScene scene(fourBricks());
-  scene.controller().gamemultibar = 175.2;
+  test::changeRecord(scene.controller(), [&](PlayRecord& r) { r.gamemultibar = 175.2; });
   scene.game().step();
-  const double charge = scene.controller().gamemultibar;
+  const double charge = scene.controller().record().gamemultibar;
   int parts = 0, lines = 0;
   for (const DrawCall& c : scene.game().canvas().calls()) {
     if (c.type == DrawCall::Type::ImagePart && c.sprite->name == "spr_multi_fore") {
@@ -149,13 +148,13 @@ TEST(Hud, BarTicksAndSparklesFollowTheCharge) {
 
   // An empty bar never sparkles; a full one about every other frame.
   ParticleSystem& sparkles = *scene.controller().barParts;
-  scene.controller().gamemultibar = 0;
+  test::changeRecord(scene.controller(), [&](PlayRecord& r) { r.gamemultibar = 0; });
   sparkles.clear();
   scene.game().run(60);
   EXPECT_EQ(sparkles.liveCount(), 0);
   int made = 0;
   for (int frame = 0; frame < 200; ++frame) {
-    scene.controller().gamemultibar = 400;
+    test::changeRecord(scene.controller(), [&](PlayRecord& r) { r.gamemultibar = 400; });
     sparkles.clear();
     scene.game().step();
     EXPECT_LE(sparkles.liveCount(), 1);
@@ -167,8 +166,10 @@ TEST(Hud, BarTicksAndSparklesFollowTheCharge) {
 
 TEST(Hud, TheNewestStarPulsesAndAtMostThreeShow) {
   PlayScene scene(fourBricks());
-  scene.controller().levelStars = 2;
-  scene.controller().starscale = 1;
+  test::changeRecord(scene.controller(), [&](PlayRecord& r) {
+    r.levelStars = 2;
+    r.starscale = 1;
+  });
   scene.game().step();
   std::vector<DrawCall> stars;
   for (const DrawCall& c : scene.game().canvas().calls())
@@ -179,7 +180,7 @@ TEST(Hud, TheNewestStarPulsesAndAtMostThreeShow) {
   EXPECT_EQ(stars[1].x - stars[0].x, 62);
   EXPECT_EQ(stars[0].y, stars[1].y);
 
-  scene.controller().levelStars = 5;
+  test::changeRecord(scene.controller(), [&](PlayRecord& r) { r.levelStars = 5; });
   scene.game().step();
   int shown = 0;
   for (const DrawCall& c : scene.game().canvas().calls())

@@ -71,14 +71,14 @@ TEST(LaserShot, TakesOneHitPointForEveryPixelOfItsLastMoveInsideTheBrick) {
 
 TEST(LaserShot, AShotThatMeetsOnlyTheTopWallSparksAndGoes) {
   PlayScene scene(targetLevel(kDoubleHit));
-  const std::size_t systemsBefore = scene.controller().particles.size();
+  const std::size_t systemsBefore = scene.controller().effectSystems().size();
   const std::size_t soundsBefore = scene.game().audio().calls().size();
   const auto shot = scene.screen().spawn<Bullet>(700, 250).serial();
   scene.game().step();
   EXPECT_FALSE(scene.screen().holds(shot));
   for (Brick* b : scene.bricks()) EXPECT_LT(b->frameTimer(0), 0);
-  ASSERT_EQ(scene.controller().particles.size(), systemsBefore + 1);
-  EXPECT_EQ(scene.controller().particles.back()->liveCount(), 10);
+  ASSERT_EQ(scene.controller().effectSystems().size(), systemsBefore + 1);
+  EXPECT_EQ(scene.controller().effectSystems().back()->liveCount(), 10);
   EXPECT_EQ(scene.game().audio().calls().size(), soundsBefore);
 }
 

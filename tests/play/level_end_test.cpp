@@ -37,8 +37,10 @@ const DrawCall* imageAt(HeadlessGame& game, const char* image, double x) {
 // Counting the frame of the win as frame 0.
 TEST(LevelComplete, FallsInRestsFallsAwayAndRecordsInFrame421) {
   PlayScene scene = threeBricks();
-  scene.controller().levelStars = 2;
-  scene.controller().gamescore = 120;
+  test::changeRecord(scene.controller(), [&](PlayRecord& r) {
+    r.levelStars = 2;
+    r.gamescore = 120;
+  });
   winLevel(scene.screen());
   const Ball& ball = *scene.screen().first<Ball>();
   EXPECT_EQ(ball.dx, 0);
@@ -92,9 +94,11 @@ TEST(LevelComplete, SaysHowManyStarsWereCaughtAndWhetherItIsTheBestScore) {
     SCOPED_TRACE(c.headline + std::string(" ") + c.scoreLabel);
     PlayScene scene = threeBricks();
     ControllerGame& controller = scene.controller();
-    controller.levelStars = c.levelStars;
-    controller.gamescore = controller.gamecurrscore = c.gamescore;
-    controller.highscore = c.highscore;
+    test::changeRecord(controller, [&](PlayRecord& r) {
+      r.levelStars = c.levelStars;
+      r.gamescore = r.gamecurrscore = c.gamescore;
+      r.highscore = c.highscore;
+    });
     winLevel(scene.screen());
     scene.game().run(100);
     RecordingCanvas& canvas = scene.game().canvas();
@@ -138,7 +142,7 @@ TEST(GameOverPanel, TryAgainRestartsTheLevelAndLevelsLeaves) {
   for (Choice choice : {Choice::TryAgain, Choice::Levels}) {
     SCOPED_TRACE(choice == Choice::TryAgain ? "try again" : "levels");
     PlayScene scene = threeBricks();
-    scene.controller().gamescore = 300;
+    test::changeRecord(scene.controller(), [&](PlayRecord& r) { r.gamescore = 300; });
     loseLevel(*scene.screen().first<Ball>());
     scene.game().run(150);
     const GameOver& panel = *scene.screen().first<GameOver>();
@@ -155,7 +159,7 @@ TEST(GameOverPanel, TryAgainRestartsTheLevelAndLevelsLeaves) {
     if (choice == Choice::TryAgain) {
       EXPECT_EQ(scene.screen().name(), kRoomMainGame);
       EXPECT_FALSE(scene.screen().exists<GameOver>());
-      EXPECT_EQ(scene.controller().gamescore, 0);
+      EXPECT_EQ(scene.controller().record().gamescore, 0);
       EXPECT_EQ(scene.state().brickCount, 3);
       EXPECT_EQ(scene.screen().count<Ball>(), 1);
       EXPECT_EQ(scene.analyticsLines("Level 1 played"), 1);
@@ -172,7 +176,7 @@ TEST(GameOverPanel, TryAgainRestartsTheLevelAndLevelsLeaves) {
 // before the landing, or one still held from steering the bat, does not.
 TEST(LevelComplete, ATapOnceLandedRecordsAtOnce) {
   PlayScene scene = threeBricks();
-  scene.controller().levelStars = 2;
+  test::changeRecord(scene.controller(), [&](PlayRecord& r) { r.levelStars = 2; });
   scene.game().press(480, 1300);  // steering when the last brick goes
   winLevel(scene.screen());
   scene.game().run(95);
@@ -214,9 +218,11 @@ TEST(RecordResults, MergesStarsAndBestScoreWithoutLoweringThem) {
     auto& game = fixture.startAt(kRoomMainGame, 1);
     game.step();
     ControllerGame& controller = *fixture.screen().first<ControllerGame>();
-    EXPECT_EQ(controller.highscore, c.storedScore);
-    controller.levelStars = c.levelStars;
-    controller.highscore = c.highscore;
+    EXPECT_EQ(controller.record().highscore, c.storedScore);
+    test::changeRecord(controller, [&](PlayRecord& r) {
+      r.levelStars = c.levelStars;
+      r.highscore = c.highscore;
+    });
     winLevel(fixture.screen());
     recordResults(controller);
     game.step();

@@ -115,8 +115,10 @@ TEST(Pause, RestartAndLevelsLeaveWithNothingRecorded) {
   for (Action action : {Action::Restart, Action::Levels}) {
     SCOPED_TRACE(action == Action::Restart ? "restart" : "levels");
     PlayScene scene(kThreeBricks);
-    scene.controller().levelStars = 3;
-    scene.controller().gamescore = 500;
+    test::changeRecord(scene.controller(), [&](PlayRecord& r) {
+      r.levelStars = 3;
+      r.gamescore = 500;
+    });
     winLevel(scene.screen());
     scene.game().run(10);
     scene.game().key("back");
@@ -126,7 +128,7 @@ TEST(Pause, RestartAndLevelsLeaveWithNothingRecorded) {
       EXPECT_EQ(scene.screen().name(), kRoomMainGame);
       EXPECT_FALSE(scene.screen().exists<GameWon>());
       EXPECT_FALSE(scene.screen().frozen());
-      EXPECT_EQ(scene.controller().gamescore, 0);
+      EXPECT_EQ(scene.controller().record().gamescore, 0);
       EXPECT_EQ(scene.state().brickCount, 3);
       EXPECT_EQ(scene.analyticsLines("Level 1 played"), 1);
     } else {

@@ -17,6 +17,14 @@ namespace bf::test {
 std::string brickRecord(double x, double y, double type, int colour,
                         const std::string& effect = "");
 
+// Sets the play record up as a test needs it, keeping the rest.
+template <class Change>
+void changeRecord(ControllerGame& controller, const Change& change) {
+  PlayRecord record = controller.record();
+  change(record);
+  controller.setRecord(record);
+}
+
 // A hand-made level 1, played headless after its first frame. The ball
 // rides on the bat until the pointer is released.
 class PlayScene {

@@ -36,11 +36,11 @@ TEST_P(CatchTest, EffectSoundAndLabels) {
   const CatchCase& c = GetParam();
   PlayScene scene(someBricks());
   // At x2 a catch is worth 500.
-  scene.controller().gamemultibar = 60;
+  test::changeRecord(scene.controller(), [&](PlayRecord& r) { r.gamemultibar = 60; });
   scene.game().step();
-  ASSERT_EQ(scene.controller().gamemultiplier, 2);
-  const double scoreBefore = scene.controller().gamescore;
-  const double barBefore = scene.controller().gamemultibar;
+  ASSERT_EQ(scene.controller().record().gamemultiplier, 2);
+  const double scoreBefore = scene.controller().record().gamescore;
+  const double barBefore = scene.controller().record().gamemultibar;
   const int soundsBefore = scene.game().audio().count(c.sound);
 
   Powerup& p = scene.dropOnBat(c.type);
@@ -49,9 +49,9 @@ TEST_P(CatchTest, EffectSoundAndLabels) {
 
   EXPECT_TRUE(scene.powerups().empty());
   EXPECT_EQ(scene.game().audio().count(c.sound), soundsBefore + 1);
-  EXPECT_EQ(scene.controller().gamescore, scoreBefore + 500);
+  EXPECT_EQ(scene.controller().record().gamescore, scoreBefore + 500);
   // No charge for the bar: only the frame's drain.
-  EXPECT_NEAR(scene.controller().gamemultibar, barBefore - 0.15, 1e-9);
+  EXPECT_NEAR(scene.controller().record().gamemultibar, barBefore - 0.15, 1e-9);
 
   const auto notes = scene.notes();
   ASSERT_EQ(notes.size(), c.name.empty() ? 1u : 2u);
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryType, CatchTest,
     ::testing::Values(CatchCase{kStar, "", 0, 0, "star_sfx",
                                 [](PlayScene& s, double) {
-                                  EXPECT_EQ(s.controller().levelStars, 1);
-                                  EXPECT_EQ(s.controller().starscale, 1);
+                                  EXPECT_EQ(s.controller().record().levelStars, 1);
+                                  EXPECT_EQ(s.controller().record().starscale, 1);
                                 }},
                       CatchCase{kLasers, "Lasers", kRed, kOrange, "jump_sfx",
                                 [](PlayScene& s, double now) {
@@ -148,7 +148,7 @@ TEST(PowerupLimits, SizeAndSpeedStayWithinTheirStepsAndTheTimerRestarts) {
     if (c.type == kSlow || c.type == kFast) {
       EXPECT_EQ(scene.state().ballTimer, scene.game().clock().ms() + 15000);
     }
-    EXPECT_EQ(scene.controller().gamescore, 250);
+    EXPECT_EQ(scene.controller().record().gamescore, 250);
   }
 }
 
@@ -289,7 +289,7 @@ TEST(PowerupFall, AMissedPowerupFallsThroughEverythingAndGoesBelowTheScreen) {
   scene.game().step();
   EXPECT_TRUE(scene.powerups().empty());
   EXPECT_EQ(scene.state().ballSpeed, 2);
-  EXPECT_EQ(scene.controller().gamescore, 0);
+  EXPECT_EQ(scene.controller().record().gamescore, 0);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-// The controller's per-frame score rules: the star pulse, the count-up of
+// The play record's per-frame score rules: the star pulse, the count-up of
 // the shown points, the multiplier bands, the drain and the clamp.
-#include "play/scoring.hpp"
-
 #include <gtest/gtest.h>
 
-#include "play/controller_game.hpp"
-#include "tests/play/play_scene.hpp"
+#include <algorithm>
+#include <vector>
+
+#include "play/play_record.hpp"
 #include "ui/number_text.hpp"
 
 namespace bf {
@@ -25,31 +25,31 @@ TEST(Multiplier, BandsComeFromTheChargeBeforeTheDrain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.charge);
-    ControllerGame controller;
-    controller.gamemultibar = c.charge;
-    scoreRules(controller);
-    EXPECT_EQ(controller.gamemultiplier, c.multiplier);
-    EXPECT_NEAR(controller.gamemultibar, c.chargeAfter, 1e-9);
+    PlayRecord record;
+    record.gamemultibar = c.charge;
+    record.stepScore();
+    EXPECT_EQ(record.gamemultiplier, c.multiplier);
+    EXPECT_NEAR(record.gamemultibar, c.chargeAfter, 1e-9);
   }
 }
 
 TEST(Multiplier, ACharge350Point2GivesX5ForOneFrameThenX4) {
-  ControllerGame controller;
-  controller.gamemultibar = 350.2;
-  scoreRules(controller);
-  EXPECT_EQ(controller.gamemultiplier, 5);
-  scoreRules(controller);
-  EXPECT_EQ(controller.gamemultiplier, 4);
+  PlayRecord record;
+  record.gamemultibar = 350.2;
+  record.stepScore();
+  EXPECT_EQ(record.gamemultiplier, 5);
+  record.stepScore();
+  EXPECT_EQ(record.gamemultiplier, 4);
 }
 
 TEST(Multiplier, AFullBarEmptiesThroughEveryBand) {
-  ControllerGame controller;
-  controller.gamemultibar = 400;
+  PlayRecord record;
+  record.gamemultibar = 400;
   std::vector<int> framesAt(6, 0);
   int frames = 0;
-  while (controller.gamemultibar > 0 && frames < 5000) {
-    scoreRules(controller);
-    ++framesAt[static_cast<std::size_t>(controller.gamemultiplier)];
+  while (record.gamemultibar > 0 && frames < 5000) {
+    record.stepScore();
+    ++framesAt[static_cast<std::size_t>(record.gamemultiplier)];
     ++frames;
   }
   // 167 frames of reserve above 350, then 500 frames per band (within a
@@ -60,28 +60,28 @@ TEST(Multiplier, AFullBarEmptiesThroughEveryBand) {
 }
 
 TEST(CountUp, ShownPointsClimbByFiveAndLandOnTheScore) {
-  ControllerGame controller;
-  controller.gamescore = 50;
+  PlayRecord record;
+  record.gamescore = 50;
   for (int frame = 1; frame <= 12; ++frame) {
-    scoreRules(controller);
-    EXPECT_EQ(controller.gamecurrscore, std::min(50, 5 * frame)) << frame;
+    record.stepScore();
+    EXPECT_EQ(record.gamecurrscore, std::min(50, 5 * frame)) << frame;
   }
 }
 
 TEST(StarPulse, ShrinksEverFasterFromOneAndRestsAtZero) {
-  ControllerGame controller;
-  controller.starscale = 1;
+  PlayRecord record;
+  record.starscale = 1;
   const double firstValues[] = {0.99, 0.979, 0.9669, 0.95359};
   for (double want : firstValues) {
-    starPulse(controller);
-    EXPECT_NEAR(controller.starscale, want, 1e-12);
+    record.pulseStar();
+    EXPECT_NEAR(record.starscale, want, 1e-12);
   }
-  for (int frame = 5; frame <= 25; ++frame) starPulse(controller);
-  EXPECT_NEAR(controller.starscale, 0.016529, 1e-6);
-  starPulse(controller);
-  EXPECT_EQ(controller.starscale, 0);
-  starPulse(controller);
-  EXPECT_EQ(controller.starscale, 0);
+  for (int frame = 5; frame <= 25; ++frame) record.pulseStar();
+  EXPECT_NEAR(record.starscale, 0.016529, 1e-6);
+  record.pulseStar();
+  EXPECT_EQ(record.starscale, 0);
+  record.pulseStar();
+  EXPECT_EQ(record.starscale, 0);
 }
 
 TEST(ScoreText, PadsToEightDigitsAndShowsLongerScoresWhole) {

@@ -19,6 +19,7 @@
 #include "shell/save.hpp"
 #include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
+#include "tests/play/play_scene.hpp"
 #include "tests/support/game_fixture.hpp"
 #include "tests/support/refused_writes.hpp"
 
@@ -145,7 +146,7 @@ TEST_F(SaveNoticeTest, LevelWonOnAFullDiskStaysWonForTheRun) {
   blockSaves();
   ControllerGame* controller = screen().first<ControllerGame>();
   ASSERT_NE(controller, nullptr);
-  controller->levelStars = 2;
+  test::changeRecord(*controller, [&](PlayRecord& r) { r.levelStars = 2; });
   winLevel(screen());
   recordResults(*controller);
   game().step();

@@ -144,16 +144,18 @@ TEST(LookTest, PlayWithEveryBrickAndTheHud) {
   scene.game().run(40);
   expectLooksLike(scene.game(), "play");
   ControllerGame& c = scene.controller();
-  c.gamemultibar = 400;
-  c.levelStars = 3;
-  c.gamescore = c.gamecurrscore = 123450;
+  test::changeRecord(c, [&](PlayRecord& r) {
+    r.gamemultibar = 400;
+    r.levelStars = 3;
+    r.gamescore = r.gamecurrscore = 123450;
+  });
   scene.game().run(2);
   expectLooksLike(scene.game(), "hud_x5");
 }
 
 TEST(LookTest, LevelCompleteAndGameOverPanels) {
   test::PlayScene won(kShowcase, 3);
-  won.controller().levelStars = 2;
+  test::changeRecord(won.controller(), [&](PlayRecord& r) { r.levelStars = 2; });
   winLevel(won.screen());
   won.game().run(120);
   expectLooksLike(won.game(), "level_complete");

@@ -60,7 +60,8 @@ Attempt playLevel(const LevelRun& run) {
       game.step();
       const Screen& screen = game.runtime().screen();
       if (screen.name() != kRoomMainGame) break;
-      if (const auto* c = screen.first<ControllerGame>()) a.stars = static_cast<int>(c->levelStars);
+      if (const auto* c = screen.first<ControllerGame>())
+        a.stars = static_cast<int>(c->record().levelStars);
       if (a.won) continue;
       a.frames = f + 1;
       if (screen.exists<GameWon>()) {
