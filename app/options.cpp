@@ -27,7 +27,8 @@ bool parseWindow(const char* text, int& w, int& h) {
 const char* usageText() {
   return "usage: brickfall [--headless] [--data-dir DIR] [--seed N] [--script FILE]\n"
          "                 [--frames N] [--level N] [--device android|ios]\n"
-         "                 [--window WxH] [--autoplay] [--assets DIR]\n";
+         "                 [--window WxH] [--autoplay] [--assets DIR]\n"
+         "                 [--renderer auto|accelerated|software]\n";
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& o) {
@@ -74,6 +75,11 @@ std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& o) {
       const char* v = value();
       if (v == nullptr || !parseWindow(v, o.windowWidth, o.windowHeight))
         return "--window takes WIDTHxHEIGHT, e.g. 390x844";
+    } else if (arg == "--renderer") {
+      const char* v = value();
+      o.renderer = v != nullptr ? v : "";
+      if (o.renderer != "auto" && o.renderer != "accelerated" && o.renderer != "software")
+        return "--renderer takes auto, accelerated or software";
     } else {
       return "unknown option " + arg;
     }
@@ -107,6 +113,9 @@ SdlOptions AppOptions::sdlOptions() const {
   s.windowHeight = windowHeight;
   s.autoplay = autoplay;
   s.frames = frames;
+  s.renderer = renderer == "software"      ? RendererKind::Software
+               : renderer == "accelerated" ? RendererKind::Accelerated
+                                           : RendererKind::Auto;
   return s;
 }
 #endif

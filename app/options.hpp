@@ -24,6 +24,7 @@ struct AppOptions {
   DeviceKind device = DeviceKind::Desktop;
   int windowWidth = 0, windowHeight = 0;
   bool autoplay = false;
+  std::string renderer = "auto";  // the window's: auto, accelerated or software
 
   HeadlessOptions headlessOptions() const;
 #ifdef BRICKFALL_HAS_SDL

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/sdl/main_loop.hpp"
+#include "platform/sdl/renderer_choice.hpp"
 #include "platform/sdl/sdl_game.hpp"
 
 namespace bf {
@@ -29,18 +30,6 @@ SDL_Window* createWindow(const SdlOptions& options) {
                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-SDL_Renderer* createRenderer(SDL_Window* window) {
-  SDL_Renderer* r =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (r == nullptr) r = SDL_CreateRenderer(window, -1, 0);
-  if (r == nullptr) return nullptr;
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(r, &info);
-  SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Drawing with %s%s", info.name,
-              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? ", vsync" : "");
-  return r;
-}
-
 int fail(const char* what) {
   std::fprintf(stderr, "brickfall: %s: %s\n", what, SDL_GetError());
   SDL_Quit();
@@ -54,7 +43,7 @@ int runSdlApp(const SdlOptions& options, const GameHooks& hooks) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL");
   SDL_Window* window = createWindow(options);
   if (window == nullptr) return fail("cannot open a window");
-  SDL_Renderer* renderer = createRenderer(window);
+  SDL_Renderer* renderer = createWindowRenderer(window, options.renderer);
   if (renderer == nullptr) {
     SDL_DestroyWindow(window);
     return fail("cannot draw in the window");

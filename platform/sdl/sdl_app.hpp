@@ -8,6 +8,7 @@
 #include "engine/game_host.hpp"
 #include "engine/runtime.hpp"
 #include "engine/services.hpp"
+#include "platform/sdl/renderer_choice.hpp"
 
 namespace bf {
 
@@ -21,6 +22,7 @@ struct SdlOptions {
   DeviceKind device = DeviceKind::Desktop;
   int windowWidth = 0, windowHeight = 0;  // 0: 480x800
   bool autoplay = false;
+  RendererKind renderer = RendererKind::Auto;
   long frames = -1;  // quit after this many frames (measurements)
   // A small JSON picture of the game for the web page and its browser test
   // (brickfall_state_json); none: "{}".

@@ -1,0 +1,96 @@
+#include "platform/sdl/renderer_choice.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+
+namespace bf {
+
+namespace {
+
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+
+bool usesGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  return std::strncmp(info.name, "opengl", 6) == 0;
+}
+
+// The GL renderer's name, read while the renderer's context is current
+// (SDL's GL renderers make it current when they are made).
+std::string glRendererOf(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+  (void)renderer;
+  return "";
+#else
+  if (!usesGl(renderer)) return "";
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return "";
+  const unsigned char* name = getString(kGlRenderer);
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+#endif
+}
+
+void logChoice(SDL_Renderer* renderer, const std::string& why) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Drawing with %s%s: %s", info.name,
+              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? ", vsync" : "", why.c_str());
+}
+
+SDL_Renderer* accelerated(SDL_Window* window) {
+  SDL_Renderer* r =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  return r != nullptr ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+}
+
+// SDL's software renderer draws into the window's own surface, shown by the
+// windowing system itself: SDL would otherwise show that surface through a
+// GL texture, the software GL's work again.
+SDL_Renderer* software(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+bool isSoftwareGl(const std::string& glRenderer) {
+  std::string name = glRenderer;
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  constexpr std::array<const char*, 5> kSoftware = {"llvmpipe", "softpipe", "swrast", "swiftshader",
+                                                    "software rasterizer"};
+  return std::any_of(kSoftware.begin(), kSoftware.end(),
+                     [&](const char* s) { return name.find(s) != std::string::npos; });
+}
+
+SDL_Renderer* createWindowRenderer(SDL_Window* window, RendererKind kind) {
+  if (kind == RendererKind::Software) {
+    if (SDL_Renderer* r = software(window)) {
+      logChoice(r, "asked for on the command line");
+      return r;
+    }
+  }
+  SDL_Renderer* r = accelerated(window);
+  if (r == nullptr) {
+    r = software(window);
+    if (r != nullptr) logChoice(r, std::string("no accelerated renderer: ") + SDL_GetError());
+    return r;
+  }
+  const std::string gl = glRendererOf(r);
+  if (kind == RendererKind::Auto && isSoftwareGl(gl)) {
+    SDL_DestroyRenderer(r);
+    if (SDL_Renderer* s = software(window)) {
+      logChoice(s, "the only GL here, " + gl + ", draws on the CPU");
+      return s;
+    }
+    r = accelerated(window);
+    if (r == nullptr) return nullptr;
+  }
+  logChoice(r, gl.empty() ? std::string("the accelerated renderer") : "GL " + gl);
+  return r;
+}
+
+}  // namespace bf
