@@ -19,7 +19,7 @@ namespace bf {
 
 namespace {
 
-constexpr double kTopSpeed = 3;        // the ballSpeed step of the Fast power-up
+constexpr int kTopSpeed = 3;           // the ballSpeed step of the Fast power-up
 constexpr double kRenewMs = 10000;     // power-ups renewed well before they run out
 constexpr double kRebuildShare = 0.8;  // of the level's bricks still standing
 

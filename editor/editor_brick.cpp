@@ -54,7 +54,7 @@ void EditorBrick::onPointerReleased() {
 }
 
 void EditorBrick::onUpdate() {
-  frame = static_cast<int>(index);
+  frame = index;
   if (!dragging) return;
   // A prompt takes the pointer, so the release may never come: the drag is
   // called off and the brick goes back to where it was picked up.
@@ -99,7 +99,7 @@ void EditorBrick::drop() {
 
 void EditorBrick::drawShadow(Canvas& canvas) const {
   const int shade = index == kIndestructible ? kWhite : colourOf(col);
-  canvas.image({sprite, static_cast<int>(index), x, y, 1, 1, 0, shade, 1});
+  canvas.image({sprite, index, x, y, 1, 1, 0, shade, 1});
   const int mark = effectMark(effect);
   if (mark >= 0) canvas.image({spriteNamed("spr_brick_frames"), mark, x, y, 1, 1, 0, kWhite, 1});
 }

@@ -15,7 +15,7 @@ class EditorBrick : public GameEntity {
   static constexpr Kind kKind{"obj_editor_brick", &GameEntity::kKind};
   const Kind& kind() const override { return kKind; }
 
-  double index = 0;  // brick type 0..3, also the frame shown
+  int index = 0;  // brick type 0..3, also the frame shown
   double col = kWhite;
   BrickEffect effect = BrickEffect::None;
   bool dragging = false;

@@ -158,8 +158,7 @@ bool EditorControl::buttonAt(double px, double py) const {
 
 int EditorControl::sliderColour() const {
   if (!brick_red || !brick_green || !brick_blue) return kWhite;
-  return makeColour(static_cast<int>(brick_red->value), static_cast<int>(brick_green->value),
-                    static_cast<int>(brick_blue->value));
+  return makeColour(brick_red->value, brick_green->value, brick_blue->value);
 }
 
 void EditorControl::takeColour(int colour) {
@@ -179,7 +178,7 @@ double EditorControl::scoreLevel() const {
 std::vector<BrickRecord> EditorControl::records() const {
   std::vector<BrickRecord> out;
   for (const EditorBrick* b : screen().all<EditorBrick>())
-    out.push_back({b->x, b->y, static_cast<int>(b->index), b->col, b->effect});
+    out.push_back({b->x, b->y, b->index, b->col, b->effect});
   return out;
 }
 

@@ -40,7 +40,7 @@ void EditorSelect::onPointerHeldOn() {
 }
 
 void EditorSelect::onUpdate() {
-  frame = static_cast<int>(index);
+  frame = index;
   if (const EditorControl* control = screen().first<EditorControl>()) col = control->sliderColour();
 }
 
@@ -62,7 +62,7 @@ void EditorSelect::drawShadow(Canvas& canvas) const {
     canvas.rect(l, y, x, y + h, false, kRed, 1);
     canvas.rect(x + w, y, r, y + h, false, kRed, 1);
   }
-  canvas.image({sprite, static_cast<int>(index), x, y, scale, scale, 0, colourOf(col), 1});
+  canvas.image({sprite, index, x, y, scale, scale, 0, col, 1});
 }
 
 void EditorSelect::describe(Fields& out) const {

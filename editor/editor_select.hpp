@@ -12,8 +12,8 @@ class EditorSelect : public GameEntity {
   static constexpr double kWidth = 80, kHeight = 40;
   const Kind& kind() const override { return kKind; }
 
-  double index = 0;  // the tool, also the frame shown
-  double col = kWhite;
+  int index = 0;     // the tool, also the frame shown
+  int col = kWhite;  // the sliders' colour
   bool selected = false;
   double scale = 1;  // of the image, drawn at (x, y)
   static constexpr double kMaxScale = 1.5;

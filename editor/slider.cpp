@@ -31,7 +31,7 @@ void Slider::onCreate() {
 }
 
 void Slider::placeKnob() {
-  x = value / (_max - _min) * trackLength + trackLeft;
+  x = static_cast<double>(value) / (_max - _min) * trackLength + trackLeft;
 }
 
 // A knob a finger can hold: a square target, the knob drawn larger, and a
@@ -64,7 +64,8 @@ void Slider::followPointer() {
     return;
   }
   const double raw = (in.x - offsetx - trackLeft) / trackLength * (_max - _min) + _min;
-  value = std::floor(std::clamp(raw, _min, _max));
+  value = static_cast<int>(
+      std::floor(std::clamp(raw, static_cast<double>(_min), static_cast<double>(_max))));
   services().log.info(numberText(value));
 }
 

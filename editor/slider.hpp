@@ -15,8 +15,8 @@ class Slider : public GameEntity {
   const Kind& kind() const override { return kKind; }
 
   std::string label;
-  double value = 255;
-  double _min = 0, _max = 255;
+  int value = 255;
+  int _min = 0, _max = 255;
   double offsetx = 0;
   bool dragging = false;
   // Where it stands: the track (the desktop's is 512 long from x 224) and

@@ -26,7 +26,7 @@ constexpr double kFlareSize = 2.5;
 
 // The ball speed step chosen by the Slow and Fast power-ups; any other step
 // keeps the speed.
-double speedFor(double ballSpeed, double current) {
+double speedFor(int ballSpeed, double current) {
   if (ballSpeed == 1) return 4;
   if (ballSpeed == 2) return 8;
   if (ballSpeed == 3) return 15;

@@ -62,7 +62,7 @@ void BallContact::touch(BaseSolid& solid, Axis axis) {
 void BallContact::hit(Brick& brick) {
   brick.hp -= 1;
   reveal(brick);
-  brick.setFrameTimer(0, static_cast<int>(brick.brickDecay));
+  brick.setFrameTimer(0, brick.brickDecay);
   if (brick.hp > 0) ball_.playSound("crack");
 }
 

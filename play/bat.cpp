@@ -19,7 +19,7 @@ constexpr double kEndAngle = 1.0995574287564276;  // 63 degrees, at either end
 constexpr double kShadowOffset = 10;
 
 // The frame the bat grows or shrinks toward for each size step.
-int targetFrameFor(double batSize, int current) {
+int targetFrameFor(int batSize, int current) {
   if (batSize == 1) return 0;
   if (batSize == 2) return 5;
   if (batSize == 3) return 10;
@@ -41,7 +41,7 @@ void Bat::fitMask() {
 }
 
 void Bat::onUpdate() {
-  targetIndex = targetFrameFor(gs().batSize, static_cast<int>(targetIndex));
+  targetIndex = targetFrameFor(gs().batSize, targetIndex);
   if (frame < targetIndex) frame += 1;
   if (frame > targetIndex) frame -= 1;
   fitMask();

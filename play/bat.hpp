@@ -19,7 +19,7 @@ class Bat : public GameEntity {
   const Kind& kind() const override { return kKind; }
 
   std::array<double, 11> widths = kWidths;
-  double targetIndex = 5;
+  int targetIndex = 5;
 
   double width() const { return widths[static_cast<std::size_t>(frame)]; }
 

@@ -54,7 +54,8 @@ void Brick::drawBody(Canvas& canvas) const {
   if (hidden()) return;
   int shade = colourOf(col);
   const int flashLeft = frameTimer(0);
-  if (flashLeft > 0 && type != kIndestructible) shade = flashTint(shade, flashLeft / brickDecay);
+  if (flashLeft > 0 && type != kIndestructible)
+    shade = flashTint(shade, static_cast<double>(flashLeft) / brickDecay);
   canvas.image({sprite, static_cast<int>(type), x, y, 1, 1, 0, shade, 1});
   if (type == kDoubleHit && hp == 1)
     canvas.image({spriteNamed("spr_cracks1"), 0, x, y, 1, 1, 0, kWhite, 1});

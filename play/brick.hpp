@@ -13,7 +13,7 @@ constexpr int kDoubleHit = 1;
 constexpr int kIndestructible = 2;
 constexpr int kPortal = 3;
 
-constexpr double kUnbreakableHp = 9999999;
+constexpr int kUnbreakableHp = 9999999;
 
 // A brick of a level: four types, an optional effect (moving or hidden),
 // hit points, and what it drops. Hits arm frame timer 0 (the hit flash);
@@ -26,10 +26,10 @@ class Brick : public BaseSolid {
   int type = 1;
   double col = 32768;
   BrickEffect effect = BrickEffect::None;
-  double hp = 1;
-  int powerup = 0;  // what it drops: 0 nothing, kStar, or a power-up (powerup.hpp)
-  double dir = -1;
-  double brickDecay = 1;
+  int hp = 1;
+  int powerup = 0;     // what it drops: 0 nothing, kStar, or a power-up (powerup.hpp)
+  int dir = -1;        // a moving brick's step, a pixel a frame either way
+  int brickDecay = 1;  // frames of the hit flash
   double exhaustAngle = -90;
 
   bool hidden() const { return effect == BrickEffect::Hidden; }
@@ -41,7 +41,7 @@ class Brick : public BaseSolid {
   // A hit by a ball or a laser shot: hp falls and the flash starts.
   void takeHit() {
     hp -= 1;
-    setFrameTimer(0, static_cast<int>(brickDecay));
+    setFrameTimer(0, brickDecay);
   }
   // Shows a hidden brick (the caller adjusts brickCount as the rules say).
   void reveal() { effect = BrickEffect::None; }

@@ -97,20 +97,20 @@ void applyEffect(Powerup& p, int type, ControllerGame* controller, Note& nameLab
       gs.stickyCount += 3;
       break;
     case kExpand:
-      gs.batSize = std::min(3.0, gs.batSize + 1);
+      gs.batSize = std::min(3, gs.batSize + 1);
       releaseHeldBalls(p.screen());
       break;
     case kShrink:
-      gs.batSize = std::max(1.0, gs.batSize - 1);
+      gs.batSize = std::max(1, gs.batSize - 1);
       releaseHeldBalls(p.screen());
       break;
     case kSlow:
       gs.ballTimer = now + 15000;
-      gs.ballSpeed = std::max(1.0, gs.ballSpeed - 1);
+      gs.ballSpeed = std::max(1, gs.ballSpeed - 1);
       break;
     case kFast:
       gs.ballTimer = now + 15000;
-      gs.ballSpeed = std::min(3.0, gs.ballSpeed + 1);
+      gs.ballSpeed = std::min(3, gs.ballSpeed + 1);
       break;
     case kFireball:
       gs.fireballTimer = now + 5000;

@@ -84,8 +84,8 @@ class GameState : public AppState {
   double ballTimer = 0;
   double fireballTimer = 0;
   int stickyCount = 0;
-  double batSize = 2;
-  double ballSpeed = 2;
+  int batSize = 2;    // 1 small, 2 as it starts, 3 wide
+  int ballSpeed = 2;  // 1 slow, 2 as it starts, 3 fast
   double difficultyStartTime = 0;
 
   // The editor.

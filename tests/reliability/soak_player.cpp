@@ -287,7 +287,7 @@ void SoakPlayer::describeStuckLevel() {
               kLevelLimit, state().brickCount);
   for (const Brick* brick : screen().all<Brick>())
     if (brick->countable() || brick->hidden())
-      std::printf("  brick at %.0f,%.0f type %d effect \"%s\" hp %.0f\n", brick->x, brick->y,
+      std::printf("  brick at %.0f,%.0f type %d effect \"%s\" hp %d\n", brick->x, brick->y,
                   brick->type, std::string(effectCode(brick->effect)).c_str(), brick->hp);
   for (const Ball* ball : screen().all<Ball>())
     std::printf("  ball at %.1f,%.1f going %.3f,%.3f speed %.0f\n", ball->x, ball->y, ball->dx,
