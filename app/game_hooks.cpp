@@ -40,6 +40,7 @@ GameHooks makeGameHooks() {
     rt.addScreen(kRoomMyLevels, withSaveNotice(layoutMyLevels));
   };
   hooks.firstScreen = kRoomInit;
+  hooks.assets = {"images", "fonts/game.ttf"};
   hooks.autoplay = autoplay;
   return hooks;
 }

@@ -26,12 +26,12 @@ BenchGame::BenchGame(Canvas& canvas, double level, std::uint64_t seed)
       ads_(log_),
       canvas_(canvas) {
   log_.quiet = true;
-  sprites_.load(benchAssetsDir() + "/images", log_);
-  fonts_.load(benchAssetsDir() + "/fonts/game.ttf", log_);
-  host_ =
-      std::make_unique<GameHost>(Services{canvas, audio_, storage_, clock_, random_, log_, prompt_,
-                                          browser_, device_, analytics_, ads_, sprites_, fonts_},
-                                 makeGameHooks(), benchAssetsDir(), level);
+  const GameHooks hooks = makeGameHooks();
+  assets_.load(benchAssetsDir(), hooks.assets, log_);
+  host_ = std::make_unique<GameHost>(
+      Services{canvas, audio_, storage_, clock_, random_, log_, prompt_, browser_, device_,
+               analytics_, ads_, assets_.sprites, assets_.fonts},
+      hooks, benchAssetsDir(), level);
   const std::string wanted = level > 0 ? kRoomMainGame : kRoomIntro;
   for (long i = 0; i < kMaxStartFrames && screen().name() != wanted; ++i) step();
   if (screen().name() != wanted) throw std::runtime_error("the game never reached " + wanted);

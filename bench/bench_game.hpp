@@ -5,11 +5,10 @@
 #include <string>
 
 #include "app/game_hooks.hpp"
-#include "engine/font.hpp"
+#include "engine/game_assets.hpp"
 #include "engine/game_host.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
-#include "engine/sprite.hpp"
 #include "platform/common/directory_storage.hpp"
 #include "platform/common/jsonl_analytics.hpp"
 #include "platform/common/logging_ads.hpp"
@@ -46,8 +45,8 @@ class BenchGame {
   GameState& state();
   InputState& input() { return input_; }
   double ms() const { return clock_.ms(); }
-  const SpriteBank& sprites() const { return sprites_; }
-  const FontBank& fonts() const { return fonts_; }
+  const SpriteBank& sprites() const { return assets_.sprites; }
+  const FontBank& fonts() const { return assets_.fonts; }
 
  private:
   test::TempDir dir_;
@@ -61,8 +60,7 @@ class BenchGame {
   HeadlessDevice device_;
   JsonlAnalytics analytics_;
   LoggingAds ads_;
-  SpriteBank sprites_;
-  FontBank fonts_;
+  GameAssets assets_;
   Canvas& canvas_;
   std::unique_ptr<GameHost> host_;
   InputState input_;

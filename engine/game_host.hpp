@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/game_assets.hpp"
 #include "engine/input.hpp"
 #include "engine/runtime.hpp"
 
@@ -17,6 +18,8 @@ struct GameHooks {
       makeState;
   std::function<void(Runtime&)> addScreens;
   std::string firstScreen;
+  // Its images and font, which every host loads before the game starts.
+  AssetFiles assets;
   // Moves the pointer for the game when autoplay is on.
   std::function<void(Runtime&, InputState&)> autoplay;
 };

@@ -18,12 +18,11 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options, const GameHooks& hook
       ads_(log_),
       draw_(options.draw) {
   log_.quiet = options.quiet;
-  sprites_.load(options.assetsDir + "/images", log_);
-  fonts_.load(options.assetsDir + "/fonts/game.ttf", log_);
-  host_ =
-      std::make_unique<GameHost>(Services{canvas_, audio_, storage_, clock_, random_, log_, prompt_,
-                                          browser_, device_, analytics_, ads_, sprites_, fonts_},
-                                 hooks, options.assetsDir, options.level);
+  assets_.load(options.assetsDir, hooks.assets, log_);
+  host_ = std::make_unique<GameHost>(
+      Services{canvas_, audio_, storage_, clock_, random_, log_, prompt_, browser_, device_,
+               analytics_, ads_, assets_.sprites, assets_.fonts},
+      hooks, options.assetsDir, options.level);
 }
 
 HeadlessGame::~HeadlessGame() = default;
@@ -73,7 +72,7 @@ void HeadlessGame::key(const std::string& name) {
 }
 
 bool HeadlessGame::screenshot(const std::string& path) {
-  return savePng(path, rasterize(canvas_.calls(), fonts_));
+  return savePng(path, rasterize(canvas_.calls(), assets_.fonts));
 }
 
 std::string HeadlessGame::dumpJson() const {

@@ -5,11 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/font.hpp"
+#include "engine/game_assets.hpp"
 #include "engine/game_host.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
-#include "engine/sprite.hpp"
 #include "platform/common/directory_storage.hpp"
 #include "platform/common/jsonl_analytics.hpp"
 #include "platform/common/logging_ads.hpp"
@@ -64,8 +63,8 @@ class HeadlessGame {
   RecordingBrowser& browser() { return browser_; }
   HeadlessDevice& device() { return device_; }
   FrameClock& clock() { return clock_; }
-  const FontBank& fonts() const { return fonts_; }
-  const SpriteBank& sprites() const { return sprites_; }
+  const FontBank& fonts() const { return assets_.fonts; }
+  const SpriteBank& sprites() const { return assets_.sprites; }
 
   bool screenshot(const std::string& path);  // the last drawn frame as PNG
   std::string dumpJson() const;
@@ -82,8 +81,7 @@ class HeadlessGame {
   HeadlessDevice device_;
   JsonlAnalytics analytics_;
   LoggingAds ads_;
-  SpriteBank sprites_;
-  FontBank fonts_;
+  GameAssets assets_;
   std::unique_ptr<GameHost> host_;
   InputState input_;
   bool draw_ = true;

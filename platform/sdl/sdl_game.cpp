@@ -58,9 +58,9 @@ SdlGame::SdlGame(const SdlOptions& options, const GameHooks& hooks, SDL_Window* 
       dataFolder_(findDataFolder(options.dataDir)),
       storage_(dataFolder_.path),
       random_(makeRandom(options)),
-      canvas_(renderer, fonts_, log_),
+      canvas_(renderer, assets_.fonts, log_),
       audio_(options.assetsDir, log_),
-      prompt_(fonts_, switchTextInput),
+      prompt_(assets_.fonts, switchTextInput),
       browser_(log_),
       device_(window, detectDevice(options.device), options.windowWidth > 0),
       analytics_(storage_, clock_, &log_),
@@ -75,13 +75,12 @@ SdlGame::SdlGame(const SdlOptions& options, const GameHooks& hooks, SDL_Window* 
   else
     log_.error("No per-user folder was found for the game's files (" + dataFolder_.problem +
                "): the game plays without saving");
-  sprites_.load(options.assetsDir + "/images", log_);
-  // Baked beside the start-up: the first frame draws no text.
-  fonts_.load(options.assetsDir + "/fonts/game.ttf", log_, FontBank::Baking::Beside);
-  host_ =
-      std::make_unique<GameHost>(Services{canvas_, audio_, storage_, clock_, random_, log_, prompt_,
-                                          browser_, device_, analytics_, ads_, sprites_, fonts_},
-                                 hooks, options.assetsDir, options.level);
+  // The fonts are baked beside the start-up: the first frame draws no text.
+  assets_.load(options.assetsDir, hooks.assets, log_, FontBank::Baking::Beside);
+  host_ = std::make_unique<GameHost>(
+      Services{canvas_, audio_, storage_, clock_, random_, log_, prompt_, browser_, device_,
+               analytics_, ads_, assets_.sprites, assets_.fonts},
+      hooks, options.assetsDir, options.level);
   lastTick_ = SDL_GetPerformanceCounter();
 }
 

@@ -6,11 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/font.hpp"
+#include "engine/game_assets.hpp"
 #include "engine/game_host.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
-#include "engine/sprite.hpp"
 #include "platform/common/directory_storage.hpp"
 #include "platform/common/jsonl_analytics.hpp"
 #include "platform/common/logging_ads.hpp"
@@ -74,8 +73,7 @@ class SdlGame {
   DirectoryStorage storage_;
   SdlClock clock_;
   Random random_;
-  SpriteBank sprites_;
-  FontBank fonts_;
+  GameAssets assets_;
   SdlCanvas canvas_;
   SdlAudio audio_;
   SdlPrompt prompt_;
