@@ -105,7 +105,10 @@ void SdlCanvas::flatQuad(Quad q, int colour, double alpha) {
   q.colour = {colour, colour, colour, colour};
   q.u0 = q.v0 = 0;
   q.u1 = q.v1 = 1;
-  addQuad(q, white->texture, *white, alpha, blend_);
+  // Drawn untextured: SDL's software renderer fills a rectangle of one colour
+  // directly, where a stretched texel would be scaled through a scratch
+  // surface the size of the rectangle.
+  addQuad(q, nullptr, *white, alpha, blend_);
 }
 
 void SdlCanvas::image(const ImageDraw& d) {
