@@ -50,6 +50,13 @@ bool BackdropCache::beginComposing() {
   return true;
 }
 
+bool BackdropCache::beginUpdating() {
+  if (!upToDate()) return false;
+  if (SDL_SetRenderTarget(renderer_, texture_) != 0) return false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
+}
+
 void BackdropCache::endComposing() {
   SDL_SetRenderTarget(renderer_, nullptr);
   valid_ = true;

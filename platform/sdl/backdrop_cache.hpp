@@ -11,10 +11,11 @@ namespace bf {
 class Sprite;
 
 // The frame's background layers composed once into an opaque texture the
-// size of the window. It is composed again only when a layer moves by a
-// whole pixel, the layers change or the window does; on the other frames
-// the backdrop is that texture copied once, with no blending and no
-// filtering, where nothing opaque is drawn over it.
+// size of the window, with what holds still in front of them (see
+// StillScene). It is composed again only when a layer moves by a whole
+// pixel, the layers change or the window does; on the other frames the
+// backdrop is that texture copied once, with no blending and no filtering,
+// where nothing opaque is drawn over it.
 class BackdropCache {
  public:
   explicit BackdropCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -47,6 +48,9 @@ class BackdropCache {
   // Makes the texture the render target, cleared, for composing the layers
   // into; false where the renderer cannot draw into textures.
   bool beginComposing();
+  // Makes the texture, up to date, the render target again, for composing
+  // parts of it afresh.
+  bool beginUpdating();
   void endComposing();
   // Copies the texture onto the window but for the `covered` rectangles;
   // returns the pixels copied.

@@ -74,20 +74,22 @@ void RenderBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend,
   run->quads.push_back(quad);
 }
 
-int RenderBatch::submit(SDL_Renderer* renderer, const Letterbox& box) {
+int RenderBatch::submit(SDL_Renderer* renderer, const Letterbox& box, const SDL_Rect* within) {
   const float scale = static_cast<float>(box.scale);
   const float left = static_cast<float>(box.left), top = static_cast<float>(box.top);
-  const SDL_Rect playArea{static_cast<int>(box.left), static_cast<int>(box.top), box.width,
-                          box.height};
+  SDL_Rect playArea{static_cast<int>(box.left), static_cast<int>(box.top), box.width, box.height};
+  if (within != nullptr && !SDL_IntersectRect(&playArea, within, &playArea))
+    playArea = {0, 0, 0, 0};
   bool clipping = false;
-  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, within);
   int calls = 0;
   for (std::size_t r = 0; r < used_; ++r) {
     Run& run = runs_[r];
     if (run.clipped != clipping) {
       clipping = run.clipped;
-      SDL_RenderSetClipRect(renderer, clipping ? &playArea : nullptr);
+      SDL_RenderSetClipRect(renderer, clipping ? &playArea : within);
     }
+    if (clipping && playArea.w == 0) continue;
     const int quads = static_cast<int>(run.quads.size());
     while (static_cast<int>(indices_.size()) < quads * 6) {
       const int base = static_cast<int>(indices_.size()) / 6 * 4;

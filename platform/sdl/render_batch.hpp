@@ -24,8 +24,9 @@ class RenderBatch {
   // `clipped` may reach beyond the play area into the window's margins.
   void addQuad(SDL_Texture* texture, SDL_BlendMode blend, const std::array<SDL_Vertex, 4>& corners,
                bool clipped = true);
-  // Draws the runs through the letterbox; returns how many calls that took.
-  int submit(SDL_Renderer* renderer, const Letterbox& box);
+  // Draws the runs through the letterbox, all of them inside `within` (in
+  // output pixels) if given; returns how many calls that took.
+  int submit(SDL_Renderer* renderer, const Letterbox& box, const SDL_Rect* within = nullptr);
 
   int runs() const { return static_cast<int>(used_); }
 

@@ -36,6 +36,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts, Log& log)
 void SdlCanvas::beginFrame() {
   batch_.clear();
   backdropBatch_.clear();
+  stillBatch_.clear();
+  still_.beginFrame();
   covers_.clear();
   backdropArea_ = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
@@ -48,6 +50,7 @@ void SdlCanvas::beginFrame() {
 void SdlCanvas::endFrame() {
   backdropSubmissions_ = 0;
   drawBackdrop();
+  drawLive();
   submissions_ = backdropSubmissions_ + batch_.submit(renderer_, box_);
   SDL_RenderPresent(renderer_);
   textures_.endFrame();
@@ -69,12 +72,34 @@ void SdlCanvas::meter(const Quad& q, bool clipped) {
   (inBackground_ ? backdropArea_ : filling_.rest) += coveredArea(x, y, clip);
 }
 
+// The play area, or the whole window, or `within` of either, in output
+// pixels: where the quad may draw.
+double SdlCanvas::areaOf(const FrameQuad& q, const SDL_Rect* within) const {
+  std::array<double, 4> x{}, y{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    x[i] = box_.left + q.corners[i].position.x * box_.scale;
+    y[i] = box_.top + q.corners[i].position.y * box_.scale;
+  }
+  PixelRect clip =
+      q.clipped
+          ? PixelRect{box_.left, box_.top, box_.left + box_.width, box_.top + box_.height}
+          : PixelRect{0, 0, static_cast<double>(outputWidth_), static_cast<double>(outputHeight_)};
+  if (within != nullptr) {
+    clip.left = std::max(clip.left, static_cast<double>(within->x));
+    clip.top = std::max(clip.top, static_cast<double>(within->y));
+    clip.right = std::min(clip.right, static_cast<double>(within->x + within->w));
+    clip.bottom = std::min(clip.bottom, static_cast<double>(within->y + within->h));
+    if (clip.right <= clip.left || clip.bottom <= clip.top) return 0;
+  }
+  return coveredArea(x, y, clip);
+}
+
+// Background quads go to the backdrop's batch; the others are gathered for
+// the frame to place at its end (see StillScene).
 void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece& piece,
                         double alpha, Blend blend) {
   const bool clipped = !beyond_ && !inBackground_;
-  if (meterFill_) meter(q, clipped);
-  // A tint changes an opaque image's colour, never its opacity.
-  if (!inBackground_ && piece.opaque && blend == Blend::Normal && alpha >= 1) noteCover(q, clipped);
+  if (meterFill_ && inBackground_) meter(q, clipped);
   const double us[4] = {q.u0, q.u1, q.u1, q.u0}, vs[4] = {q.v0, q.v0, q.v1, q.v1};
   std::array<SDL_Vertex, 4> v{};
   for (int i = 0; i < 4; ++i) {
@@ -83,11 +108,37 @@ void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece&
     v[i].tex_coord = {static_cast<float>((us[i] - piece.x0) / piece.width),
                       static_cast<float>((vs[i] - piece.y0) / piece.height)};
   }
-  RenderBatch& batch = inBackground_ ? backdropBatch_ : batch_;
   const SDL_BlendMode mode = opaqueLayer_               ? SDL_BLENDMODE_NONE
                              : blend == Blend::Additive ? SDL_BLENDMODE_ADD
                                                         : SDL_BLENDMODE_BLEND;
-  batch.addQuad(texture, mode, v, clipped);
+  if (inBackground_) {
+    backdropBatch_.addQuad(texture, mode, v, clipped);
+    return;
+  }
+  FrameQuad& f = still_.add();
+  f.texture = texture;
+  f.blend = mode;
+  f.clipped = clipped;
+  // A tint changes an opaque image's colour, never its opacity.
+  f.opaque = piece.opaque && blend == Blend::Normal && alpha >= 1;
+  f.corners = v;
+  f.bounds = {v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
+  for (const SDL_Vertex& c : v) {
+    f.bounds.left = std::min(f.bounds.left, c.position.x);
+    f.bounds.top = std::min(f.bounds.top, c.position.y);
+    f.bounds.right = std::max(f.bounds.right, c.position.x);
+    f.bounds.bottom = std::max(f.bounds.bottom, c.position.y);
+  }
+  f.cover = f.opaque ? coverOf(q, clipped) : SDL_Rect{0, 0, 0, 0};
+}
+
+// What is drawn straight to the window, over the backdrop, in order.
+void SdlCanvas::drawLive() {
+  for (const FrameQuad& q : still_.quads()) {
+    if (!q.live()) continue;
+    batch_.addQuad(q.texture, q.blend, q.corners, q.clipped);
+    if (meterFill_) filling_.rest += areaOf(q, nullptr);
+  }
 }
 
 void SdlCanvas::spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend blend) {

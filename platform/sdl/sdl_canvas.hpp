@@ -12,6 +12,7 @@
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/render_batch.hpp"
 #include "platform/sdl/sdl_textures.hpp"
+#include "platform/sdl/still_scene.hpp"
 
 namespace bf {
 
@@ -23,8 +24,9 @@ class Log;
 // the loop runs two frames before a refresh only the last one is drawn.
 // Background layers fill the whole window: across its margins they tile on,
 // and above and below the play area their edge rows stretch to its edges.
-// They are composed into a cached backdrop (see BackdropCache), shown under
-// the rest of the frame but where something opaque covers it.
+// They are composed into a cached backdrop (see BackdropCache), with the
+// parts of the frame that hold still (see StillScene), shown under the rest
+// of the frame but where something opaque covers it.
 class SdlCanvas : public Canvas {
  public:
   SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts, Log& log);
@@ -56,6 +58,9 @@ class SdlCanvas : public Canvas {
   void meterFill(bool on) { meterFill_ = on; }
   // Pixels the last presented frame wrote, when metered.
   const FillCount& fillLastFrame() const { return filled_; }
+  // Whether what holds still is drawn once into the cached backdrop (on
+  // unless turned off, to compare the two).
+  void keepStillParts(bool on) { keepStill_ = on; }
 
  private:
   void spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend blend);
@@ -63,6 +68,7 @@ class SdlCanvas : public Canvas {
   void addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece& piece, double alpha,
                Blend blend);
   void meter(const Quad& q, bool clipped);
+  double areaOf(const FrameQuad& q, const SDL_Rect* within) const;
 
   // The backdrop (sdl_canvas_backdrop.cpp).
   struct LayerCover {
@@ -74,8 +80,13 @@ class SdlCanvas : public Canvas {
                  bool edgeRow = false);
   bool emitLayers(const std::vector<SDL_Rect>& within);
   void clearTarget();
+  void clearRect(const SDL_Rect& r);
   void drawBackdrop();
-  void noteCover(const Quad& q, bool clipped);
+  bool composeStill();
+  void composeWithin(const SDL_Rect& r);
+  SDL_Rect coverOf(const Quad& q, bool clipped) const;
+  void noteCovers();
+  void drawLive();
   void takePreparedLayers();
 
   SDL_Renderer* renderer_;
@@ -83,7 +94,11 @@ class SdlCanvas : public Canvas {
   TextureCache textures_;
   RenderBatch batch_;
   RenderBatch backdropBatch_;
+  RenderBatch stillBatch_;
   BackdropCache backdrop_;
+  StillScene still_;
+  std::vector<SDL_Rect> changed_, within_;
+  bool keepStill_ = true;
   std::vector<SDL_Rect> covers_;  // opaque, axis-aligned, in output pixels
   std::vector<SDL_Rect> uncovered_, scratch_;
   double backdropArea_ = 0;  // what this frame's layers write

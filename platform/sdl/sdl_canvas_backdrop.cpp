@@ -134,30 +134,30 @@ void SdlCanvas::clearTarget() {
   SDL_RenderClear(renderer_);
 }
 
-// Standing layers are composed once and then copied; moving ones are drawn
-// straight to the window, around what covers them. With no layers, the
-// window is cleared.
+void SdlCanvas::clearRect(const SDL_Rect& r) {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderFillRect(renderer_, &r);
+}
+
+// Standing layers are composed once, with what holds still in front of
+// them, and then copied; moving ones are drawn straight to the window,
+// around what covers them. With no layers, the window is cleared.
 void SdlCanvas::drawBackdrop() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   const double windowPixels = static_cast<double>(outputWidth_) * outputHeight_;
   const SDL_Rect window{0, 0, outputWidth_, outputHeight_};
   backdrop_.endFrame();
+  const bool standing = backdrop_.hasLayers() && backdrop_.settled();
+  still_.place(standing && keepStill_, static_cast<float>(1 / box_.scale));
+  noteCovers();
   if (!backdrop_.hasLayers()) {
     clearTarget();
     filling_.backdrop += windowPixels;
     return;
   }
-  if (!backdrop_.upToDate() && backdrop_.settled() && backdrop_.beginComposing()) {
-    const std::vector<SDL_Rect> whole{window};
-    if (!emitLayers(whole)) {
-      clearTarget();
-      filling_.composed += windowPixels;
-    }
-    backdropSubmissions_ = backdropBatch_.submit(renderer_, box_);
-    backdrop_.endComposing();
-    filling_.composed += backdropArea_;
-  }
-  if (backdrop_.upToDate()) {
+  if (standing && composeStill()) {
     filling_.backdrop += backdrop_.copyExcept(covers_);
     backdropSubmissions_ += backdrop_.copiesLastTime();
     return;
@@ -171,10 +171,56 @@ void SdlCanvas::drawBackdrop() {
   filling_.backdrop += backdropArea_;
 }
 
+// The cached backdrop brought up to date: composed afresh when its layers
+// have changed, else only where what holds still has. False where the
+// renderer cannot draw into it.
+bool SdlCanvas::composeStill() {
+  const SDL_Rect window{0, 0, outputWidth_, outputHeight_};
+  if (!backdrop_.upToDate()) {
+    if (!backdrop_.beginComposing()) return false;
+    composeWithin(window);
+  } else {
+    still_.changedRects(box_, changed_);
+    if (changed_.empty()) return true;
+    if (!backdrop_.beginUpdating()) return false;
+    for (const SDL_Rect& r : changed_) {
+      SDL_Rect inside;
+      if (SDL_IntersectRect(&r, &window, &inside)) composeWithin(inside);
+    }
+  }
+  backdrop_.endComposing();
+  still_.composed();
+  return true;
+}
+
+// The layers and the still quads, in their order, inside `r` (in output
+// pixels) of the cached backdrop.
+void SdlCanvas::composeWithin(const SDL_Rect& r) {
+  within_.assign(1, r);
+  backdropArea_ = 0;
+  if (!emitLayers(within_)) {
+    clearRect(r);
+    filling_.composed += static_cast<double>(r.w) * r.h;
+  }
+  backdropSubmissions_ += backdropBatch_.submit(renderer_, box_);
+  filling_.composed += backdropArea_;
+  const FrameQuad::Bounds area{static_cast<float>((r.x - box_.left) / box_.scale),
+                               static_cast<float>((r.y - box_.top) / box_.scale),
+                               static_cast<float>((r.x + r.w - box_.left) / box_.scale),
+                               static_cast<float>((r.y + r.h - box_.top) / box_.scale)};
+  for (const FrameQuad& q : still_.quads()) {
+    if (!q.still() || !q.bounds.overlaps(area, 0)) continue;
+    stillBatch_.addQuad(q.texture, q.blend, q.corners, q.clipped);
+    if (meterFill_) filling_.composed += areaOf(q, &r);
+  }
+  backdropSubmissions_ += stillBatch_.submit(renderer_, box_, &r);
+}
+
 // An opaque, axis-aligned quad hides the backdrop under it: the whole
-// pixels it covers are left out of the backdrop.
-void SdlCanvas::noteCover(const Quad& q, bool clipped) {
-  if (q.x[0] != q.x[3] || q.x[1] != q.x[2] || q.y[0] != q.y[1] || q.y[2] != q.y[3]) return;
+// pixels it covers, if worth cutting the backdrop around.
+SDL_Rect SdlCanvas::coverOf(const Quad& q, bool clipped) const {
+  const SDL_Rect none{0, 0, 0, 0};
+  if (q.x[0] != q.x[3] || q.x[1] != q.x[2] || q.y[0] != q.y[1] || q.y[2] != q.y[3]) return none;
   const double x0 = box_.left + std::min(q.x[0], q.x[1]) * box_.scale;
   const double x1 = box_.left + std::max(q.x[0], q.x[1]) * box_.scale;
   const double y0 = box_.top + std::min(q.y[0], q.y[2]) * box_.scale;
@@ -185,12 +231,18 @@ void SdlCanvas::noteCover(const Quad& q, bool clipped) {
   if (clipped) {
     const SDL_Rect area{static_cast<int>(box_.left), static_cast<int>(box_.top), box_.width,
                         box_.height};
-    if (!SDL_IntersectRect(&r, &area, &r)) return;
+    if (!SDL_IntersectRect(&r, &area, &r)) return none;
   }
   // Only large ones are worth cutting the backdrop around.
   const double least = 0.01 * outputWidth_ * outputHeight_;
-  if (r.w <= 0 || r.h <= 0 || static_cast<double>(r.w) * r.h < least) return;
-  if (covers_.size() < kMostCovers) covers_.push_back(r);
+  if (r.w <= 0 || r.h <= 0 || static_cast<double>(r.w) * r.h < least) return none;
+  return r;
+}
+
+// The backdrop is left out under what is drawn opaque over it.
+void SdlCanvas::noteCovers() {
+  for (const FrameQuad& q : still_.quads())
+    if (q.live() && q.cover.w > 0 && covers_.size() < kMostCovers) covers_.push_back(q.cover);
 }
 
 }  // namespace bf

@@ -3,6 +3,7 @@
 // standing (composed once, then copied), each pixel written about once.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "engine/font.hpp"
@@ -128,7 +129,61 @@ TEST_F(BackdropDrawing, MovingOrStandingTheLayersLookTheSameAndEachPixelIsWritte
     }
   }
   EXPECT_EQ(canvas_->fillLastFrame().composed, 0) << "composed once, then only copied";
-  EXPECT_NEAR(canvas_->fillLastFrame().backdrop, 0.75, 0.02);
+  // The band holds still: it is composed into the backdrop and copied with it.
+  EXPECT_NEAR(canvas_->fillLastFrame().backdrop, 1.0, 0.02);
+  EXPECT_EQ(canvas_->fillLastFrame().rest, 0);
+}
+
+// What holds still is composed into the backdrop and from then on only
+// copied, the picture the same as drawing it all every frame: under and over
+// what moves, where a part changes, goes, or swaps places with another, in
+// normal and additive blending.
+TEST_F(BackdropDrawing, StillPartsKeptInTheBackdropLookTheSameAsDrawnEveryFrame) {
+  SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 96, 160, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* plainRenderer = SDL_CreateSoftwareRenderer(plain);
+  ASSERT_NE(plainRenderer, nullptr) << SDL_GetError();
+  {
+    SdlCanvas everyFrame(plainRenderer, fonts_, log_);
+    everyFrame.keepStillParts(false);
+    everyFrame.meterFill(true);
+    auto scene = [&](SdlCanvas& c, int f) {
+      c.beginFrame();
+      c.background(bank_.get("sky"), 0);
+      c.background(bank_.get("land"), 0);
+      const double x = (f * 70) % 900;
+      c.rect(x, 40, x + 150, 400, false, kYellow, 0.6);  // moves, under the band
+      c.rect(0, 0, 960, 120, false, kLime, 1);           // an opaque band
+      for (int i = 0; i < 6; ++i) {
+        if (i == 2 && f >= 12) continue;  // this one goes
+        const int colour = i == 4 && f >= 15 ? kRed : kBlue;
+        c.rect(100 + i * 130, 300, 200 + i * 130, 360, false, colour, 0.7);
+      }
+      const bool swapped = f >= 18;
+      c.rect(200, 800, 500, 1000, false, swapped ? kRed : kWhite, 0.5);
+      c.rect(350, 900, 650, 1100, false, swapped ? kWhite : kRed, 0.5);
+      c.setBlend(Blend::Additive);
+      c.rect(600, 1300, 900, 1500, false, kBlue, 0.5);
+      c.setBlend(Blend::Normal);
+      c.rect(x, 1350, x + 120, 1450, false, kWhite, 0.8);  // moves, over them all
+      c.endFrame();
+    };
+    for (int f = 0; f < 30; ++f) {
+      scene(*canvas_, f);
+      scene(everyFrame, f);
+      ASSERT_EQ(surface_->pitch, plain->pitch);
+      const auto* a = static_cast<const Uint8*>(surface_->pixels);
+      const auto* b = static_cast<const Uint8*>(plain->pixels);
+      int differing = 0;
+      for (int i = 0; i < surface_->pitch * surface_->h; i += 4)
+        if (std::memcmp(a + i, b + i, 3) != 0) ++differing;
+      EXPECT_EQ(differing, 0) << "frame " << f;
+    }
+    // Standing, what moves is drawn over the copied backdrop, with what it
+    // overlaps of the parts that hold still.
+    EXPECT_LT(canvas_->fillLastFrame().rest, everyFrame.fillLastFrame().rest * 0.6);
+  }
+  SDL_DestroyRenderer(plainRenderer);
+  SDL_FreeSurface(plain);
 }
 
 // A layer asked for ahead comes back decoded and shrunk to the size it will

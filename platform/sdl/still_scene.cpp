@@ -1,0 +1,159 @@
+#include "platform/sdl/still_scene.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/sdl/letterbox.hpp"
+
+namespace bf {
+
+namespace {
+
+// Past this many changed rectangles they are not merged one by one: the
+// bounds of them all are composed again.
+constexpr std::size_t kMostRectsMerged = 64;
+
+void hashBytes(std::uint64_t& h, const void* data, std::size_t n) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < n; ++i) {
+    h ^= p[i];
+    h *= 1099511628211ULL;
+  }
+}
+
+std::uint64_t keyOf(const FrameQuad& q) {
+  std::uint64_t h = 14695981039346656037ULL;
+  hashBytes(h, &q.texture, sizeof q.texture);
+  hashBytes(h, &q.blend, sizeof q.blend);
+  const unsigned char flags = static_cast<unsigned char>((q.clipped ? 1 : 0) | (q.opaque ? 2 : 0));
+  hashBytes(h, &flags, 1);
+  hashBytes(h, q.corners.data(), sizeof q.corners);
+  return h;
+}
+
+bool touch(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+
+// Touching rectangles merged into their bounds, until none touch.
+void mergeTouching(std::vector<SDL_Rect>& rects) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j)
+        if (touch(rects[i], rects[j])) {
+          rects[i] = unite(rects[i], rects[j]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+          break;
+        }
+  }
+}
+
+void collapse(std::vector<SDL_Rect>& rects) {
+  SDL_Rect all = rects.front();
+  for (const SDL_Rect& r : rects) all = unite(all, r);
+  rects.assign(1, all);
+}
+
+}  // namespace
+
+bool FrameQuad::sameAs(const FrameQuad& o) const {
+  return texture == o.texture && blend == o.blend && clipped == o.clipped && opaque == o.opaque &&
+         std::memcmp(corners.data(), o.corners.data(), sizeof corners) == 0;
+}
+
+int StillScene::framesSeen(std::uint64_t key) const {
+  const auto it = std::lower_bound(seen_.begin(), seen_.end(), Seen{key, 0});
+  return it != seen_.end() && it->key == key ? it->frames : 0;
+}
+
+void StillScene::place(bool caching, float margin) {
+  seenNext_.clear();
+  liveSoFar_.clear();
+  for (FrameQuad& q : quads_) {
+    q.key = keyOf(q);
+    const int frames = framesSeen(q.key) + 1;
+    seenNext_.push_back({q.key, frames});
+    q.place = FrameQuad::Place::Still;
+    if (!caching || frames <= kStillFrames) {
+      q.place = FrameQuad::Place::Live;
+    } else if (std::any_of(liveSoFar_.begin(), liveSoFar_.end(), [&](const FrameQuad* l) {
+                 return l->bounds.overlaps(q.bounds, margin);
+               })) {
+      q.place = q.opaque ? FrameQuad::Place::StillAndLive : FrameQuad::Place::Live;
+    }
+    if (q.live()) liveSoFar_.push_back(&q);
+  }
+  std::sort(seenNext_.begin(), seenNext_.end());
+  seen_.swap(seenNext_);
+}
+
+void StillScene::addRect(const Letterbox& box, const FrameQuad::Bounds& b,
+                         std::vector<SDL_Rect>& out) {
+  // A pixel more on each side: what the raster's rounding might reach.
+  const int x0 = static_cast<int>(std::floor(box.left + b.left * box.scale)) - 1;
+  const int y0 = static_cast<int>(std::floor(box.top + b.top * box.scale)) - 1;
+  const int x1 = static_cast<int>(std::ceil(box.left + b.right * box.scale)) + 1;
+  const int y1 = static_cast<int>(std::ceil(box.top + b.bottom * box.scale)) + 1;
+  const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  if (out.size() >= kMostRectsMerged) {
+    out.front() = unite(out.front(), r);
+    out.resize(1);
+  } else {
+    out.push_back(r);
+  }
+}
+
+// The still quads matched against those held, in order: a quad not held, a
+// quad held no longer and a quad held but now in another order, each
+// changes the rectangle it covers. Elsewhere the backdrop holds the same
+// quads in the same order over the same layers: the same pixels.
+void StillScene::changedRects(const Letterbox& box, std::vector<SDL_Rect>& out) {
+  out.clear();
+  matched_.assign(held_.size(), 0);
+  std::uint32_t last = 0;
+  bool any = false;
+  for (const FrameQuad& q : quads_) {
+    if (!q.still()) continue;
+    auto it = std::lower_bound(heldIndex_.begin(), heldIndex_.end(), Held{q.key, 0});
+    for (; it != heldIndex_.end() && it->key == q.key; ++it)
+      if (matched_[it->index] == 0 && held_[it->index].sameAs(q)) break;
+    if (it == heldIndex_.end() || it->key != q.key) {
+      addRect(box, q.bounds, out);
+      continue;
+    }
+    matched_[it->index] = 1;
+    if (any && it->index < last) {
+      addRect(box, q.bounds, out);
+    } else {
+      last = it->index;
+      any = true;
+    }
+  }
+  for (std::size_t i = 0; i < held_.size(); ++i)
+    if (matched_[i] == 0) addRect(box, held_[i].bounds, out);
+  if (out.empty()) return;
+  mergeTouching(out);
+  if (out.size() > kMostRects) collapse(out);
+}
+
+void StillScene::composed() {
+  held_.clear();
+  heldIndex_.clear();
+  for (const FrameQuad& q : quads_)
+    if (q.still()) {
+      heldIndex_.push_back({q.key, static_cast<std::uint32_t>(held_.size())});
+      held_.push_back(q);
+    }
+  std::sort(heldIndex_.begin(), heldIndex_.end());
+}
+
+}  // namespace bf

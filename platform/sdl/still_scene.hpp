@@ -1,0 +1,92 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace bf {
+
+struct Letterbox;
+
+// One quad of a frame as the canvas gathers it, before the frame decides
+// where it is drawn: into the cached backdrop, straight to the window, or
+// both.
+struct FrameQuad {
+  enum class Place { Live, Still, StillAndLive };
+  struct Bounds {
+    float left, top, right, bottom;  // logical units
+    bool overlaps(const Bounds& o, float margin) const {
+      return left < o.right + margin && o.left < right + margin && top < o.bottom + margin &&
+             o.top < bottom + margin;
+    }
+  };
+
+  SDL_Texture* texture = nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  bool clipped = true;
+  bool opaque = false;                  // hides whatever is under it
+  std::array<SDL_Vertex, 4> corners{};  // logical units
+  Bounds bounds{};
+  SDL_Rect cover{0, 0, 0, 0};  // whole output pixels it hides, if worth cutting around
+  std::uint64_t key = 0;
+  Place place = Place::Live;
+
+  bool sameAs(const FrameQuad& o) const;
+  bool live() const { return place != Place::Still; }
+  bool still() const { return place != Place::Live; }
+};
+
+// The parts of a frame that hold still (the play field's frame, the bricks
+// and their shadows, the display's labels) drawn once into the cached
+// backdrop, under what moves. A quad joins it once it has been drawn the same
+// for a few frames, unless something drawn before it in the frame that is
+// not cached overlaps it: cached, it would end up under that. An opaque quad
+// overlapped so stays cached and is drawn again in its place, which it
+// hides wholly. From one frame to the next only the rectangles where the
+// cached quads differ are composed again.
+class StillScene {
+ public:
+  // This frame's quads, in drawing order.
+  void beginFrame() { quads_.clear(); }
+  FrameQuad& add() { return quads_.emplace_back(); }
+  const std::vector<FrameQuad>& quads() const { return quads_; }
+
+  // Decides each quad's place; `margin` in logical units keeps apart quads
+  // that touch at a shared pixel. With `caching` off every quad is live.
+  void place(bool caching, float margin);
+  // Where the still quads differ from those the backdrop holds, in whole
+  // output pixels.
+  void changedRects(const Letterbox& box, std::vector<SDL_Rect>& out);
+  // The backdrop now holds this frame's still quads.
+  void composed();
+
+  // Frames a quad is drawn the same before it is cached.
+  static constexpr int kStillFrames = 4;
+  // More changed rectangles than this are merged into one.
+  static constexpr std::size_t kMostRects = 8;
+
+ private:
+  struct Seen {
+    std::uint64_t key;
+    int frames;
+    bool operator<(const Seen& o) const { return key < o.key; }
+  };
+  struct Held {
+    std::uint64_t key;
+    std::uint32_t index;
+    bool operator<(const Held& o) const { return key != o.key ? key < o.key : index < o.index; }
+  };
+  int framesSeen(std::uint64_t key) const;
+  static void addRect(const Letterbox& box, const FrameQuad::Bounds& b, std::vector<SDL_Rect>& out);
+
+  std::vector<FrameQuad> quads_;
+  std::vector<Seen> seen_, seenNext_;  // sorted by key
+  std::vector<FrameQuad> held_;        // what the backdrop holds, in order
+  std::vector<Held> heldIndex_;        // sorted by key
+  std::vector<char> matched_;
+  std::vector<const FrameQuad*> liveSoFar_;
+};
+
+}  // namespace bf
