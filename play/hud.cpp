@@ -50,7 +50,7 @@ constexpr int kLevelTop = makeColour(215, 220, 235), kLevelBottom = makeColour(1
 
 void drawStars(const ControllerGame& c, Canvas& canvas) {
   const Sprite* star = c.spriteNamed("spr_star_med");
-  const int shown = static_cast<int>(std::min(3.0, c.record().levelStars));
+  const int shown = std::min(3, c.record().levelStars);
   for (int i = 0; i < shown; ++i) {
     const double scale = i == shown - 1 ? 1 + c.record().starscale : 1;
     canvas.image({star, 0, kStarX + kStarGap * i, kStarY, scale, scale, 0, kWhite, 1});

@@ -18,7 +18,7 @@ namespace bf {
 namespace {
 
 constexpr int kLossFrames = 180;  // the Game Over panel, then the title
-constexpr double kMaxStars = 3;
+constexpr int kMaxStars = 3;
 
 GameState& stateOf(Screen& screen) {
   return static_cast<GameState&>(screen.rt().app());
@@ -80,7 +80,8 @@ void recordWin(ControllerGame& controller) {
   if (i >= 0 && i < StarsDocument::kEntries) {
     const auto at = static_cast<std::size_t>(i);
     // A level holds three stars at most, whatever the record says.
-    doc.stars[at] = std::max(doc.stars[at], std::min(kMaxStars, record.levelStars));
+    doc.stars[at] =
+        std::max(doc.stars[at], static_cast<double>(std::min(kMaxStars, record.levelStars)));
     doc.scores[at] = std::max(doc.scores[at], record.highscore);
   }
   state.stars = doc.encode();
@@ -93,8 +94,9 @@ void recordResults(ControllerGame& controller) {
   GameState& state = controller.gs();
   if (state.levelSource == LevelSource::Campaign) recordWin(controller);
   if (state.levelSource == LevelSource::MyLevel)
-    recordMyLevelResult(controller.services(), state.levelNum,
-                        {controller.record().levelStars, controller.record().highscore});
+    recordMyLevelResult(
+        controller.services(), state.levelNum,
+        {static_cast<double>(controller.record().levelStars), controller.record().highscore});
   controller.rt().gotoScreen(screenAfterLevel(state));
 }
 

@@ -14,8 +14,8 @@ constexpr double kMaxCharge = 400;
 // The charge at which each multiplier starts, from x1 up.
 constexpr double kBandStarts[] = {0, 50, 125, 225, 350};
 
-double multiplierFor(double charge) {
-  double multiplier = 1;
+int multiplierFor(double charge) {
+  int multiplier = 1;
   for (int band = 1; band < 5; ++band)
     if (charge >= kBandStarts[band]) multiplier = band + 1;
   return multiplier;

@@ -7,13 +7,13 @@ class Fields;
 // What a level attempt has earned so far, and the rules that move it. The
 // play controller owns the one in play and changes it only through these.
 struct PlayRecord {
-  double starscale = 0;       // the newest star's pulse, 1 when caught
-  double levelStars = 0;      // stars caught
-  double gamescore = 0;       // points earned
-  double gamecurrscore = 0;   // points shown, counting up to the score
-  double gamemultiplier = 1;  // x1 to x5, from the charge
-  double gamemultibar = 0;    // the bar's charge
-  double highscore = 0;       // the best score, following the shown points
+  double starscale = 0;      // the newest star's pulse, 1 when caught
+  int levelStars = 0;        // stars caught
+  double gamescore = 0;      // points earned
+  double gamecurrscore = 0;  // points shown, counting up to the score
+  int gamemultiplier = 1;    // x1 to x5, from the charge
+  double gamemultibar = 0;   // the bar's charge
+  double highscore = 0;      // the best score, following the shown points
 
   // Points earned (already at the multiplier in force) and the charge they
   // add to the bar.

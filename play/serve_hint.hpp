@@ -5,7 +5,7 @@
 namespace bf {
 
 // Serves after which a player is taken to know how to play.
-constexpr double kHintServes = 3;
+constexpr int kHintServes = 3;
 
 // A first-time player's hint, shown while the ball waits on the bat until
 // they have served a few times: how to move and serve, in the words of the
