@@ -56,13 +56,6 @@ std::vector<Entity*> Screen::all(const Kind& kind) const {
   return out;
 }
 
-// Serials grow in creation order, and so does the list.
-bool Screen::holds(std::uint64_t serial) const {
-  auto it = std::lower_bound(entities_.begin(), entities_.end(), serial,
-                             [](const auto& e, std::uint64_t s) { return e->serial() < s; });
-  return it != entities_.end() && (*it)->serial() == serial && (*it)->alive();
-}
-
 bool Screen::collides(const Entity& self, double px, double py, const Kind& kind) const {
   return firstOverlapping(self, px, py, kind) != nullptr;
 }
@@ -96,12 +89,6 @@ void Screen::within(const Rect& area, const Kind& kind, std::vector<Entity*>& ou
   if (area.empty()) return;
   for (Entity* e : membersOf(kind))
     if (e->alive() && area.overlaps(e->box())) out.push_back(e);
-}
-
-Entity* Screen::atPoint(double px, double py, const Kind& kind) const {
-  for (Entity* e : membersOf(kind))
-    if (e->alive() && e->box().contains(px, py)) return e;
-  return nullptr;
 }
 
 ParticleSystem& Screen::createParticles() {

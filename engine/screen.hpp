@@ -98,10 +98,6 @@ class Screen {
     }
   }
 
-  // Whether a live entity with this creation serial is on the screen; for
-  // holders of an entity that may have been removed (and freed) since.
-  bool holds(std::uint64_t serial) const;
-
   // Whether `self`, placed at (px, py), would overlap a live entity of the
   // kind other than itself.
   bool collides(const Entity& self, double px, double py, const Kind& kind) const;
@@ -116,8 +112,6 @@ class Screen {
   // Every live entity of the kind whose box overlaps `area`, oldest first,
   // into `out` (emptied first).
   void within(const Rect& area, const Kind& kind, std::vector<Entity*>& out) const;
-  // One live entity of the kind whose box holds the point.
-  Entity* atPoint(double px, double py, const Kind& kind) const;
 
   std::array<BackgroundLayer, kLayers>& backgrounds() { return backgrounds_; }
   const std::array<BackgroundLayer, kLayers>& backgrounds() const { return backgrounds_; }

@@ -11,6 +11,7 @@
 #include "engine/neighbourhood.hpp"
 #include "engine/runtime.hpp"
 #include "platform/headless/headless_runner.hpp"
+#include "tests/support/screen_lookups.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace bf {
@@ -133,7 +134,7 @@ TEST_F(ScreenQueryTest, CollisionQueriesSkipSelfAndTheDeadOldestFirst) {
   EXPECT_FALSE(screen().collides(self, 40, 40, Block::kKind));
   screen().within({0, 0, 200, 200}, Stone::kKind, found);
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(static_cast<Block*>(screen().atPoint(12, 5, Block::kKind))->name, "near");
+  EXPECT_EQ(static_cast<Block*>(test::atPoint(screen(), 12, 5, Block::kKind))->name, "near");
 }
 
 TEST_F(ScreenQueryTest, NeighbourhoodAgreesWithTheScreenWithinItsReach) {
@@ -172,12 +173,12 @@ TEST_F(ScreenQueryTest, HoldsKnowsTheLivingByTheirSerial) {
   const std::uint64_t bSerial = b.serial();
   const std::uint64_t c = make<Block>("c").serial();
   b.remove();
-  EXPECT_TRUE(screen().holds(a));
-  EXPECT_FALSE(screen().holds(bSerial));
+  EXPECT_TRUE(test::holds(screen(), a));
+  EXPECT_FALSE(test::holds(screen(), bSerial));
   game->step();
-  EXPECT_TRUE(screen().holds(c));
-  EXPECT_FALSE(screen().holds(bSerial));
-  EXPECT_FALSE(screen().holds(c + 100));
+  EXPECT_TRUE(test::holds(screen(), c));
+  EXPECT_FALSE(test::holds(screen(), bSerial));
+  EXPECT_FALSE(test::holds(screen(), c + 100));
 }
 
 TEST_F(ScreenQueryTest, ADiscardedParticleSystemComesBackAsNew) {

@@ -13,6 +13,7 @@
 #include "play/level_end.hpp"
 #include "tests/play/play_scene.hpp"
 #include "tests/support/ball_overlap.hpp"
+#include "tests/support/screen_lookups.hpp"
 
 namespace bf {
 namespace {
@@ -364,7 +365,7 @@ TEST(BallLoss, TheLastBallLosesTheLevelOnlyWhenEveryConditionHolds) {
     c.setUp(scene);
     const bool panelBefore = scene.screen().exists<GameOver>();
     scene.game().step();
-    EXPECT_EQ(scene.screen().holds(ball), c.ballKept);
+    EXPECT_EQ(test::holds(scene.screen(), ball), c.ballKept);
     EXPECT_EQ(scene.controller().frameTimer(ControllerGame::kLeaveTimer), c.lost ? 180 : -1);
     EXPECT_EQ(scene.screen().count<GameOver>(), c.lost || panelBefore ? 1 : 0);
   }
@@ -375,9 +376,9 @@ TEST(BallLoss, ABallOutWhileTheLasersFireIsLostWhenTheyStop) {
   const auto ball = launch(scene, 480, 1700, 0, 0).serial();
   scene.state().lasers = scene.game().clock().ms() + 200;
   scene.game().run(11);
-  EXPECT_TRUE(scene.screen().holds(ball));
+  EXPECT_TRUE(test::holds(scene.screen(), ball));
   scene.game().run(2);
-  EXPECT_FALSE(scene.screen().holds(ball));
+  EXPECT_FALSE(test::holds(scene.screen(), ball));
   EXPECT_TRUE(scene.screen().exists<GameOver>());
 }
 

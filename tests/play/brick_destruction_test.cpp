@@ -7,6 +7,7 @@
 
 #include "play/level_end.hpp"
 #include "tests/play/play_scene.hpp"
+#include "tests/support/screen_lookups.hpp"
 
 namespace bf {
 namespace {
@@ -54,7 +55,7 @@ TEST(BrickDestruction, PointsLabelChargeAndSoundAtTheMultiplierInForce) {
     PlayScene::deal(brick);
     scene.game().step();
 
-    EXPECT_FALSE(scene.screen().holds(id));
+    EXPECT_FALSE(test::holds(scene.screen(), id));
     EXPECT_EQ(controller.record().gamescore, c.points);
     // The charge is added before the controller's frame: it drains once,
     // and no more than 400 is kept.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "tests/play/play_scene.hpp"
+#include "tests/support/screen_lookups.hpp"
 
 namespace bf {
 namespace {
@@ -56,11 +57,11 @@ TEST(LaserShot, TakesOneHitPointForEveryPixelOfItsLastMoveInsideTheBrick) {
     const auto shot = shotBelow(scene, c.gap).serial();
     const auto target = brick.serial();
     scene.game().step();
-    EXPECT_FALSE(scene.screen().holds(shot));
+    EXPECT_FALSE(test::holds(scene.screen(), shot));
     EXPECT_EQ(brick.hp, c.hpAfter);
     EXPECT_EQ(effectCode(brick.effect), c.effect);  // a shot never reveals a brick
     scene.game().step();                            // the brick's timer decides
-    EXPECT_EQ(scene.screen().holds(target), !c.destroyed);
+    EXPECT_EQ(test::holds(scene.screen(), target), !c.destroyed);
     if (!c.destroyed) continue;
     // Its burst makes the only sound: a shot has none of its own.
     const auto& calls = scene.game().audio().calls();
@@ -75,7 +76,7 @@ TEST(LaserShot, AShotThatMeetsOnlyTheTopWallSparksAndGoes) {
   const std::size_t soundsBefore = scene.game().audio().calls().size();
   const auto shot = scene.screen().spawn<Bullet>(700, 250).serial();
   scene.game().step();
-  EXPECT_FALSE(scene.screen().holds(shot));
+  EXPECT_FALSE(test::holds(scene.screen(), shot));
   for (Brick* b : scene.bricks()) EXPECT_LT(b->frameTimer(0), 0);
   ASSERT_EQ(scene.controller().effectSystems().size(), systemsBefore + 1);
   EXPECT_EQ(scene.controller().effectSystems().back()->liveCount(), 10);
@@ -94,7 +95,7 @@ TEST(LaserShot, ShotsInFlightRiseAndLeaveAboveTheScreen) {
   EXPECT_EQ(shot.y, -200);
   const auto id = shot.serial();
   scene.game().step();
-  EXPECT_FALSE(scene.screen().holds(id));
+  EXPECT_FALSE(test::holds(scene.screen(), id));
 }
 
 TEST(Lasers, FirePairsFromTheBatsEndsEveryHalfSecondForEightSeconds) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tests/play/play_scene.hpp"
+#include "tests/support/screen_lookups.hpp"
 
 namespace bf {
 namespace {
@@ -79,7 +80,7 @@ TEST(Note, GoesInTheUpdateThatTakesItAboveMinus100AndIsNotDrawnThen) {
   for (int frame = 1; frame <= 151; ++frame) {
     scene.game().step();
     if (!scene.game().canvas().textCalls("+777").empty()) ++drawnFrames;
-    ASSERT_EQ(scene.screen().holds(id), frame < 151) << frame;
+    ASSERT_EQ(test::holds(scene.screen(), id), frame < 151) << frame;
   }
   EXPECT_EQ(drawnFrames, 150);
 }
@@ -123,7 +124,7 @@ TEST(Note, KeptInThePlayFieldWithItsOwnRiseAndSway) {
     const auto id = kept.serial();
     for (;;) {
       scene.game().step();
-      if (!scene.screen().holds(id)) break;
+      if (!test::holds(scene.screen(), id)) break;
       ASSERT_EQ(kept.x, free.x);
       ASSERT_EQ(kept.y, free.y);
       const std::optional<DrawCall> face = faceOf(scene, c.text, kRed);
