@@ -8,6 +8,7 @@
 #include "engine/services.hpp"
 #include "shell/config.hpp"
 #include "shell/pause_clock.hpp"
+#include "shell/save_status.hpp"
 
 namespace bf {
 
@@ -34,18 +35,6 @@ struct EditorWork {
 };
 constexpr int kLevelsPerWorld = 8;
 constexpr int kNumWorlds = 8;
-
-// The progress and switches as the last save was asked to write them (or as
-// the files gave them): what the title reads back, so that a disk that lost
-// or refused a save never takes progress away within a run.
-struct KeptProgress {
-  int levelReached = 1;
-  int starsCount = 0;
-  int rateMeCount = 0;
-  bool audioState = true;
-  bool musicState = true;
-  std::string stars;
-};
 
 // The record that outlives screens. Field names are the game's own; the dump
 // and the save files write flags as 0 or 1.
@@ -101,16 +90,7 @@ class GameState : public AppState {
   const GameConfig config;
   // Launched with a level: after start-up, play it straight away.
   int launchLevel = 0;
-  // A short message for the player about saving, shown until it expires
-  // (ms clock); empty when all is well.
-  std::string saveNotice;
-  double saveNoticeUntil = 0;
-  bool saveFailing = false;
-  // Why nothing is saved this run (a save file that could not be read is
-  // never written over); empty when saves may go ahead.
-  std::string savesRefused;
-  // Set once the files have been read; kept up to date by every save.
-  std::optional<KeptProgress> kept;
+  SaveStatus saves;
 
   void describe(Fields& out) const override;
 };

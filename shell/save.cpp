@@ -21,27 +21,27 @@ constexpr double kNoticeMs = 4000;
 
 // The player hears of every failed save; the log tells why once, when the
 // saves start failing.
-void reportSave(Services& services, GameState& state, bool ok) {
+void reportSave(Services& services, SaveStatus& saves, bool ok) {
   if (ok) {
-    if (state.saveFailing) services.log.info("Progress is being saved again");
-    state.saveFailing = false;
+    if (saves.failing) services.log.info("Progress is being saved again");
+    saves.failing = false;
     return;
   }
-  if (!state.saveFailing)
+  if (!saves.failing)
     services.log.error("Progress cannot be saved in " + services.storage.describe() + ": " +
                        services.storage.lastError());
-  state.saveNotice = kNotice;
-  state.saveNoticeUntil = services.clock.ms() + kNoticeMs;
-  state.saveFailing = true;
+  saves.notice = kNotice;
+  saves.noticeUntil = services.clock.ms() + kNoticeMs;
+  saves.failing = true;
 }
 
 // A file that is there but could not be read may hold the player's
 // progress: it is left as it is, and nothing is saved over it this run.
-void refuseSaves(Services& services, GameState& state, const std::string& why) {
-  if (state.savesRefused.empty())
+void refuseSaves(Services& services, SaveStatus& saves, const std::string& why) {
+  if (saves.refused.empty())
     services.log.error(why + "; it is left as it is and progress is not saved this run");
-  state.savesRefused = why;
-  state.saveFailing = true;  // the log has said why
+  saves.refused = why;
+  saves.failing = true;  // the log has said why
 }
 
 std::string cannotRead(const Services& services, const char* name, const std::string& problem) {
@@ -49,7 +49,7 @@ std::string cannotRead(const Services& services, const char* name, const std::st
          problem + ")";
 }
 
-void keepDamaged(Services& services, GameState& state, const char* name, const std::string& what,
+void keepDamaged(Services& services, SaveStatus& saves, const char* name, const std::string& what,
                  const std::string& fallback) {
   if (const auto aside = keepDamagedAside(services.storage, name)) {
     services.log.error("The " + what +
@@ -57,7 +57,7 @@ void keepDamaged(Services& services, GameState& state, const char* name, const s
                        "\" and " + fallback);
     return;
   }
-  refuseSaves(services, state,
+  refuseSaves(services, saves,
               "The " + what + " " + name + " is damaged and could not be kept aside (" +
                   services.storage.lastError() + ")");
 }
@@ -98,10 +98,10 @@ void readSettings(Services& services, GameState& state) {
   IniStore ini(services.storage, kSettingsFile);
   const FileRead file = ini.open(kSaveFileMaxBytes);
   if (file.unreadable()) {
-    refuseSaves(services, state, cannotRead(services, kSettingsFile, file.problem));
+    refuseSaves(services, state.saves, cannotRead(services, kSettingsFile, file.problem));
   } else if (file.ok() && !blank(withoutByteOrderMark(file.text)) &&
              !ini.document().hasSection(kSection)) {
-    keepDamaged(services, state, kSettingsFile, "settings file", "the settings start afresh");
+    keepDamaged(services, state.saves, kSettingsFile, "settings file", "the settings start afresh");
   }
   state.levelReached = levelInRange(ini.read(kSection, "level", 1));
   state.starsCount = count(ini.read(kSection, "starcount", 0));
@@ -115,11 +115,11 @@ void readSettings(Services& services, GameState& state) {
   state.serves = serveCount(ini.read(kSection, "serves", 0));
 }
 
-std::string readStars(Services& services, GameState& state) {
+std::string readStars(Services& services, SaveStatus& saves) {
   const FileRead file = services.storage.read(kStarsFile, kSaveFileMaxBytes);
   if (file.missing()) return emptyStarsText();
   if (file.unreadable()) {
-    refuseSaves(services, state, cannotRead(services, kStarsFile, file.problem));
+    refuseSaves(services, saves, cannotRead(services, kStarsFile, file.problem));
     return emptyStarsText();
   }
   std::string_view line = withoutByteOrderMark(file.text);
@@ -127,7 +127,7 @@ std::string readStars(Services& services, GameState& state) {
   bool repaired = false;
   const auto doc = StarsDocument::decode(line, &repaired);
   if (!doc) {
-    keepDamaged(services, state, kStarsFile, "stars file", "progress starts from no stars");
+    keepDamaged(services, saves, kStarsFile, "stars file", "progress starts from no stars");
     return emptyStarsText();
   }
   if (!repaired) return std::string(line);
@@ -176,9 +176,9 @@ std::optional<std::string> keepDamagedAside(Storage& storage, const std::string&
 }
 
 void saveIni(Services& services, GameState& state) {
-  state.kept = progressOf(state);
-  if (!state.savesRefused.empty()) {
-    reportSave(services, state, false);
+  state.saves.kept = progressOf(state);
+  if (!state.saves.refused.empty()) {
+    reportSave(services, state.saves, false);
     return;
   }
   IniStore ini(services.storage, kSettingsFile);
@@ -194,16 +194,16 @@ void saveIni(Services& services, GameState& state) {
   ini.write(kSection, "serves", state.serves);
   const bool settingsOk = ini.close();
   const bool starsOk = services.storage.writeAll(kStarsFile, state.stars);
-  reportSave(services, state, settingsOk && starsOk);
+  reportSave(services, state.saves, settingsOk && starsOk);
 }
 
 void loadProgress(Services& services, GameState& state) {
   state.music = kNoSound;
-  if (state.kept) return restore(state, *state.kept);
+  if (state.saves.kept) return restore(state, *state.saves.kept);
   readSettings(services, state);
-  state.stars = readStars(services, state);
+  state.stars = readStars(services, state.saves);
   openLevelsWon(services, state);
-  state.kept = progressOf(state);
+  state.saves.kept = progressOf(state);
 }
 
 }  // namespace bf

@@ -21,7 +21,8 @@ void SaveNotice::onCreate() {
 }
 
 bool SaveNotice::showing() const {
-  return !gs().saveNotice.empty() && services().clock.ms() < gs().saveNoticeUntil;
+  const SaveStatus& saves = gs().saves;
+  return !saves.notice.empty() && services().clock.ms() < saves.noticeUntil;
 }
 
 void SaveNotice::drawOverlayEnd(Canvas& canvas) const {
@@ -36,7 +37,7 @@ void SaveNotice::drawOverlayEnd(Canvas& canvas) const {
   state.colour = kWhite;
   state.alpha = 1;
   draw_text_outline(canvas, (kBanner.left + kBanner.right) / 2, (kBanner.top + kBanner.bottom) / 2,
-                    kOutline, gs().saveNotice);
+                    kOutline, gs().saves.notice);
   canvas.state() = kept;
 }
 

@@ -106,7 +106,7 @@ TEST_F(SaveNoticeTest, UnwritableDataDirectoryLetsThePlayerPlayOnWithOneNotice) 
   EXPECT_EQ(logLinesWith(kNotice), 1) << "one notice in the log, not one per save";
 
   // The notice is short: gone four seconds after the last failed save.
-  for (long frame = 0; frame < 2000 && game().clock().ms() < fixture_.state().saveNoticeUntil;
+  for (long frame = 0; frame < 2000 && game().clock().ms() < fixture_.state().saves.noticeUntil;
        ++frame)
     game().step();
   game().step();
@@ -131,7 +131,7 @@ TEST_F(SaveNoticeTest, FullDiskKeepsTheOldFilesSaysWhyAndSavingResumesWithRoom) 
   EXPECT_FALSE(temporaryFilesLeft());
   tapFirst<MusicToggle>();
   EXPECT_EQ(logLinesWith("Progress is being saved again"), 1);
-  EXPECT_FALSE(fixture_.state().saveFailing);
+  EXPECT_FALSE(fixture_.state().saves.failing);
   EXPECT_NE(fixture_.dir().read(kSettingsFile).find("musicState = 0"), std::string::npos);
   EXPECT_NE(fixture_.dir().read(kSettingsFile).find("level = 5"), std::string::npos);
 }
@@ -196,8 +196,8 @@ TEST_F(SaveNoticeTest, NoticeLeavesTheDrawingStateAsItFoundIt) {
   fixture_.startAt(kRoomIntro);
   SaveNotice* notice = screen().first<SaveNotice>();
   ASSERT_NE(notice, nullptr);
-  fixture_.state().saveNotice = kNotice;
-  fixture_.state().saveNoticeUntil = game().clock().ms() + 1000;
+  fixture_.state().saves.notice = kNotice;
+  fixture_.state().saves.noticeUntil = game().clock().ms() + 1000;
   Canvas& canvas = game().canvas();
   canvas.state() = DrawState{kRed, 0.5, FontId::font48, HAlign::Right, VAlign::Bottom};
   game().canvas().clear();

@@ -145,7 +145,7 @@ TEST_F(SaveTest, LaterLoadsGiveBackTheLastSaveWhateverTheDiskHolds) {
     test::RefusedWrites fullDisk;
     saveIni(services(), state());
   }
-  EXPECT_TRUE(state().saveFailing);
+  EXPECT_TRUE(state().saves.failing);
   dir().write("stars", emptyStarsText());
   state().levelReached = 9;  // opened, never saved
   state().musicState = 0;
@@ -214,13 +214,13 @@ TEST_F(SaveTest, FailedSavesKeepTheOldFilesTellThePlayerEachTimeAndTheLogOnce) {
     test::RefusedWrites fullDisk;
     state().levelReached = 4;
     for (int save = 0; save < 2; ++save) {
-      state().saveNotice.clear();
+      state().saves.notice.clear();
       saveIni(services(), state());
-      notices += state().saveNotice == "Progress cannot be saved";
+      notices += state().saves.notice == "Progress cannot be saved";
     }
   }
   EXPECT_EQ(dir().read("data002"), before);
-  EXPECT_TRUE(state().saveFailing);
+  EXPECT_TRUE(state().saves.failing);
   EXPECT_EQ(notices, 2) << "the player hears of every failed save";
   int reports = 0;
   for (const auto& line : fixture.game().log().lines())
@@ -228,7 +228,7 @@ TEST_F(SaveTest, FailedSavesKeepTheOldFilesTellThePlayerEachTimeAndTheLogOnce) {
   EXPECT_EQ(reports, 1);
   EXPECT_TRUE(logSays("File too large"));
   saveIni(services(), state());
-  EXPECT_FALSE(state().saveFailing);
+  EXPECT_FALSE(state().saves.failing);
   EXPECT_NE(dir().read("data002").find("level = 4"), std::string::npos);
 }
 
