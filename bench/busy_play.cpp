@@ -88,10 +88,10 @@ bool BusyPlay::keepBusy() {
 void BusyPlay::renewPowerups() {
   GameState& state = game_->state();
   const double until = game_->ms() + kRenewMs;
-  state.ballSpeed = kTopSpeed;
-  state.ballTimer = until;
-  state.lasers = until;
-  state.stickyCount = 0;
+  state.powerUps.ballSpeed = kTopSpeed;
+  state.powerUps.ballTimer = until;
+  state.powerUps.lasers = until;
+  state.powerUps.stickyCount = 0;
 }
 
 void BusyPlay::keepBalls() {

@@ -62,7 +62,7 @@ void Ball::onUpdate() {
     y = starty + a * (targety - starty);
     return;
   }
-  spd = speedFor(gs().ballSpeed, spd);
+  spd = speedFor(gs().powerUps.ballSpeed, spd);
   if (stuck) {
     if (const Bat* bat = screen().first<Bat>()) x = bat->x + stuckOffset;
   } else {
@@ -113,7 +113,7 @@ void Ball::lossTest() {
     return;
   }
   GameState& state = gs();
-  const bool lasersFiring = state.lasers > ms();
+  const bool lasersFiring = state.powerUps.lasers > ms();
   // Whatever is left of the level, a last ball missed ends it, unless the
   // level has been won.
   const bool ended = screen().exists<GameOver>() || screen().exists<GameWon>();
@@ -140,7 +140,7 @@ void Ball::onLate(DrawPass pass) {
   if (pass != DrawPass::Body || reducedMotion(*this)) return;  // no flashes when calmed
   if (frameTimer(0) > 0)
     screen().effect(EffectLayer::Above, true, x, y, kFlareSize, kWhite);
-  else if (gs().fireballTimer > ms())
+  else if (gs().powerUps.fireballTimer > ms())
     screen().effect(EffectLayer::Below, true, x, y, kFlareSize, kOrange);
 }
 
@@ -151,7 +151,7 @@ void Ball::drawBody(Canvas& canvas) const {
     canvas.line(x, y, startx, starty, kTrailWidth, kCyan, 0.25);
     return;
   }
-  if (gs().fireballTimer > ms()) {
+  if (gs().powerUps.fireballTimer > ms()) {
     canvas.image({sprite, frame, x, y, 1, 1, 0, kOrange, 1});
     return;
   }

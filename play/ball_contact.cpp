@@ -47,7 +47,7 @@ void BallContact::touch(BaseSolid& solid, Axis axis) {
     return;
   }
   ball_.portal = 0;
-  const bool fireball = ball_.gs().fireballTimer > ball_.ms();
+  const bool fireball = ball_.gs().powerUps.fireballTimer > ball_.ms();
   if (brick.type != kIndestructible) ball_.touches += 1;
   if (fireball && brick.type != kIndestructible) {
     brick.hp = 0;

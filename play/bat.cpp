@@ -41,7 +41,7 @@ void Bat::fitMask() {
 }
 
 void Bat::onUpdate() {
-  targetIndex = targetFrameFor(gs().batSize, targetIndex);
+  targetIndex = targetFrameFor(gs().powerUps.batSize, targetIndex);
   if (frame < targetIndex) frame += 1;
   if (frame > targetIndex) frame -= 1;
   fitMask();
@@ -62,8 +62,8 @@ void Bat::returnBalls() {
     playSound("wood_hit");
     ball.touches += 1;
     GameState& state = gs();
-    if (state.stickyCount > 0) {
-      state.stickyCount -= 1;
+    if (state.powerUps.stickyCount > 0) {
+      state.powerUps.stickyCount -= 1;
       ball.stuck = true;
       ball.stuckOffset = ball.x - x;
     }

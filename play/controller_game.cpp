@@ -32,13 +32,7 @@ double storedBest(Services& services, const GameState& state) {
 }
 
 void resetPowerups(GameState& state) {
-  state.lasers = 0;
-  state.ballTimer = 0;
-  state.fireballTimer = 0;
-  state.laserRefresh = 0;
-  state.stickyCount = 0;
-  state.batSize = 2;
-  state.ballSpeed = 2;
+  state.powerUps = PowerUps{};
 }
 
 }  // namespace
@@ -100,7 +94,7 @@ void ControllerGame::onUpdate() {
   if (desktop && input.left) stepLevel(-1);
   if (desktop && input.right) stepLevel(+1);
   record_.pulseStar();
-  if (gs().ballTimer < ms()) gs().ballSpeed = 2;
+  if (gs().powerUps.ballTimer < ms()) gs().powerUps.ballSpeed = 2;
   record_.stepScore();
 }
 

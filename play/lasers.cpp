@@ -11,16 +11,16 @@ constexpr double kInsetFromEnds = 10;
 }  // namespace
 
 void fireLasers(Bat& bat) {
-  GameState& gs = bat.gs();
+  PowerUps& powerUps = bat.gs().powerUps;
   const double now = bat.ms();
-  if (!(gs.lasers > now && gs.laserRefresh < now)) return;
+  if (!(powerUps.lasers > now && powerUps.laserRefresh < now)) return;
   const double reach = bat.width() / 2 - kInsetFromEnds;
   for (double side : {-1.0, 1.0}) {
     Bullet& shot = bat.screen().spawn<Bullet>(bat.x + side * reach, bat.y);
     shot.depth = -2000;
   }
   bat.playSound("laser");
-  gs.laserRefresh = now + kCadenceMs;
+  powerUps.laserRefresh = now + kCadenceMs;
 }
 
 }  // namespace bf

@@ -79,7 +79,7 @@ void releaseHeldBalls(Screen& screen) {
 }
 
 void applyEffect(Powerup& p, int type, ControllerGame* controller, Note& nameLabel) {
-  GameState& gs = p.gs();
+  PowerUps& held = p.gs().powerUps;
   const double now = p.ms();
   switch (type) {
     case kStar:
@@ -87,33 +87,33 @@ void applyEffect(Powerup& p, int type, ControllerGame* controller, Note& nameLab
       nameLabel.remove();  // the points say it all
       break;
     case kLasers:
-      gs.lasers = now + 8000;
-      gs.laserRefresh = 0;
+      held.lasers = now + 8000;
+      held.laserRefresh = 0;
       break;
     case kMultiball:
       multiball(p);
       break;
     case kStickyBat:
-      gs.stickyCount += 3;
+      held.stickyCount += 3;
       break;
     case kExpand:
-      gs.batSize = std::min(3, gs.batSize + 1);
+      held.batSize = std::min(3, held.batSize + 1);
       releaseHeldBalls(p.screen());
       break;
     case kShrink:
-      gs.batSize = std::max(1, gs.batSize - 1);
+      held.batSize = std::max(1, held.batSize - 1);
       releaseHeldBalls(p.screen());
       break;
     case kSlow:
-      gs.ballTimer = now + 15000;
-      gs.ballSpeed = std::max(1, gs.ballSpeed - 1);
+      held.ballTimer = now + 15000;
+      held.ballSpeed = std::max(1, held.ballSpeed - 1);
       break;
     case kFast:
-      gs.ballTimer = now + 15000;
-      gs.ballSpeed = std::min(3, gs.ballSpeed + 1);
+      held.ballTimer = now + 15000;
+      held.ballSpeed = std::min(3, held.ballSpeed + 1);
       break;
     case kFireball:
-      gs.fireballTimer = now + 5000;
+      held.fireballTimer = now + 5000;
       break;
     default:
       break;

@@ -43,13 +43,13 @@ void GameState::describe(Fields& out) const {
   else
     out.absent("music");
   out.number("brickCount", brickCount);
-  out.number("lasers", lasers);
-  out.number("laserRefresh", laserRefresh);
-  out.number("ballTimer", ballTimer);
-  out.number("fireballTimer", fireballTimer);
-  out.number("stickyCount", stickyCount);
-  out.number("batSize", batSize);
-  out.number("ballSpeed", ballSpeed);
+  out.number("lasers", powerUps.lasers);
+  out.number("laserRefresh", powerUps.laserRefresh);
+  out.number("ballTimer", powerUps.ballTimer);
+  out.number("fireballTimer", powerUps.fireballTimer);
+  out.number("stickyCount", powerUps.stickyCount);
+  out.number("batSize", powerUps.batSize);
+  out.number("ballSpeed", powerUps.ballSpeed);
   out.number("difficultyStartTime", difficultyStartTime);
   out.number("dragging", dragging);
   out.number("brickIndex", brickIndex);

@@ -8,6 +8,7 @@
 #include "engine/services.hpp"
 #include "shell/config.hpp"
 #include "shell/pause_clock.hpp"
+#include "shell/power_ups.hpp"
 #include "shell/save_status.hpp"
 
 namespace bf {
@@ -68,13 +69,7 @@ class GameState : public AppState {
 
   // Per-level play state.
   int brickCount = 0;
-  double lasers = 0;
-  double laserRefresh = 0;
-  double ballTimer = 0;
-  double fireballTimer = 0;
-  int stickyCount = 0;
-  int batSize = 2;    // 1 small, 2 as it starts, 3 wide
-  int ballSpeed = 2;  // 1 slow, 2 as it starts, 3 fast
+  PowerUps powerUps;
   double difficultyStartTime = 0;
 
   // The editor.

@@ -65,8 +65,8 @@ TEST(BallContact, SubStepsGoOnAfterABounce) {
   PlayScene scene({brickRecord(400, 446, 0, kRed), brickRecord(400, 522, 1, kRed),
                    brickRecord(80, 246, 0, kRed)});
   auto bricks = scene.bricks();
-  scene.state().ballSpeed = 3;
-  scene.state().ballTimer = 1e12;
+  scene.state().powerUps.ballSpeed = 3;
+  scene.state().powerUps.ballTimer = 1e12;
   Ball& ball = launch(scene, 440, 486 + kHalf + 1, 0, -1);
   const int woodBefore = scene.game().audio().count("wood_hit");
   scene.game().step();
@@ -134,7 +134,7 @@ TEST(BallContact, TheFireballBurnsThroughBreakableBricksOnly) {
                    brickRecord(80, 246, 0, kRed)});
   Brick& burnt = *scene.bricks()[0];
   Brick& wall = *scene.bricks()[1];
-  scene.state().fireballTimer = 1e12;
+  scene.state().powerUps.fireballTimer = 1e12;
   Ball& ball = launch(scene, 440, 486 + kHalf + 3, 0, -1);
   const int woodBefore = scene.game().audio().count("wood_hit");
   scene.game().step();
@@ -348,7 +348,8 @@ TEST(BallLoss, TheLastBallLosesTheLevelOnlyWhenEveryConditionHolds) {
       {"on the left edge", 0, 800, none, true, false},
       {"on the right edge", 960, 800, none, true, false},
       {"held", 480, 1700, [](PlayScene& s) { firstBall(s).stuck = 1; }, true, false},
-      {"lasers firing", 480, 1700, [](PlayScene& s) { s.state().lasers = 1e12; }, true, false},
+      {"lasers firing", 480, 1700, [](PlayScene& s) { s.state().powerUps.lasers = 1e12; }, true,
+       false},
       {"level won", 480, 1700, [](PlayScene& s) { winLevel(s.screen()); }, true, false},
       // Nothing left to count does not spare the last ball: only a win does.
       {"nothing counted", 480, 1700, [](PlayScene& s) { s.state().brickCount = 0; }, false, true},
@@ -374,7 +375,7 @@ TEST(BallLoss, TheLastBallLosesTheLevelOnlyWhenEveryConditionHolds) {
 TEST(BallLoss, ABallOutWhileTheLasersFireIsLostWhenTheyStop) {
   PlayScene scene({brickRecord(80, 246, 0, kRed), brickRecord(160, 246, 0, kRed)});
   const auto ball = launch(scene, 480, 1700, 0, 0).serial();
-  scene.state().lasers = scene.game().clock().ms() + 200;
+  scene.state().powerUps.lasers = scene.game().clock().ms() + 200;
   scene.game().run(11);
   EXPECT_TRUE(test::holds(scene.screen(), ball));
   scene.game().run(2);

@@ -74,7 +74,7 @@ TEST(BatReturn, ABallPastTheBatIsNotReturned) {
 
 TEST(BatSticky, ThreeCatchesAreHeldWhereTheyLandAndTheFourthIsReturned) {
   PlayScene scene = threeBricks();
-  scene.state().stickyCount = 3;
+  scene.state().powerUps.stickyCount = 3;
   for (int landing = 0; landing < 4; ++landing) {
     SCOPED_TRACE(landing);
     Ball& ball = landOnBat(scene, 20 + landing, -10);
@@ -82,7 +82,7 @@ TEST(BatSticky, ThreeCatchesAreHeldWhereTheyLandAndTheFourthIsReturned) {
     scene.game().step();
     const bool held = landing < 3;
     EXPECT_EQ(ball.stuck, held ? 1 : 0);
-    EXPECT_EQ(scene.state().stickyCount, held ? 2 - landing : 0);
+    EXPECT_EQ(scene.state().powerUps.stickyCount, held ? 2 - landing : 0);
     if (held) {
       EXPECT_EQ(ball.stuckOffset, 20 + landing);
     }
@@ -92,7 +92,7 @@ TEST(BatSticky, ThreeCatchesAreHeldWhereTheyLandAndTheFourthIsReturned) {
 
 TEST(BatSticky, AHeldBallRidesWithTheBat) {
   PlayScene scene = threeBricks();
-  scene.state().stickyCount = 1;
+  scene.state().powerUps.stickyCount = 1;
   Ball& ball = landOnBat(scene, -30, -10);
   scene.game().step();
   ASSERT_EQ(ball.stuck, 1);
@@ -106,18 +106,18 @@ TEST(BatSticky, AHeldBallRidesWithTheBat) {
 TEST(BatSize, EachSizeStepTakesFiveFramesOneFrameAtATime) {
   PlayScene scene = threeBricks();
   Bat& bat = scene.bat();
-  scene.state().batSize = 1;
+  scene.state().powerUps.batSize = 1;
   for (int f = 4; f >= 0; --f) {
     scene.game().step();
     EXPECT_EQ(bat.frame, f);
   }
-  scene.state().batSize = 3;
+  scene.state().powerUps.batSize = 3;
   for (int f = 1; f <= 10; ++f) {
     scene.game().step();
     EXPECT_EQ(bat.frame, f);
     EXPECT_EQ(bat.box().width(), Bat::kWidths[static_cast<std::size_t>(f)]);
   }
-  scene.state().batSize = 7;  // not a size: the bat stays as it is
+  scene.state().powerUps.batSize = 7;  // not a size: the bat stays as it is
   scene.game().step();
   EXPECT_EQ(bat.frame, 10);
   EXPECT_EQ(bat.width(), 225);

@@ -60,9 +60,9 @@ TEST(PlayStart, MusicBackgroundAndAFreshAttempt) {
     EXPECT_EQ(game.audio().count("music_1"), c.musicState == 1 ? 1 : 0);
     EXPECT_EQ(layerImages(fixture.screen()), c.layers);
     EXPECT_EQ(state.brickCount, 5);
-    EXPECT_EQ(state.batSize, 2);
-    EXPECT_EQ(state.ballSpeed, 2);
-    EXPECT_EQ(state.stickyCount, 0);
+    EXPECT_EQ(state.powerUps.batSize, 2);
+    EXPECT_EQ(state.powerUps.ballSpeed, 2);
+    EXPECT_EQ(state.powerUps.stickyCount, 0);
     const ControllerGame& controller = *fixture.screen().first<ControllerGame>();
     EXPECT_EQ(controller.record().highscore, 4560);
     EXPECT_EQ(controller.record().gamescore, 0);
@@ -116,7 +116,7 @@ TEST(LevelStepping, ArrowsStepThroughTheLevelsOnTheDesktop) {
       r.starscale = 1;
       r.gamemultibar = 200;
     });
-    fixture.state().batSize = 3;
+    fixture.state().powerUps.batSize = 3;
     for (const char* key : c.keys) game.key(key);
     game.step();
     EXPECT_EQ(fixture.state().levelNum, c.to);
@@ -129,7 +129,7 @@ TEST(LevelStepping, ArrowsStepThroughTheLevelsOnTheDesktop) {
     EXPECT_EQ(controller.record().gamemultiplier, 1);
     EXPECT_EQ(controller.record().highscore, stored.scores[static_cast<std::size_t>(c.to) - 1]);
     EXPECT_EQ(layerImages(fixture.screen()), layersBefore);
-    EXPECT_EQ(fixture.state().batSize, 3);
+    EXPECT_EQ(fixture.state().powerUps.batSize, 3);
   }
 }
 
@@ -212,12 +212,12 @@ TEST(PlayController, TheBallSpeedReturnsToNormalWhenItsTimeIsUp) {
   PlayScene scene({brickRecord(80, 246, 0, kRed), brickRecord(160, 246, 0, kRed),
                    brickRecord(240, 246, 0, kRed)});
   GameState& state = scene.state();
-  state.ballSpeed = 3;
-  state.ballTimer = scene.game().clock().ms() + 100;
+  state.powerUps.ballSpeed = 3;
+  state.powerUps.ballTimer = scene.game().clock().ms() + 100;
   scene.game().run(5);
-  EXPECT_EQ(state.ballSpeed, 3);
+  EXPECT_EQ(state.powerUps.ballSpeed, 3);
   scene.game().run(2);
-  EXPECT_EQ(state.ballSpeed, 2);
+  EXPECT_EQ(state.powerUps.ballSpeed, 2);
 }
 
 // A spent effect system goes in the first frame it has no particles left;

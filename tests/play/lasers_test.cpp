@@ -147,7 +147,7 @@ TEST(Lasers, ACatchWhileFiringRestartsTheEightSecondsAndFiresAtOnce) {
   const int shots = scene.screen().count<Bullet>();
   scene.dropOnBat(kLasers);
   scene.game().step();
-  EXPECT_EQ(scene.state().lasers, scene.game().clock().ms() + 8000);
+  EXPECT_EQ(scene.state().powerUps.lasers, scene.game().clock().ms() + 8000);
   scene.game().step();
   EXPECT_EQ(scene.screen().count<Bullet>(), shots + 2);
 }

@@ -78,47 +78,47 @@ TEST_P(CatchTest, EffectSoundAndLabels) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryType, CatchTest,
-    ::testing::Values(CatchCase{kStar, "", 0, 0, "star_sfx",
-                                [](PlayScene& s, double) {
-                                  EXPECT_EQ(s.controller().record().levelStars, 1);
-                                  EXPECT_EQ(s.controller().record().starscale, 1);
-                                }},
-                      CatchCase{kLasers, "Lasers", kRed, kOrange, "jump_sfx",
-                                [](PlayScene& s, double now) {
-                                  EXPECT_EQ(s.state().lasers, now + 8000);
-                                  EXPECT_EQ(s.state().laserRefresh, 0);
-                                  s.game().step();  // the first pair leaves at the next bat update
-                                  EXPECT_EQ(s.screen().count<Bullet>(), 2);
-                                }},
-                      CatchCase{
-                          kMultiball, "Multiball", kBlue, kCyan, "jump_sfx",
-                          [](PlayScene& s, double) { EXPECT_EQ(s.screen().count<Ball>(), 3); }},
-                      CatchCase{kStickyBat, "Sticky Bat", kLime, kGreen, "jump_sfx",
-                                [](PlayScene& s, double) { EXPECT_EQ(s.state().stickyCount, 3); }},
-                      CatchCase{kExpand, "Expand", kCyan, kBlue, "jump_sfx",
-                                [](PlayScene& s, double) {
-                                  EXPECT_EQ(s.state().batSize, 3);
-                                  EXPECT_EQ(s.screen().first<Ball>()->stuck, 0);
-                                }},
-                      CatchCase{kShrink, "Shrink", kCyan, kBlue, "fall_sfx",
-                                [](PlayScene& s, double) {
-                                  EXPECT_EQ(s.state().batSize, 1);
-                                  EXPECT_EQ(s.screen().first<Ball>()->stuck, 0);
-                                }},
-                      CatchCase{kSlow, "Slow", kOrange, kWhite, "jump_sfx",
-                                [](PlayScene& s, double now) {
-                                  EXPECT_EQ(s.state().ballSpeed, 1);
-                                  EXPECT_EQ(s.state().ballTimer, now + 15000);
-                                }},
-                      CatchCase{kFast, "Fast", kOrange, kWhite, "fall_sfx",
-                                [](PlayScene& s, double now) {
-                                  EXPECT_EQ(s.state().ballSpeed, 3);
-                                  EXPECT_EQ(s.state().ballTimer, now + 15000);
-                                }},
-                      CatchCase{kFireball, "Fireball", kRed, kYellow, "jump_sfx",
-                                [](PlayScene& s, double now) {
-                                  EXPECT_EQ(s.state().fireballTimer, now + 5000);
-                                }}),
+    ::testing::Values(
+        CatchCase{kStar, "", 0, 0, "star_sfx",
+                  [](PlayScene& s, double) {
+                    EXPECT_EQ(s.controller().record().levelStars, 1);
+                    EXPECT_EQ(s.controller().record().starscale, 1);
+                  }},
+        CatchCase{kLasers, "Lasers", kRed, kOrange, "jump_sfx",
+                  [](PlayScene& s, double now) {
+                    EXPECT_EQ(s.state().powerUps.lasers, now + 8000);
+                    EXPECT_EQ(s.state().powerUps.laserRefresh, 0);
+                    s.game().step();  // the first pair leaves at the next bat update
+                    EXPECT_EQ(s.screen().count<Bullet>(), 2);
+                  }},
+        CatchCase{kMultiball, "Multiball", kBlue, kCyan, "jump_sfx",
+                  [](PlayScene& s, double) { EXPECT_EQ(s.screen().count<Ball>(), 3); }},
+        CatchCase{kStickyBat, "Sticky Bat", kLime, kGreen, "jump_sfx",
+                  [](PlayScene& s, double) { EXPECT_EQ(s.state().powerUps.stickyCount, 3); }},
+        CatchCase{kExpand, "Expand", kCyan, kBlue, "jump_sfx",
+                  [](PlayScene& s, double) {
+                    EXPECT_EQ(s.state().powerUps.batSize, 3);
+                    EXPECT_EQ(s.screen().first<Ball>()->stuck, 0);
+                  }},
+        CatchCase{kShrink, "Shrink", kCyan, kBlue, "fall_sfx",
+                  [](PlayScene& s, double) {
+                    EXPECT_EQ(s.state().powerUps.batSize, 1);
+                    EXPECT_EQ(s.screen().first<Ball>()->stuck, 0);
+                  }},
+        CatchCase{kSlow, "Slow", kOrange, kWhite, "jump_sfx",
+                  [](PlayScene& s, double now) {
+                    EXPECT_EQ(s.state().powerUps.ballSpeed, 1);
+                    EXPECT_EQ(s.state().powerUps.ballTimer, now + 15000);
+                  }},
+        CatchCase{kFast, "Fast", kOrange, kWhite, "fall_sfx",
+                  [](PlayScene& s, double now) {
+                    EXPECT_EQ(s.state().powerUps.ballSpeed, 3);
+                    EXPECT_EQ(s.state().powerUps.ballTimer, now + 15000);
+                  }},
+        CatchCase{kFireball, "Fireball", kRed, kYellow, "jump_sfx",
+                  [](PlayScene& s, double now) {
+                    EXPECT_EQ(s.state().powerUps.fireballTimer, now + 5000);
+                  }}),
     [](const auto& info) { return "Type" + std::to_string(info.param.type); });
 
 // Bat size and ball speed stop at their ends, but a catch at the end still
@@ -138,15 +138,15 @@ TEST(PowerupLimits, SizeAndSpeedStayWithinTheirStepsAndTheTimerRestarts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     PlayScene scene(someBricks());
-    scene.state().batSize = c.batSize;
-    scene.state().ballSpeed = c.ballSpeed;
-    scene.state().ballTimer = scene.game().clock().ms() + 1000;  // keeps the speed set
+    scene.state().powerUps.batSize = c.batSize;
+    scene.state().powerUps.ballSpeed = c.ballSpeed;
+    scene.state().powerUps.ballTimer = scene.game().clock().ms() + 1000;  // keeps the speed set
     scene.dropOnBat(c.type);
     scene.game().step();
-    EXPECT_EQ(scene.state().batSize, c.wantBatSize);
-    EXPECT_EQ(scene.state().ballSpeed, c.wantBallSpeed);
+    EXPECT_EQ(scene.state().powerUps.batSize, c.wantBatSize);
+    EXPECT_EQ(scene.state().powerUps.ballSpeed, c.wantBallSpeed);
     if (c.type == kSlow || c.type == kFast) {
-      EXPECT_EQ(scene.state().ballTimer, scene.game().clock().ms() + 15000);
+      EXPECT_EQ(scene.state().powerUps.ballTimer, scene.game().clock().ms() + 15000);
     }
     EXPECT_EQ(scene.controller().record().gamescore, 250);
   }
@@ -156,14 +156,14 @@ TEST(PowerupLimits, SlowThenFastGivesTheNormalSpeedForFifteenSecondsFromTheSecon
   PlayScene scene(someBricks());
   scene.dropOnBat(kSlow);
   scene.game().step();
-  EXPECT_EQ(scene.state().ballSpeed, 1);
+  EXPECT_EQ(scene.state().powerUps.ballSpeed, 1);
   scene.game().run(60);
-  EXPECT_EQ(scene.state().ballSpeed, 1);
+  EXPECT_EQ(scene.state().powerUps.ballSpeed, 1);
   scene.dropOnBat(kFast);
   scene.game().step();
   const double secondCatch = scene.game().clock().ms();
-  EXPECT_EQ(scene.state().ballSpeed, 2);
-  EXPECT_EQ(scene.state().ballTimer, secondCatch + 15000);
+  EXPECT_EQ(scene.state().powerUps.ballSpeed, 2);
+  EXPECT_EQ(scene.state().powerUps.ballTimer, secondCatch + 15000);
 }
 
 TEST(PowerupLimits, TwoStickyCatchesGiveSixCatches) {
@@ -172,7 +172,7 @@ TEST(PowerupLimits, TwoStickyCatchesGiveSixCatches) {
   scene.game().step();
   scene.dropOnBat(kStickyBat);
   scene.game().step();
-  EXPECT_EQ(scene.state().stickyCount, 6);
+  EXPECT_EQ(scene.state().powerUps.stickyCount, 6);
 }
 
 // Each new ball leaves 5 to 60 degrees off the vertical, vertically the way
@@ -213,7 +213,7 @@ TEST(Multiball, FollowsTheFirstBallDownwardAndSidewaysWhenItHasStopped) {
     first.y = 900;
     first.dx = dy == 0 ? 0 : 0.6;
     first.dy = dy;
-    scene.state().ballSpeed = 2;
+    scene.state().powerUps.ballSpeed = 2;
     scene.dropOnBat(kMultiball);
     scene.game().step();
     // Where the first ball got to this frame, before the catch.
@@ -288,7 +288,7 @@ TEST(PowerupFall, AMissedPowerupFallsThroughEverythingAndGoesBelowTheScreen) {
   EXPECT_EQ(scene.powerups().front()->y, 1600);
   scene.game().step();
   EXPECT_TRUE(scene.powerups().empty());
-  EXPECT_EQ(scene.state().ballSpeed, 2);
+  EXPECT_EQ(scene.state().powerUps.ballSpeed, 2);
   EXPECT_EQ(scene.controller().record().gamescore, 0);
 }
 
