@@ -21,32 +21,27 @@ TEST(EditorChecks, EachProblemIsNamedInPlainWords) {
   const BrickEffect hide = BrickEffect::Hidden;
   struct Case {
     const char* name;
-    std::vector<BrickRecord> bricks;
-    std::vector<std::string> lines;
     bool unplayable;
+    std::vector<std::string> lines;
+    std::vector<BrickRecord> bricks;
   };
   const std::vector<BrickRecord> good{brick(80, 246, 0), brick(160, 246, 1), brick(240, 246, 0),
                                       brick(320, 246, 2, hide)};
+  // clang-format off
   const Case cases[] = {
-      {"a good one", good, {}, false},
-      {"unbreakable only",
-       {brick(80, 246, 2), brick(160, 246, 3)},
-       {"There is no brick the ball can break"},
-       true},
-      {"all hidden",
-       {brick(80, 246, 0, hide), brick(160, 246, 1, hide), brick(240, 246, 1, hide)},
-       {"Every brick the ball must break is hidden"},
-       true},
-      {"two to break",
-       {brick(80, 246, 0), brick(160, 246, 1, hide), brick(240, 246, 3)},
-       {"Only 2 bricks can hold a star: a level has three stars"},
-       false},
-      {"outside and above",
-       {brick(80, 206, 0), brick(840, 500, 0), brick(0, 500, 0), brick(400, 1226, 0),
-        brick(400, 1206, 0)},
+      {"a good one", false, {}, good},
+      {"unbreakable only", true, {"There is no brick the ball can break"},
+       {brick(80, 246, 2), brick(160, 246, 3)}},
+      {"all hidden", true, {"Every brick the ball must break is hidden"},
+       {brick(80, 246, 0, hide), brick(160, 246, 1, hide), brick(240, 246, 1, hide)}},
+      {"two to break", false, {"Only 2 bricks can hold a star: a level has three stars"},
+       {brick(80, 246, 0), brick(160, 246, 1, hide), brick(240, 246, 3)}},
+      {"outside and above", false,
        {"1 brick stands above the top wall", "3 bricks lie outside the field"},
-       false},
+       {brick(80, 206, 0), brick(840, 500, 0), brick(0, 500, 0), brick(400, 1226, 0),
+        brick(400, 1206, 0)}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const LayoutProblems found = checkLayout(c.bricks, kField, 80, 40);

@@ -24,46 +24,28 @@ TEST(EditorHistory, EveryChangeIsUndoneAndRedone) {
     const char* change;
     std::function<void(EditorScene&)> make;
   };
+  // clang-format off
   const Case cases[] = {
-      {"paint",
-       [](EditorScene& s) {
-         s.stroke({{105, 300}, {185, 300}, {265, 300}});
-       }},
-      {"move",
-       [](EditorScene& s) {
-         s.stroke({{405, 450}, {605, 850}});
-       }},
-      {"delete",
-       [](EditorScene& s) {
-         s.stroke({{405, 450}, {405, 1500}});
-       }},
-      {"colour",
-       [](EditorScene& s) {
-         s.chooseTool(kToolDarken);
-         s.tap(405, 650);
-       }},
-      {"effect",
-       [](EditorScene& s) {
-         s.chooseTool(kToolHidden);
-         s.tap(405, 650);
-       }},
+      {"paint", [](EditorScene& s) { s.stroke({{105, 300}, {185, 300}, {265, 300}}); }},
+      {"move", [](EditorScene& s) { s.stroke({{405, 450}, {605, 850}}); }},
+      {"delete", [](EditorScene& s) { s.stroke({{405, 450}, {405, 1500}}); }},
+      {"colour", [](EditorScene& s) { s.chooseTool(kToolDarken); s.tap(405, 650); }},
+      {"effect", [](EditorScene& s) { s.chooseTool(kToolHidden); s.tap(405, 650); }},
       {"shift", [](EditorScene& s) { s.tapButton(EditorD::kKind); }},
-      {"load",
-       [](EditorScene& s) {
+      {"load", [](EditorScene& s) {
          s.fixture.dir().write("my-level-4.dat", "{\"bricks\":[80,246,2,255,\"\"]}");
          s.load("4");
        }},
-      {"clear",
-       [](EditorScene& s) {
+      {"clear", [](EditorScene& s) {
          s.game().prompt().queueAnswer("yes");
          s.tapButton(ButtonClear::kKind);
        }},
-      {"erase",
-       [](EditorScene& s) {
+      {"erase", [](EditorScene& s) {
          s.chooseTool(kToolEraser);
          s.stroke({{405, 450}, {405, 550}, {405, 650}});
        }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     for (bool keys : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.change << (keys ? " by the keys" : " by the buttons"));

@@ -290,23 +290,19 @@ TEST(BallRescue, ABallInsideASolidIsPutOutAtTheNearestFreePlace) {
     double x, y;          // where the ball is found
     double wantX, wantY;  // where it is put
   };
+  // clang-format off
   const Case cases[] = {
       {"a lone brick, nearest its bottom", {brickRecord(400, 600, 2, 0)}, 412, 630, 412, 654},
       {"a row of bricks, out of the top",
        {brickRecord(320, 600, 2, 0), brickRecord(400, 600, 2, 0), brickRecord(480, 600, 1, kRed)},
-       440,
-       610,
-       440,
-       586},
+       440, 610, 440, 586},
       {"a column of bricks, out of the side",
        {brickRecord(400, 560, 2, 0), brickRecord(400, 600, 2, 0), brickRecord(400, 640, 2, 0)},
-       436,
-       620,
-       386,
-       620},
+       436, 620, 386, 620},
       {"the left wall, into the field", {}, 70, 800, 94, 800},
       {"a portal lets it be", {brickRecord(400, 600, 3, 0)}, 440, 620, 440, 620},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> records = c.records;

@@ -242,31 +242,25 @@ TEST(RecordResults, MergesStarsAndBestScoreWithoutLoweringThem) {
 TEST(PlayAlwaysEnds, NothingToBreakIsWonAndAMissedLastBallIsLost) {
   struct Case {
     const char* name;
-    std::vector<std::string> records;
     double brickCount;
     bool wonAtOnce;
+    std::vector<std::string> records;
   };
+  // clang-format off
   const Case cases[] = {
-      {"only bricks that never break",
-       {brickRecord(400, 446, 2, 0), brickRecord(80, 246, 3, 0), brickRecord(720, 246, 3, 0)},
-       0,
-       true},
-      {"breakable bricks only where the ball cannot go",
+      {"only bricks that never break", 0, true,
+       {brickRecord(400, 446, 2, 0), brickRecord(80, 246, 3, 0), brickRecord(720, 246, 3, 0)}},
+      {"breakable bricks only where the ball cannot go", 0, true,
        {brickRecord(80, 100, 0, kRed), brickRecord(240, 120, 1, kRed, "HIDE"),
-        brickRecord(0, 600, 0, kRed), brickRecord(880, 600, 1, kRed), brickRecord(400, 446, 2, 0)},
-       0,
-       true},
-      {"every countable brick hidden",
+        brickRecord(0, 600, 0, kRed), brickRecord(880, 600, 1, kRed), brickRecord(400, 446, 2, 0)}},
+      {"every countable brick hidden", 0, false,
        {brickRecord(80, 246, 0, kRed, "HIDE"), brickRecord(160, 246, 1, kRed, "HIDE"),
-        brickRecord(240, 246, 0, kRed, "HIDE"), brickRecord(400, 446, 2, 0, "HIDE")},
-       0,
-       false},
-      {"one brick within reach",
+        brickRecord(240, 246, 0, kRed, "HIDE"), brickRecord(400, 446, 2, 0, "HIDE")}},
+      {"one brick within reach", 1, false,
        {brickRecord(80, 100, 0, kRed), brickRecord(160, 100, 0, kRed),
-        brickRecord(400, 446, 0, kRed)},
-       1,
-       false},
+        brickRecord(400, 446, 0, kRed)}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PlayScene scene(c.records);

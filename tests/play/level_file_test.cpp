@@ -138,34 +138,28 @@ TEST(LevelFile, OldEditorSavesBecomeMyLevelsAndTheCampaignStaysAsShipped) {
 TEST(CreateLevel, HitPointsColoursAndTheCountOfBricksToWin) {
   struct Case {
     const char* name;
-    std::vector<std::string> records;
     double brickCount;
     std::vector<double> hp;
+    std::vector<std::string> records;
   };
+  // clang-format off
   const Case cases[] = {
-      {"plain",
+      {"plain", 3, {1, 2, 1},
        {brickRecord(80, 246, 0, kRed), brickRecord(160, 246, 1, kRed),
-        brickRecord(240, 246, 0, kRed)},
-       3,
-       {1, 2, 1}},
-      {"hidden",
+        brickRecord(240, 246, 0, kRed)}},
+      {"hidden", 2, {2, 3, 1, 2},
        {brickRecord(80, 246, 0, kRed, "HIDE"), brickRecord(160, 246, 1, kRed, "HIDE"),
-        brickRecord(240, 246, 0, kRed), brickRecord(320, 246, 1, kRed, "LR")},
-       2,
-       {2, 3, 1, 2}},
-      {"unbreakable",
+        brickRecord(240, 246, 0, kRed), brickRecord(320, 246, 1, kRed, "LR")}},
+      {"unbreakable", 3, {9999999, 9999999, 1, 1, 2},
        {brickRecord(80, 246, 2, kRed), brickRecord(160, 246, 3, kRed),
         brickRecord(240, 246, 0, kRed), brickRecord(320, 246, 0, kRed),
-        brickRecord(400, 246, 1, kRed)},
-       3,
-       {9999999, 9999999, 1, 1, 2}},
-      {"hidden unbreakable",
+        brickRecord(400, 246, 1, kRed)}},
+      {"hidden unbreakable", 4, {9999999, 1, 1, 2, 2},
        {brickRecord(80, 246, 2, kRed, "HIDE"), brickRecord(160, 246, 0, kRed),
         brickRecord(240, 246, 0, kRed), brickRecord(320, 246, 1, kRed),
-        brickRecord(400, 246, 1, kRed)},
-       4,
-       {9999999, 1, 1, 2, 2}},
+        brickRecord(400, 246, 1, kRed)}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PlayScene scene(c.records);
