@@ -96,6 +96,8 @@ class Canvas {
   // ahead, so that the frame that first shows it is not late. Changes
   // nothing that is drawn.
   virtual void prepareBackground(const Sprite&) {}
+  // The same for any other image.
+  virtual void prepareImage(const Sprite&) {}
 
   DrawState& state() { return state_; }
   const DrawState& state() const { return state_; }

@@ -55,6 +55,11 @@ class SpriteBank {
   const Sprite* find(std::string_view name) const;
   const Sprite& get(std::string_view name) const;
   void add(Sprite sprite);  // tests and tools build banks by hand
+  // Calls f(sprite) for every image of the bank, in no set order.
+  template <class F>
+  void forEach(F&& f) const {
+    for (const auto& entry : sprites_) f(*entry.second);
+  }
 
  private:
   // Hashed by name, looked up by any string_view.

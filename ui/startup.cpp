@@ -47,8 +47,13 @@ void StartupController::onCreate() {
   if (resizable && !services().device.windowSizeGiven()) services().device.setWindowSize(480, 800);
   // The overlay is 960x1600 units on every device: the canvas's fixed space.
   setFrameTimer(0, kFrames);
-  // A level started at once gets its world's backgrounds ready meanwhile.
+  // A level started at once gets its world's backgrounds ready meanwhile;
+  // every other image is got ready too, so that no screen's first frame
+  // waits for its images.
   if (state.launchLevel > 0) prepareWorldBackground(screen(), worldOf(state.launchLevel));
+  services().sprites.forEach([this](const Sprite& s) {
+    if (s.name.compare(0, 3, "bg_") != 0) services().canvas.prepareImage(s);
+  });
   onGameStart();
 }
 

@@ -25,22 +25,36 @@ LayerPreparer::~LayerPreparer() {
 }
 
 void LayerPreparer::ask(const Sprite& sprite, double scale) {
-  if (sprite.path().empty()) return;
+  add({&sprite, scale});
+}
+
+void LayerPreparer::askImage(const Sprite& sprite, double scale, int maxTextureWidth) {
+  add({&sprite, scale, maxTextureWidth});
+}
+
+void LayerPreparer::add(Job job) {
+  if (job.sprite->path().empty()) return;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (std::find(asked_.begin(), asked_.end(), &sprite) != asked_.end()) return;
-    asked_.push_back(&sprite);
-    jobs_.push_back({&sprite, sprite.path(), scale, scale / std::max(1, sprite.density)});
+    if (std::find(asked_.begin(), asked_.end(), job.sprite) != asked_.end()) return;
+    asked_.push_back(job.sprite);
+    jobs_.push_back(job);
   }
   wake_.notify_one();
 }
 
+// A sprite's file and numbers are set when the bank is loaded and never
+// change, so they are read here, beside the frame loop.
 LayerPreparer::Ready LayerPreparer::prepare(const Job& job) {
-  Ready r;
-  r.sprite = job.sprite;
-  r.scale = job.scale;
-  const Image image = loadPng(job.path);
-  if (!image.empty()) r.layer = shrinkLayer(image, job.pixelsPerTexel);
+  const Sprite& s = *job.sprite;
+  Ready r{&s, job.scale, job.maxTextureWidth == 0, {}};
+  const Image image = loadPng(s.path());
+  if (image.empty()) return r;
+  const double pixelsPerTexel = job.scale / std::max(1, s.density);
+  if (r.layer)
+    r.pieces.push_back(shrinkLayer(image, pixelsPerTexel));
+  else
+    r.pieces = prepareStrip(image, std::max(1, s.frames), job.maxTextureWidth, pixelsPerTexel);
   return r;
 }
 

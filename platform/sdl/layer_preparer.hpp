@@ -3,7 +3,6 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -13,16 +12,17 @@ namespace bf {
 
 class Sprite;
 
-// Background layers the game will show soon, decoded and shrunk to the size
-// they will be drawn at away from the frame loop (on a thread of its own
-// where there are threads), so that the frame that first shows one only
-// makes it a texture.
+// Background layers and images the game will show soon, decoded and shrunk
+// to the size they will be drawn at away from the frame loop (on a thread of
+// its own where there are threads), so that the frame that first shows one
+// only makes it a texture.
 class LayerPreparer {
  public:
   struct Ready {
     const Sprite* sprite = nullptr;
     double scale = 0;
-    ShrunkLayer layer;
+    bool layer = false;
+    std::vector<PreparedPiece> pieces;  // a layer's one, or an image's
   };
 
   LayerPreparer();
@@ -33,6 +33,8 @@ class LayerPreparer {
   // Asks for the layer at `scale` output pixels a logical unit; asking again
   // for one on its way does nothing.
   void ask(const Sprite& sprite, double scale);
+  // The same for an image, as textures no wider than `maxTextureWidth`.
+  void askImage(const Sprite& sprite, double scale, int maxTextureWidth);
   // The layers ready since the last call. Without threads, one asked-for
   // layer is prepared here first.
   void takeReady(std::vector<Ready>& out);
@@ -40,9 +42,10 @@ class LayerPreparer {
  private:
   struct Job {
     const Sprite* sprite;
-    std::string path;
-    double scale, pixelsPerTexel;
+    double scale;
+    int maxTextureWidth = 0;  // an image's; none: a layer
   };
+  void add(Job job);
   static Ready prepare(const Job& job);
   void work();
 

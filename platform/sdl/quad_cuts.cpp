@@ -7,10 +7,10 @@ namespace bf {
 // Linear filtering reads half a texel beyond a quad's texture rectangle;
 // where that rectangle borders other texels (the next frame of a strip, the
 // rest of an image drawn in part) it is pulled in by that half texel.
-void insetInner(double& lo, double& hi, double min, double max) {
-  if (hi - lo <= 1) return;
-  if (lo > min) lo += 0.5;
-  if (hi < max) hi -= 0.5;
+void insetInner(double& lo, double& hi, double min, double max, double half) {
+  if (hi - lo <= 2 * half) return;
+  if (lo > min) lo += half;
+  if (hi < max) hi -= half;
 }
 
 // Cuts the quad to the texture rows lo .. hi, moving its corners along its

@@ -42,6 +42,8 @@ void SdlCanvas::beginFrame() {
   backdropArea_ = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
   box_ = Letterbox::fit(outputWidth_, outputHeight_, insets_);
+  if (kShrinkImages && textures_.setScale(box_.scale))
+    textures_.spritesNotAt(box_.scale, wantedImages_);
   backdrop_.beginFrame(box_);
   takePreparedLayers();
   filling_ = {};
@@ -99,14 +101,18 @@ double SdlCanvas::areaOf(const FrameQuad& q, const SDL_Rect* within) const {
 void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece& piece,
                         double alpha, Blend blend) {
   const bool clipped = !beyond_ && !inBackground_;
+#ifndef __EMSCRIPTEN__  // only the benchmarks count, and the browser's page has no room
   if (meterFill_ && inBackground_) meter(q, clipped);
-  const double us[4] = {q.u0, q.u1, q.u1, q.u0}, vs[4] = {q.v0, q.v0, q.v1, q.v1};
+#endif
+  const int frame = piece.frameAt((q.u0 + q.u1) / 2);
+  const float us[2] = {piece.textureU(q.u0, frame), piece.textureU(q.u1, frame)};
+  const float vs[2] = {static_cast<float>((q.v0 - piece.y0) / piece.height),
+                       static_cast<float>((q.v1 - piece.y0) / piece.height)};
   std::array<SDL_Vertex, 4> v{};
   for (int i = 0; i < 4; ++i) {
     v[i].position = {static_cast<float>(q.x[i]), static_cast<float>(q.y[i])};
     v[i].color = vertexColour(q.colour[i], alpha);
-    v[i].tex_coord = {static_cast<float>((us[i] - piece.x0) / piece.width),
-                      static_cast<float>((vs[i] - piece.y0) / piece.height)};
+    v[i].tex_coord = {us[i == 1 || i == 2 ? 1 : 0], vs[i >= 2 ? 1 : 0]};
   }
   const SDL_BlendMode mode = opaqueLayer_               ? SDL_BLENDMODE_NONE
                              : blend == Blend::Additive ? SDL_BLENDMODE_ADD
@@ -144,8 +150,15 @@ void SdlCanvas::drawLive() {
 void SdlCanvas::spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend blend) {
   const TexturePiece* piece = textures_.sprite(sprite, (q.u0 + q.u1) / 2);
   if (piece == nullptr) return;
-  insetInner(q.u0, q.u1, piece->x0, piece->x0 + piece->width);
-  insetInner(q.v0, q.v1, 0, piece->imageHeight);
+  // A strip shrunk frame by frame has each frame's edges repeated beside
+  // it: only within a frame is there anything to keep filtering from.
+  if (kShrinkImages && piece->frameWidth > 0) {
+    const double left = piece->x0 + piece->frameAt((q.u0 + q.u1) / 2) * piece->frameWidth;
+    insetInner(q.u0, q.u1, left, left + piece->frameWidth, piece->halfTexelAcross());
+  } else {
+    insetInner(q.u0, q.u1, piece->x0, piece->x0 + piece->width, piece->halfTexelAcross());
+  }
+  insetInner(q.v0, q.v1, 0, piece->imageHeight, piece->halfTexelDown());
   if (!cutToRows(q, piece->y0, piece->y0 + piece->height)) return;
   addQuad(q, piece->texture, *piece, alpha, blend);
 }

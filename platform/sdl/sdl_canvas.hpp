@@ -45,6 +45,7 @@ class SdlCanvas : public Canvas {
   Rect view() const override { return box_.view(); }
   void setBeyondPlayArea(bool beyond) override { beyond_ = beyond; }
   void prepareBackground(const Sprite& sprite) override;
+  void prepareImage(const Sprite& sprite) override;
 
   // Where the window's own edges hide things (a notch, a home bar): the
   // play area keeps clear of them, the margins reach under them.
@@ -106,6 +107,7 @@ class SdlCanvas : public Canvas {
   bool opaqueLayer_ = false;  // drawn without blending
   LayerPreparer preparer_;
   std::vector<const Sprite*> wanted_;  // to be asked for at the frame's scale
+  std::vector<const Sprite*> wantedImages_;
   std::vector<LayerPreparer::Ready> ready_;
   std::vector<Quad> glyphs_;
   Blend blend_ = Blend::Normal;

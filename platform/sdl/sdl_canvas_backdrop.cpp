@@ -25,21 +25,30 @@ void SdlCanvas::prepareBackground(const Sprite& sprite) {
   wanted_.push_back(&sprite);
 }
 
-// Layers asked for are handed to the preparer at the scale the window now
-// draws at; those it has made ready become textures (a layer made for
+void SdlCanvas::prepareImage(const Sprite& sprite) {
+  if (kShrinkImages) wantedImages_.push_back(&sprite);
+}
+
+// Layers and images asked for are handed to the preparer at the scale the
+// window now draws at; those it has made ready become textures (one made for
 // another scale, the window having changed since, is asked for again).
 void SdlCanvas::takePreparedLayers() {
   const double scale = box_.scale;
   for (const Sprite* s : wanted_)
     if (scale < std::max(1, s->density) && !textures_.hasLayer(*s, scale)) preparer_.ask(*s, scale);
   wanted_.clear();
+  for (const Sprite* s : wantedImages_)
+    if (!textures_.hasSprite(*s, scale)) preparer_.askImage(*s, scale, textures_.maxTextureWidth());
+  wantedImages_.clear();
   preparer_.takeReady(ready_);
   for (LayerPreparer::Ready& r : ready_) {
-    if (r.layer.small.empty()) continue;
-    if (r.scale == scale)
-      textures_.adoptLayer(*r.sprite, r.scale, r.layer, kPreparedKeepFrames);
+    if (r.pieces.empty()) continue;
+    if (r.scale != scale)
+      (r.layer ? wanted_ : wantedImages_).push_back(r.sprite);
+    else if (kShrinkImages && !r.layer)
+      textures_.adoptSprite(*r.sprite, r.scale, r.pieces);
     else
-      wanted_.push_back(r.sprite);
+      textures_.adoptLayer(*r.sprite, r.scale, r.pieces[0], kPreparedKeepFrames);
   }
   ready_.clear();
 }

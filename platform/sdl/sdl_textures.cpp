@@ -10,7 +10,18 @@
 
 namespace bf {
 
-namespace {}  // namespace
+int TexturePiece::frameAt(double u) const {
+  if (!kShrinkImages || frameWidth <= 0) return 0;
+  const int frames = width / frameWidth;
+  return std::clamp(static_cast<int>(std::floor((u - x0) / frameWidth)), 0, frames - 1);
+}
+
+float TexturePiece::textureU(double u, int frame) const {
+  if (!kShrinkImages || frameWidth <= 0) return static_cast<float>((u - x0) / width);
+  const double within =
+      (u - x0 - static_cast<double>(frame) * frameWidth) * frameTexels / frameWidth;
+  return static_cast<float>((frame * (frameTexels + 2) + 1 + within) / textureWidth);
+}
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
   SDL_RendererInfo info{};
@@ -22,9 +33,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Log& log) : renderer_(rendere
 }
 
 TextureCache::~TextureCache() {
-  for (auto& [sprite, pieces] : sprites_)
-    for (auto& piece : pieces)
-      if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
+  for (auto& [sprite, sized] : sprites_) destroy(sized.pieces);
   for (auto& [font, piece] : fonts_)
     if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
   for (auto& [sprite, sized] : layers_)
@@ -41,39 +50,75 @@ SDL_Texture* TextureCache::create(int width, int height, const void* rgba, int p
   return t;
 }
 
-std::vector<TexturePiece> TextureCache::upload(const Sprite& sprite) {
-  const Image& image = sprite.pixels();
-  std::vector<TexturePiece> pieces;
-  if (image.empty() || image.height > maxHeight_) {
-    log_.error("The image " + sprite.name + " cannot be made into a texture");
-    return pieces;
+void TextureCache::cannotMake(const Sprite& sprite, const char* why) {
+  std::string line = "The image " + sprite.name + " cannot be made into a texture";
+  if (*why != '\0') line += std::string(": ") + why;
+  log_.error(line);
+}
+
+void TextureCache::destroy(std::vector<TexturePiece>& pieces) {
+  for (auto& p : pieces)
+    if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
+  pieces.clear();
+}
+
+bool TextureCache::setScale(double scale) {
+  if (scale != scale_) {
+    scale_ = scale;
+    scaleSince_ = frame_;
+    return false;
   }
-  const int step = stripPieceWidth(image.width, sprite.frames, maxWidth_);
-  for (int x0 = 0; x0 < image.width; x0 += step) {
-    const int width = std::min(step, image.width - x0);
-    const RowSpan rows = rowsWorthKeeping(image, x0, width);
-    const Image part = bleedEdges(image, x0, width, rows);
-    SDL_Texture* t = create(width, part.height, part.rgba.data(), width * 4);
-    if (t == nullptr) {
-      log_.error("The image " + sprite.name + " cannot be made into a texture: " + SDL_GetError());
-      for (auto& p : pieces) SDL_DestroyTexture(p.texture);
+  return frame_ - scaleSince_ == kScaleSettleFrames;
+}
+
+void TextureCache::spritesNotAt(double scale, std::vector<const Sprite*>& out) const {
+  for (const auto& [sprite, sized] : sprites_)
+    if (sized.scale != scale) out.push_back(sprite);
+}
+
+std::vector<TexturePiece> TextureCache::makeTextures(const Sprite& sprite,
+                                                     const std::vector<PreparedPiece>& prepared) {
+  std::vector<TexturePiece> pieces;
+  for (const PreparedPiece& p : prepared) {
+    const Image& t = p.texels;
+    SDL_Texture* texture = create(t.width, t.height, t.rgba.data(), t.width * 4);
+    if (texture == nullptr) {
+      cannotMake(sprite, SDL_GetError());
+      destroy(pieces);
       return {};
     }
-    const bool reachesBottom = rows.bottom == image.height;
-    const RowSpan partRows{0, part.height};
-    int opaqueFrom = image.height;
-    if (reachesBottom) opaqueFrom = rows.top + opaqueFromRow(part, partRows);
-    pieces.push_back({t, x0, width, part.height, rows.top, image.height, rowsOpaque(part, partRows),
-                      opaqueFrom});
+    pieces.push_back({texture, p.x0, p.width, p.height, p.y0, p.imageHeight, p.opaque, p.opaqueFrom,
+                      p.frameWidth, p.frameTexels, t.width, t.height});
   }
-  sprite.releasePixels();  // the textures hold them now
   return pieces;
+}
+
+TextureCache::SizedSprite TextureCache::upload(const Sprite& sprite) {
+  const Image& image = sprite.pixels();
+  if (image.empty() || image.height > maxHeight_) {
+    cannotMake(sprite, "");
+    return {scale_, {}};
+  }
+  const double pixelsPerTexel = scale_ / std::max(1, sprite.density);
+  SizedSprite sized{
+      scale_, makeTextures(sprite, prepareStrip(image, sprite.frames, maxWidth_, pixelsPerTexel))};
+  sprite.releasePixels();  // the textures hold them now
+  return sized;
+}
+
+void TextureCache::adoptSprite(const Sprite& sprite, double scale,
+                               const std::vector<PreparedPiece>& pieces) {
+  std::vector<TexturePiece> made = makeTextures(sprite, pieces);
+  if (made.empty()) return;
+  SizedSprite& kept = sprites_[&sprite];
+  destroy(kept.pieces);
+  kept = {scale, std::move(made)};
 }
 
 const TexturePiece* TextureCache::sprite(const Sprite& sprite, double u) {
   auto it = sprites_.find(&sprite);
   if (it == sprites_.end()) it = sprites_.emplace(&sprite, upload(sprite)).first;
-  const auto& pieces = it->second;
+  const auto& pieces = it->second.pieces;
   for (const TexturePiece& p : pieces)
     if (u < p.x0 + p.width) return &p;
   return pieces.empty() ? nullptr : &pieces.back();
@@ -96,23 +141,27 @@ const TexturePiece* TextureCache::layer(const Sprite& sprite, double scale) {
 }
 
 const TexturePiece* TextureCache::adoptLayer(const Sprite& sprite, double scale,
-                                             const ShrunkLayer& layer, long keepFrames) {
+                                             const PreparedPiece& layer, long keepFrames) {
   auto it = layers_.find(&sprite);
   if (it != layers_.end()) {
     if (it->second.scale == scale) return &it->second.piece;
     if (it->second.piece.texture != nullptr) SDL_DestroyTexture(it->second.piece.texture);
   }
-  const Image& small = layer.small;
+  const Image& small = layer.texels;
   TexturePiece piece{create(small.width, small.height, small.rgba.data(), small.width * 4),
                      0,
-                     layer.imageWidth,
-                     layer.rows.bottom - layer.rows.top,
-                     layer.rows.top,
+                     layer.width,
+                     layer.height,
+                     layer.y0,
                      layer.imageHeight,
                      layer.opaque,
-                     layer.opaqueFrom};
+                     layer.opaqueFrom,
+                     0,
+                     0,
+                     std::max(1, small.width),
+                     std::max(1, small.height)};
   if (piece.texture == nullptr)
-    log_.error("The image " + sprite.name + " cannot be made into a texture: " + SDL_GetError());
+    cannotMake(sprite, SDL_GetError());
   else
     SDL_SetTextureScaleMode(piece.texture, SDL_ScaleModeNearest);
   SizedLayer& kept = layers_[&sprite];
@@ -136,8 +185,8 @@ const TexturePiece* TextureCache::font(const Font& font) {
   auto it = fonts_.find(&font);
   if (it == fonts_.end()) {
     const int height = std::max(1, font.atlasHeight());
-    TexturePiece piece{nullptr, 0,     std::max(1, font.atlasWidth()), height, 0, height,
-                       false,   height};
+    const int width = std::max(1, font.atlasWidth());
+    TexturePiece piece{nullptr, 0, width, height, 0, height, false, height, 0, 0, width, height};
     if (!font.atlas().empty()) {
       const auto rgba = whiteWithCoverage(font.atlas());
       piece.texture =

@@ -26,10 +26,26 @@ struct TexturePiece {
   // The rows from here down to the image's bottom are fully opaque (the
   // image's height: none are).
   int opaqueFrom = 1;
+  // A strip shrunk frame by frame (see PreparedPiece); the texture's size.
+  int frameWidth = 0, frameTexels = 0;
+  int textureWidth = 1, textureHeight = 1;
+
+  // Half a texel of the texture, in image texels, across and down.
+  double halfTexelAcross() const {
+    return frameWidth > 0 ? 0.5 * frameWidth / frameTexels : 0.5 * width / textureWidth;
+  }
+  double halfTexelDown() const { return 0.5 * height / textureHeight; }
+  // The frame of a strip shrunk frame by frame that image column u is in.
+  int frameAt(double u) const;
+  // Image texel column u of frame `frame` as a texture coordinate.
+  float textureU(double u, int frame) const;
 };
 
 // The game's images and font atlases as textures, each uploaded the first
-// time it is drawn and kept for the whole run.
+// time it is drawn (or made ready ahead) and kept for the whole run. Images
+// are kept at the size the window draws them at (`setScale`): shrunk where
+// that is smaller than their own, so that each is drawn about a texel a
+// pixel.
 class TextureCache {
  public:
   TextureCache(SDL_Renderer* renderer, Log& log);
@@ -37,9 +53,25 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
+  // The output pixels a logical unit that images are now drawn at. Returns
+  // true once, when a new scale has held for a few frames: the images kept
+  // at another are then to be made again (see spritesNotAt).
+  bool setScale(double scale);
+  double scale() const { return scale_; }
   // The piece of the sprite's strip that holds texel column `u`; null if the
   // image could not be made into a texture.
   const TexturePiece* sprite(const Sprite& sprite, double u);
+  // A sprite made ready ahead (see LayerPreparer) for `scale`, made textures
+  // now, in place of any it had.
+  void adoptSprite(const Sprite& sprite, double scale, const std::vector<PreparedPiece>& pieces);
+  bool hasSprite(const Sprite& sprite, double scale) const {
+    auto it = sprites_.find(&sprite);
+    return it != sprites_.end() && it->second.scale == scale;
+  }
+  // The sprites kept at another scale than `scale`.
+  void spritesNotAt(double scale, std::vector<const Sprite*>& out) const;
+  // The largest texture width, which strips are cut to.
+  int maxTextureWidth() const { return maxWidth_; }
   const TexturePiece* font(const Font& font);
   // A background layer at the size it is drawn, `scale` output pixels a
   // logical unit: where that is smaller than its own, its image is shrunk
@@ -50,7 +82,7 @@ class TextureCache {
   const TexturePiece* layer(const Sprite& sprite, double scale);
   // A layer shrunk ahead of time (see LayerPreparer), made a texture now.
   // It is kept `keepFrames` frames even if not drawn.
-  const TexturePiece* adoptLayer(const Sprite& sprite, double scale, const ShrunkLayer& layer,
+  const TexturePiece* adoptLayer(const Sprite& sprite, double scale, const PreparedPiece& layer,
                                  long keepFrames = 0);
   // Whether the layer is a texture at that scale already.
   bool hasLayer(const Sprite& sprite, double scale) const {
@@ -65,13 +97,24 @@ class TextureCache {
   const TexturePiece* white();
 
  private:
-  std::vector<TexturePiece> upload(const Sprite& sprite);
+  struct SizedSprite {
+    double scale = 0;
+    std::vector<TexturePiece> pieces;
+  };
+  SizedSprite upload(const Sprite& sprite);
+  std::vector<TexturePiece> makeTextures(const Sprite& sprite,
+                                         const std::vector<PreparedPiece>& pieces);
+  static void destroy(std::vector<TexturePiece>& pieces);
+  void cannotMake(const Sprite& sprite, const char* why);
   SDL_Texture* create(int width, int height, const void* rgba, int pitch);
 
   SDL_Renderer* renderer_;
   Log& log_;
   int maxWidth_ = 4096, maxHeight_ = 4096;
-  std::map<const Sprite*, std::vector<TexturePiece>> sprites_;
+  static constexpr long kScaleSettleFrames = 20;
+  double scale_ = 0;
+  long scaleSince_ = 0;
+  std::map<const Sprite*, SizedSprite> sprites_;
   std::map<const Font*, TexturePiece> fonts_;
   struct SizedLayer {
     double scale = 0;

@@ -43,13 +43,13 @@ bool rowIsClear(const Image& image, int y, int x0, int width) {
 
 }  // namespace
 
-RowSpan rowsWorthKeeping(const Image& image, int x0, int width) {
+RowSpan rowsWorthKeeping(const Image& image, int x0, int width, int margin) {
   int top = 0, bottom = image.height;
   while (top < bottom && rowIsClear(image, top, x0, width)) ++top;
   while (bottom > top && rowIsClear(image, bottom - 1, x0, width)) --bottom;
   if (top == bottom) return {0, image.height};  // nothing visible: left as it is
-  top = std::max(0, top - kCutMargin);
-  bottom = std::min(image.height, bottom + kCutMargin);
+  top = std::max(0, top - margin);
+  bottom = std::min(image.height, bottom + margin);
   if (image.height - (bottom - top) < kLeastRowsToCut) return {0, image.height};
   return {top, bottom};
 }
@@ -166,17 +166,84 @@ int opaqueFromRow(const Image& image, RowSpan rows) {
   return y;
 }
 
-ShrunkLayer shrinkLayer(const Image& image, double pixelsPerTexel) {
-  ShrunkLayer out;
-  out.imageWidth = image.width;
+PreparedPiece shrinkLayer(const Image& image, double pixelsPerTexel) {
+  PreparedPiece out;
+  out.width = image.width;
   out.imageHeight = image.height;
-  out.rows = rowsWorthKeeping(image, 0, image.width);
-  const int height = out.rows.bottom - out.rows.top;
-  out.small = shrunk(image, out.rows, static_cast<int>(std::lround(image.width * pixelsPerTexel)),
-                     static_cast<int>(std::lround(height * pixelsPerTexel)));
-  out.opaque = rowsOpaque(image, out.rows);
-  out.opaqueFrom = out.rows.bottom == image.height ? opaqueFromRow(image, out.rows) : image.height;
+  const RowSpan rows = rowsWorthKeeping(image, 0, image.width);
+  out.y0 = rows.top;
+  out.height = rows.bottom - rows.top;
+  out.texels = shrunk(image, rows, static_cast<int>(std::lround(image.width * pixelsPerTexel)),
+                      static_cast<int>(std::lround(out.height * pixelsPerTexel)));
+  out.opaque = rowsOpaque(image, rows);
+  out.opaqueFrom = rows.bottom == image.height ? opaqueFromRow(image, rows) : image.height;
   return out;
+}
+
+namespace {
+
+// The frames of `part`, each `frameWidth` wide, shrunk one by one to
+// `pixelsPerTexel` and bled, laid side by side; between several, each
+// frame's edge columns are repeated either side of it.
+Image shrunkFrames(const Image& part, int frameWidth, double pixelsPerTexel, PreparedPiece& piece) {
+  const int frames = part.width / frameWidth;
+  const int across = std::max(1, static_cast<int>(std::lround(frameWidth * pixelsPerTexel)));
+  const int down = std::max(1, static_cast<int>(std::lround(part.height * pixelsPerTexel)));
+  const int gutter = frames > 1 ? 1 : 0, stride = across + 2 * gutter;
+  Image out;
+  out.width = frames * stride;
+  out.height = down;
+  out.rgba.resize(static_cast<std::size_t>(out.width) * down * 4);
+  for (int f = 0; f < frames; ++f) {
+    const Image frame = bleedEdges(part, f * frameWidth, frameWidth, {0, part.height});
+    const Image small = shrunk(frame, {0, frame.height}, across, down);
+    const Image bled = bleedEdges(small, 0, small.width, {0, small.height});
+    for (int y = 0; y < down; ++y) {
+      const std::uint8_t* from = &bled.rgba[static_cast<std::size_t>(y) * across * 4];
+      std::uint8_t* to = &out.rgba[(static_cast<std::size_t>(y) * out.width + f * stride) * 4];
+      std::copy(from, from + static_cast<std::size_t>(across) * 4, to + gutter * 4);
+      if (gutter == 0) continue;
+      std::copy(from, from + 4, to);
+      std::copy(from + (across - 1) * 4, from + across * 4, to + (across + 1) * 4);
+    }
+  }
+  piece.frameWidth = gutter != 0 ? frameWidth : 0;
+  piece.frameTexels = across;
+  return out;
+}
+
+}  // namespace
+
+std::vector<PreparedPiece> prepareStrip(const Image& image, int frames, int maxTextureWidth,
+                                        double pixelsPerTexel) {
+  std::vector<PreparedPiece> pieces;
+  const bool shrink = kShrinkImages && pixelsPerTexel < 1;
+  const int step = stripPieceWidth(image.width, frames, maxTextureWidth);
+  const int frameWidth =
+      frames > 1 && image.width % frames == 0 ? image.width / frames : image.width;
+  // Enough clear rows kept beside a cut that the shrunk edge rows stay clear.
+  const int margin =
+      shrink ? std::max(kCutMargin, static_cast<int>(std::ceil(2 / pixelsPerTexel))) : kCutMargin;
+  for (int x0 = 0; x0 < image.width; x0 += step) {
+    PreparedPiece p;
+    p.x0 = x0;
+    p.width = std::min(step, image.width - x0);
+    const RowSpan rows = rowsWorthKeeping(image, x0, p.width, margin);
+    Image part = bleedEdges(image, x0, p.width, rows);
+    const RowSpan all{0, part.height};
+    p.y0 = rows.top;
+    p.height = part.height;
+    p.imageHeight = image.height;
+    p.opaque = rowsOpaque(part, all);
+    p.opaqueFrom = rows.bottom == image.height ? rows.top + opaqueFromRow(part, all) : image.height;
+    if (shrink)
+      p.texels =
+          shrunkFrames(part, p.width % frameWidth == 0 ? frameWidth : p.width, pixelsPerTexel, p);
+    else
+      p.texels = std::move(part);
+    pieces.push_back(std::move(p));
+  }
+  return pieces;
 }
 
 std::vector<std::uint8_t> whiteWithCoverage(const std::vector<std::uint8_t>& coverage) {

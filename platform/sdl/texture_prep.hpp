@@ -12,15 +12,23 @@ namespace bf {
 // Returns the width of every piece but the last.
 int stripPieceWidth(int imageWidth, int frames, int maxTextureWidth);
 
+// Images are shrunk to the size they are drawn at and made ready ahead, but
+// in the browser, whose page has no room for the code.
+#ifdef __EMSCRIPTEN__
+constexpr bool kShrinkImages = false;
+#else
+constexpr bool kShrinkImages = true;
+#endif
+
 struct RowSpan {
   int top = 0, bottom = 0;
 };
 
 // The rows of columns [x0, x0 + width) of an image worth a texture: all but
 // the runs of fully transparent rows at the top and bottom, less a margin
-// that keeps linear filtering at the cut exactly as it was. Columns with
-// little to cut keep all their rows.
-RowSpan rowsWorthKeeping(const Image& image, int x0, int width);
+// (`margin` rows) that keeps linear filtering at the cut exactly as it was.
+// Columns with little to cut keep all their rows.
+RowSpan rowsWorthKeeping(const Image& image, int x0, int width, int margin = 2);
 
 // Those columns and rows of `image`, with every fully transparent texel
 // given the colour of its visible neighbours. Linear filtering blends a
@@ -40,16 +48,31 @@ bool rowsOpaque(const Image& image, RowSpan rows);
 // The first of the rows that are fully opaque down to the bottom of `rows`.
 int opaqueFromRow(const Image& image, RowSpan rows);
 
+// One texture of a sprite made ready: its texels, and where it sits in its
+// image, in image texels (columns x0 .. x0 + width, rows y0 .. y0 + height
+// of an image `imageHeight` tall).
+struct PreparedPiece {
+  Image texels;
+  int x0 = 0, width = 1, y0 = 0, height = 1, imageHeight = 1;
+  bool opaque = false;  // every texel fully opaque
+  int opaqueFrom = 1;   // the rows from here down are fully opaque
+  // A strip shrunk frame by frame: each frame `frameWidth` image texels
+  // wide is `frameTexels` texels of the texture, with its edge columns
+  // repeated once either side, so that filtering never reaches into the
+  // next frame. Zero: the texture spans the piece evenly.
+  int frameWidth = 0, frameTexels = 0;
+};
+
 // A background layer's image as it is drawn at `pixelsPerTexel` (below
 // one): shrunk, its empty rows left out, with what is known of its opacity.
-struct ShrunkLayer {
-  Image small;
-  int imageWidth = 0, imageHeight = 0;
-  RowSpan rows;
-  bool opaque = false;
-  int opaqueFrom = 0;
-};
-ShrunkLayer shrinkLayer(const Image& image, double pixelsPerTexel);
+PreparedPiece shrinkLayer(const Image& image, double pixelsPerTexel);
+
+// A sprite strip of `frames` frames as textures no wider than
+// `maxTextureWidth`, for drawing at `pixelsPerTexel`: its empty rows left
+// out, its edges bled, and where that is below one, each frame shrunk on
+// its own to the size it is drawn at (see kShrinkImages).
+std::vector<PreparedPiece> prepareStrip(const Image& image, int frames, int maxTextureWidth,
+                                        double pixelsPerTexel);
 
 // A font's coverage atlas as white RGBA texels with the coverage as alpha.
 std::vector<std::uint8_t> whiteWithCoverage(const std::vector<std::uint8_t>& coverage);

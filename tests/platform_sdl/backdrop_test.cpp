@@ -201,11 +201,13 @@ TEST_F(BackdropDrawing, ALayerAskedForAheadComesBackShrunkToItsDrawnSize) {
   }
   preparer.takeReady(ready);
   ASSERT_EQ(all.size() + ready.size(), 1u);
-  const ShrunkLayer& layer = all[0].layer;
+  ASSERT_TRUE(all[0].layer);
+  ASSERT_EQ(all[0].pieces.size(), 1u);
+  const PreparedPiece& layer = all[0].pieces[0];
   EXPECT_EQ(all[0].sprite, &land);
-  EXPECT_EQ(layer.small.width, 96);
-  EXPECT_EQ(layer.rows.top, 1198);  // the clear rows above the ground, less a margin
-  EXPECT_EQ(layer.small.height, 40);
+  EXPECT_EQ(layer.texels.width, 96);
+  EXPECT_EQ(layer.y0, 1198);  // the clear rows above the ground, less a margin
+  EXPECT_EQ(layer.texels.height, 40);
   EXPECT_EQ(layer.opaqueFrom, 1200);
   EXPECT_FALSE(layer.opaque);
 }

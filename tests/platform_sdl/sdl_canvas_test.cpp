@@ -274,5 +274,75 @@ TEST_F(SdlCanvasTest, ImagesWithEmptyRowsLandAsBefore) {
   expectColour(pixel(455, 50), {0, 0, 0}, 2, "turned, just outside");
 }
 
+// A strip of two 100x50 frames at twice their size, red then blue.
+void writeStrip(test::TempDir& dir) {
+  Image strip;
+  strip.width = 400;
+  strip.height = 100;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 400; ++x)
+      strip.rgba.insert(strip.rgba.end(), {static_cast<std::uint8_t>(x < 200 ? 255 : 0), 0,
+                                           static_cast<std::uint8_t>(x < 200 ? 0 : 255), 255});
+  ASSERT_TRUE(savePng(dir.file("strip.png"), strip));
+  dir.write("sprites.json", R"({"strip": {"file": "strip.png", "frames": 2, "w": 100, "h": 50,
+                                           "density": 2}})");
+}
+
+// Images are kept at the size the window draws them at: a strip drawn at a
+// tenth of its texels still shows each frame whole and alone.
+TEST_F(SdlCanvasTest, ImagesAreKeptAtTheirDrawnSize) {
+  test::TempDir dir;
+  writeStrip(dir);
+  StreamLog log;
+  log.quiet = true;
+  SpriteBank bank;
+  ASSERT_TRUE(bank.load(dir.path(), log));
+  const Sprite& s = bank.get("strip");
+  open(192, 320);  // a fifth of a pixel a unit: ten texels a pixel
+  for (int frameNo = 0; frameNo < 2; ++frameNo) {
+    // At x 100.5: the frame's columns fall between pixels.
+    frame([&](SdlCanvas& c) { c.image({&s, frameNo, 100.5, 500, 3, 3, 0, kWhite, 1}); });
+    const Rgb want = frameNo == 0 ? Rgb{255, 0, 0} : Rgb{0, 0, 255};
+    for (int x = 21; x < 80; ++x) expectColour(pixel(x, 120), want, 2, "inside the frame");
+  }
+}
+
+// A window of another size has its images made again for it, once that
+// size has held for a few frames (not on every frame of a resize).
+TEST(TextureCacheTest, ImagesAreMadeAgainOnceANewScaleHolds) {
+  test::TempDir dir;
+  writeStrip(dir);
+  StreamLog log;
+  log.quiet = true;
+  SpriteBank bank;
+  ASSERT_TRUE(bank.load(dir.path(), log));
+  const Sprite& s = bank.get("strip");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  {
+    TextureCache cache(renderer, log);
+    cache.setScale(0.2);
+    const TexturePiece* piece = cache.sprite(s, 0);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->textureWidth, 2 * (20 + 2));  // a tenth, each frame between its edges
+    EXPECT_EQ(piece->textureHeight, 10);
+    int settled = 0;
+    std::vector<const Sprite*> stale;
+    for (int f = 0; f < 60; ++f) {
+      if (cache.setScale(f < 10 ? 0.2 + f * 0.02 : 0.4)) {
+        ++settled;
+        cache.spritesNotAt(0.4, stale);
+      }
+      cache.endFrame();
+    }
+    EXPECT_EQ(settled, 1);
+    ASSERT_EQ(stale.size(), 1u);
+    EXPECT_EQ(stale[0], &s);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 }  // namespace bf

@@ -88,5 +88,38 @@ TEST(TexturePrepTest, ShrinkingAveragesTheTexelsUnderEachNewOne) {
   }
 }
 
+// A strip of two frames, red then blue, each 40x20 texels, shrunk to a
+// quarter: each frame on its own, with its edge columns repeated beside it,
+// so that no red ever reaches the blue frame's texels and none of blue the
+// red's, and a frame's image columns map onto its own texture columns.
+TEST(TexturePrepTest, AShrunkStripKeepsEachFrameToItself) {
+  Image strip;
+  strip.width = 80;
+  strip.height = 20;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 80; ++x)
+      strip.rgba.insert(strip.rgba.end(), {static_cast<std::uint8_t>(x < 40 ? 255 : 0), 0,
+                                           static_cast<std::uint8_t>(x < 40 ? 0 : 255), 255});
+  const std::vector<PreparedPiece> pieces = prepareStrip(strip, 2, 4096, 0.25);
+  ASSERT_EQ(pieces.size(), 1u);
+  const PreparedPiece& p = pieces[0];
+  EXPECT_EQ(p.frameWidth, 40);
+  EXPECT_EQ(p.frameTexels, 10);
+  ASSERT_EQ(p.texels.width, 24);  // two frames of ten, each between two repeated edges
+  EXPECT_EQ(p.texels.height, 5);
+  EXPECT_TRUE(p.opaque);
+  for (int x = 0; x < 24; ++x) {
+    const std::uint8_t* t = &p.texels.rgba[static_cast<std::size_t>(x) * 4];
+    const bool red = x < 12;
+    EXPECT_EQ(t[0], red ? 255 : 0) << "texel " << x;
+    EXPECT_EQ(t[2], red ? 0 : 255) << "texel " << x;
+  }
+  // Unshrunk, a strip is its image as it was.
+  const std::vector<PreparedPiece> whole = prepareStrip(strip, 2, 4096, 1);
+  ASSERT_EQ(whole.size(), 1u);
+  EXPECT_EQ(whole[0].frameWidth, 0);
+  EXPECT_EQ(whole[0].texels.width, 80);
+}
+
 }  // namespace
 }  // namespace bf
