@@ -27,7 +27,7 @@ FrameLog::FrameLog() : start_(Clock::now()) {
 }
 
 FrameLog::~FrameLog() {
-  if (!path_.empty()) write();
+  if (on() && !path_.empty()) write();
 }
 
 void FrameLog::shown(int frames, Clock::time_point ran, Clock::time_point drew,

@@ -23,12 +23,23 @@ class FrameLog {
   FrameLog(const FrameLog&) = delete;
   FrameLog& operator=(const FrameLog&) = delete;
 
-  bool on() const { return !path_.empty() || exitAfterFirst_; }
+  // The page in the browser is measured from outside (bench/web_*.mjs).
+#ifdef __EMSCRIPTEN__
+  bool on() const {
+    return false;
+  }
+#else
+  bool on() const {
+    return !path_.empty() || exitAfterFirst_;
+  }
+#endif
   // One pass of the loop that showed a frame: when it began running the
   // frames that were due, when it began drawing, when the frame was shown.
   void shown(int frames, Clock::time_point ran, Clock::time_point drew, Clock::time_point presented,
              long screenFrame);
-  bool wantsExit() const { return exitAfterFirst_ && !entries_.empty(); }
+  bool wantsExit() const {
+    return exitAfterFirst_ && !entries_.empty();
+  }
 
  private:
   struct Entry {
