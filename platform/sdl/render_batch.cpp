@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/pixel_snap.hpp"
 
 namespace bf {
 
@@ -81,6 +82,7 @@ int RenderBatch::submit(SDL_Renderer* renderer, const Letterbox& box, const SDL_
   if (within != nullptr && !SDL_IntersectRect(&playArea, within, &playArea))
     playArea = {0, 0, 0, 0};
   bool clipping = false;
+  const bool snap = isSoftwareRenderer(renderer);
   SDL_RenderSetClipRect(renderer, within);
   int calls = 0;
   for (std::size_t r = 0; r < used_; ++r) {
@@ -99,6 +101,7 @@ int RenderBatch::submit(SDL_Renderer* renderer, const Letterbox& box, const SDL_
       v.position.x = left + v.position.x * scale;
       v.position.y = top + v.position.y * scale;
     }
+    if (snap) snapUprightQuads(run.vertices);
     if (run.texture != nullptr)
       SDL_SetTextureBlendMode(run.texture, run.blend);
     else
