@@ -34,12 +34,12 @@ void EditorBrick::onPointerPressedOn() {
   if (control == nullptr) return;
   // A brick left under a button (from a file) does not take the button's taps.
   if (control->buttonAt(rt().input().x, rt().input().y)) return;
-  const int tool = gs().brickIndex;
+  const int tool = gs().editor.brickIndex;
   if (tool == kToolEraser) return;  // the controller erases under the pointer
   if (paintsBricks(tool)) {
-    if (gs().dragging) return;  // one brick at a time, even where loaded bricks overlap
+    if (gs().editor.dragging) return;  // one brick at a time, even where loaded bricks overlap
     dragging = true;
-    gs().dragging = true;
+    gs().editor.dragging = true;
     dragFromX_ = x;
     dragFromY_ = y;
   } else {
@@ -67,7 +67,7 @@ void EditorBrick::onUpdate() {
 
 void EditorBrick::cancelDrag() {
   dragging = false;
-  gs().dragging = false;
+  gs().editor.dragging = false;
   x = dragFromX_;
   y = dragFromY_;
   if (EditorControl* control = screen().first<EditorControl>()) control->rescore();
@@ -89,7 +89,7 @@ void EditorBrick::follow() {
 
 void EditorBrick::drop() {
   dragging = false;
-  gs().dragging = false;
+  gs().editor.dragging = false;
   EditorControl* control = screen().first<EditorControl>();
   if (control == nullptr) return;
   const InputState& in = rt().input();

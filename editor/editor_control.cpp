@@ -32,8 +32,8 @@ constexpr double kNoticeLine = 32;
 
 void EditorControl::onCreate() {
   levelDiffScore = 0;
-  gs().dragging = false;
-  gs().brickIndex = 0;
+  gs().editor.dragging = false;
+  gs().editor.brickIndex = 0;
   gs().levelNum = firstFreeMyLevel(services());
   savedText = layoutText();
   history_ = {savedText};
@@ -48,9 +48,9 @@ void EditorControl::onCreate() {
 
 // Back from a test: the layout, its history and what was saved, as left.
 void EditorControl::takeBackWork() {
-  if (!gs().editorWork) return;
-  EditorWork work = std::move(*gs().editorWork);
-  gs().editorWork.reset();
+  if (!gs().editor.work) return;
+  EditorWork work = std::move(*gs().editor.work);
+  gs().editor.work.reset();
   if (work.history.empty()) return;
   history_ = std::move(work.history);
   savedText = std::move(work.savedText);
@@ -75,7 +75,7 @@ void EditorControl::testPlay() {
   }
   recordChange();
   GameState& state = gs();
-  state.editorWork = EditorWork{history_, historyAt_, savedText, openLevel, state.levelNum};
+  state.editor.work = EditorWork{history_, historyAt_, savedText, openLevel, state.levelNum};
   state.testLayout = layoutText();
   state.levelSource = LevelSource::TestPlay;
   rt().gotoScreen(kRoomMainGame);
@@ -193,7 +193,7 @@ EditorBrick& EditorControl::addBrick(const BrickRecord& record) {
 
 void EditorControl::clearBricks() {
   for (EditorBrick* brick : screen().all<EditorBrick>()) brick->remove();
-  gs().dragging = false;
+  gs().editor.dragging = false;
 }
 
 void EditorControl::replaceLayout(const std::vector<BrickRecord>& layout) {
@@ -240,7 +240,7 @@ void EditorControl::onUpdate() {
   if (in.back) leave();
   if (in.undo) undo();
   if (in.redo) redo();
-  if (!in.held && !gs().dragging) recordChange();
+  if (!in.held && !gs().editor.dragging) recordChange();
 }
 
 void EditorControl::recordChange() {
@@ -258,13 +258,13 @@ void EditorControl::restore(std::size_t at) {
 }
 
 void EditorControl::undo() {
-  if (gs().dragging) return;
+  if (gs().editor.dragging) return;
   recordChange();  // a change not yet taken in is undone first
   if (canUndo()) restore(historyAt_ - 1);
 }
 
 void EditorControl::redo() {
-  if (!gs().dragging && canRedo()) restore(historyAt_ + 1);
+  if (!gs().editor.dragging && canRedo()) restore(historyAt_ + 1);
 }
 
 void EditorControl::askToClear() {
@@ -288,8 +288,8 @@ std::string EditorControl::notice() const {
 // dragged, a brick goes on the grid spot under the pointer if it is free.
 void EditorControl::onPointerHeld() {
   const InputState& in = rt().input();
-  if (gs().brickIndex == kToolEraser) erase(in.x, in.y);
-  if (gs().dragging || !paintsBricks(gs().brickIndex)) return;
+  if (gs().editor.brickIndex == kToolEraser) erase(in.x, in.y);
+  if (gs().editor.dragging || !paintsBricks(gs().editor.brickIndex)) return;
   if (!inPaintArea(in.x, in.y)) return;
   paint(snapX(in.x), snapY(in.y));
   rescore();
@@ -310,7 +310,8 @@ void EditorControl::erase(double px, double py) {
 
 void EditorControl::paint(double bx, double by) {
   if (!spotFree(bx, by)) return;
-  addBrick({bx, by, gs().brickIndex, static_cast<double>(sliderColour()), BrickEffect::None});
+  addBrick(
+      {bx, by, gs().editor.brickIndex, static_cast<double>(sliderColour()), BrickEffect::None});
 }
 
 bool EditorControl::spotFree(double bx, double by) const {

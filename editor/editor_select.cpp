@@ -36,7 +36,7 @@ void EditorSelect::onCreate() {
 void EditorSelect::onPointerHeldOn() {
   screen().forEach<EditorSelect>([](EditorSelect& cell) { cell.selected = false; });
   selected = true;
-  gs().brickIndex = index;
+  gs().editor.brickIndex = index;
 }
 
 void EditorSelect::onUpdate() {

@@ -51,8 +51,8 @@ void GameState::describe(Fields& out) const {
   out.number("batSize", powerUps.batSize);
   out.number("ballSpeed", powerUps.ballSpeed);
   out.number("difficultyStartTime", difficultyStartTime);
-  out.number("dragging", dragging);
-  out.number("brickIndex", brickIndex);
+  out.number("dragging", editor.dragging);
+  out.number("brickIndex", editor.brickIndex);
 }
 
 }  // namespace bf

@@ -7,6 +7,7 @@
 #include "engine/runtime.hpp"
 #include "engine/services.hpp"
 #include "shell/config.hpp"
+#include "shell/editor_session.hpp"
 #include "shell/pause_clock.hpp"
 #include "shell/power_ups.hpp"
 #include "shell/save_status.hpp"
@@ -25,15 +26,6 @@ constexpr int kNumLevels = 64;
 // is its number), or the editor's layout under test (testLayout).
 enum class LevelSource { Campaign, MyLevel, TestPlay };
 
-// The editor's work kept while its layout is test-played, so that the editor
-// opens again as it was left.
-struct EditorWork {
-  std::vector<std::string> history;  // layouts as level-file lines
-  std::size_t historyAt = 0;
-  std::string savedText;
-  int openLevel = 0;
-  int levelNum = 1;
-};
 constexpr int kLevelsPerWorld = 8;
 constexpr int kNumWorlds = 8;
 
@@ -73,11 +65,9 @@ class GameState : public AppState {
   double difficultyStartTime = 0;
 
   // The editor.
-  bool dragging = false;
-  int brickIndex = 0;  // the palette's tool: a brick type, the eraser or the dragger
+  EditorSession editor;
   LevelSource levelSource = LevelSource::Campaign;
   std::string testLayout;
-  std::optional<EditorWork> editorWork;
 
   // The ms clock the game runs on: stands still while play is paused.
   PauseClock playClock;

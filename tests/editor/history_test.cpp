@@ -129,7 +129,7 @@ TEST(EditorHistory, TheEraserTakesAwayTheBricksItPasses) {
   scene.stroke({{405, 450}, {405, 550}, {405, 650}, {405, 750}});
   EXPECT_TRUE(scene.bricks().empty());
   EXPECT_EQ(scene.slider(1).value, 255) << "no colour taken from an erased brick";
-  EXPECT_EQ(scene.state().dragging, 0);
+  EXPECT_EQ(scene.state().editor.dragging, 0);
   EXPECT_DOUBLE_EQ(scene.control().levelDiffScore, 0);
 }
 

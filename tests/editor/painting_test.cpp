@@ -35,7 +35,7 @@ TEST(EditorPainting, APressSnapsToTheHalfBrickGridInsideTheField) {
     EXPECT_EQ(bricks[0]->col, kWhite);
     EXPECT_EQ(effectCode(bricks[0]->effect), "");
     EXPECT_EQ(bricks[0]->dragging, 0) << "a brick painted by a press does not take that press";
-    EXPECT_EQ(scene.state().dragging, 0);
+    EXPECT_EQ(scene.state().editor.dragging, 0);
   }
 }
 
@@ -63,7 +63,7 @@ TEST(EditorPainting, APressOnABrickWithAPaintToolDragsItAndPaintsNothing) {
   scene.game().press(405, 450);
   scene.game().step();
   EXPECT_EQ(brick.dragging, 1);
-  EXPECT_EQ(scene.state().dragging, 1);
+  EXPECT_EQ(scene.state().editor.dragging, 1);
   for (double px : {445.0, 485.0, 525.0, 605.0}) {
     scene.game().move(px, 660);
     scene.game().step();
@@ -74,7 +74,7 @@ TEST(EditorPainting, APressOnABrickWithAPaintToolDragsItAndPaintsNothing) {
   scene.game().release(605, 660);
   scene.game().step();
   EXPECT_EQ(brick.dragging, 0);
-  EXPECT_EQ(scene.state().dragging, 0);
+  EXPECT_EQ(scene.state().editor.dragging, 0);
   EXPECT_EQ(scene.bricks().size(), 1u);
 }
 
@@ -118,7 +118,7 @@ TEST(EditorPainting, ADropOutsideTheFieldDeletesTheBrickButNotOnTheBound) {
     ASSERT_EQ(scene.bricks().size(), 1u);
     scene.stroke({{405, 650}, {c.px, c.py}});
     EXPECT_EQ(scene.bricks().size(), c.kept ? 1u : 0u);
-    EXPECT_EQ(scene.state().dragging, 0);
+    EXPECT_EQ(scene.state().editor.dragging, 0);
   }
 }
 
@@ -126,7 +126,7 @@ TEST(EditorPainting, ToolsOtherThanBricksNeverPaint) {
   EditorScene scene;
   for (int tool = kPaintTools; tool < kToolCount; ++tool) {
     scene.chooseTool(tool);
-    EXPECT_EQ(scene.state().brickIndex, tool);
+    EXPECT_EQ(scene.state().editor.brickIndex, tool);
     scene.stroke({{105, 300}, {305, 700}, {505, 900}});
     EXPECT_TRUE(scene.bricks().empty()) << "tool " << tool;
   }
@@ -147,7 +147,7 @@ TEST(EditorPainting, ChoosingAToolMovesTheRedFrameToItsCell) {
     EXPECT_EQ(cell->selected, cell->index == 10 ? 1 : 0);
   }
   EXPECT_EQ(selected, 1);
-  EXPECT_EQ(scene.state().brickIndex, 10);
+  EXPECT_EQ(scene.state().editor.brickIndex, 10);
   // The frame is solid red bands at least 6 units thick on all four sides:
   // 3 pixels even in the 480x800 window, where a thin outline vanished.
   const EditorSelect& cell = *scene.screen().all<EditorSelect>()[10];

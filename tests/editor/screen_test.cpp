@@ -22,12 +22,12 @@ TEST(EditorScreen, TheTitlesEditorButtonOpensAFreshEditor) {
   GameFixture fixture;
   fixture.startAt(kRoomIntro);
   fixture.state().levelNum = 12;
-  fixture.state().brickIndex = 5;
+  fixture.state().editor.brickIndex = 5;
   fixture.game().tap(120, 1528);  // the title's "editor" button
   ASSERT_EQ(fixture.screen().name(), kRoomEditor);
   EXPECT_EQ(fixture.state().levelNum, 1);
-  EXPECT_EQ(fixture.state().brickIndex, 0);
-  EXPECT_EQ(fixture.state().dragging, 0);
+  EXPECT_EQ(fixture.state().editor.brickIndex, 0);
+  EXPECT_EQ(fixture.state().editor.dragging, 0);
 
   const auto cells = fixture.screen().all<EditorSelect>();
   ASSERT_EQ(cells.size(), 14u);
@@ -112,7 +112,7 @@ TEST(EditorScreen, StrokesAndDragsThatRunOntoAButtonDoNotWorkIt) {
       scene.stroke({{405, 650}, {405, 900}, {bx, by}, {bx, by}, {bx + 1, by}});
       EXPECT_EQ(scene.screen().name(), kRoomEditor);
       EXPECT_TRUE(scene.game().prompt().captions().empty());
-      EXPECT_EQ(scene.state().dragging, 0);
+      EXPECT_EQ(scene.state().editor.dragging, 0);
       if (drag) {
         EXPECT_TRUE(scene.bricks().empty()) << "dropped outside the field";
       } else {
@@ -131,7 +131,7 @@ TEST(EditorScreen, ABrickUnderAButtonDoesNotTakeItsTaps) {
   scene.tapButton(EditorL::kKind);
   EXPECT_EQ(scene.bricks().size(), 2u);
   EXPECT_EQ(under.x, 540);
-  EXPECT_EQ(scene.state().dragging, 0);
+  EXPECT_EQ(scene.state().editor.dragging, 0);
 }
 
 // Back (Escape, the phone's back key) and "play" leave for the title; with
@@ -211,7 +211,7 @@ TEST(EditorScreen, OnATouchScreenEveryControlIsAFingersTarget) {
 
   const Rect eraser = scene.screen().all<EditorSelect>()[kToolEraser]->box();
   scene.tap(eraser.left + 4, eraser.bottom - 4);  // a corner of the target, off the image
-  EXPECT_EQ(scene.state().brickIndex, kToolEraser);
+  EXPECT_EQ(scene.state().editor.brickIndex, kToolEraser);
   Slider& red = scene.slider(0);
   const double knob = red.x;
   scene.stroke({{knob + 40, red.y + 45}, {knob - 100, red.y + 45}, {0, red.y + 45}});

@@ -55,7 +55,7 @@ TEST(EditorTools, ColourToolsClampEachChannelOnItsOwnAndTheSlidersTakeTheResult)
                    static_cast<int>(scene.slider(2).value)}),
               c.after);
     EXPECT_EQ(brick.x, 400) << "a colour tool does not drag";
-    EXPECT_EQ(scene.state().dragging, 0);
+    EXPECT_EQ(scene.state().editor.dragging, 0);
   }
 }
 
