@@ -40,7 +40,7 @@ void ControllerIntro::onCreate() {
   compareProgress();
   createTabs();
   gotoNextHighestLevel();
-  if (state.musicState) state.music = services().audio.play("music_2", true);
+  if (state.settings.musicState) state.music = services().audio.play("music_2", true);
   showPage();  // so that the first frame already has its arrows and background
 }
 

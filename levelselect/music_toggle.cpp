@@ -12,17 +12,18 @@ void MusicToggle::onCreate() {
 }
 
 void MusicToggle::onUpdate() {
-  frame = static_cast<int>(gs().musicState);
+  frame = static_cast<int>(gs().settings.musicState);
 }
 
 void MusicToggle::onPointerReleasedOn() {
   GameState& state = gs();
-  state.musicState = !state.musicState;
+  state.settings.musicState = !state.settings.musicState;
   playSound("menu_click");
   saveIni(services(), state);
   Audio& audio = services().audio;
-  if (!state.musicState && audio.exists(state.music)) audio.stop(state.music);
-  if (state.musicState && !audio.exists(state.music)) state.music = audio.play("music_2", true);
+  if (!state.settings.musicState && audio.exists(state.music)) audio.stop(state.music);
+  if (state.settings.musicState && !audio.exists(state.music))
+    state.music = audio.play("music_2", true);
 }
 
 void MusicToggle::drawShadow(Canvas& canvas) const {

@@ -12,12 +12,12 @@ void SoundToggle::onCreate() {
 }
 
 void SoundToggle::onUpdate() {
-  frame = static_cast<int>(gs().audioState);
+  frame = static_cast<int>(gs().settings.audioState);
 }
 
 void SoundToggle::onPointerReleasedOn() {
   GameState& state = gs();
-  state.audioState = !state.audioState;
+  state.settings.audioState = !state.settings.audioState;
   playSound("menu_click");  // heard only when just switched on
   saveIni(services(), state);
 }

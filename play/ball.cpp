@@ -126,7 +126,8 @@ void Ball::onPointerPressed() {
 
 void Ball::onPointerReleased() {
   if (!stuckButtonWasDown) return;
-  if (stuck && gs().serves < kHintServes) gs().serves += 1;  // the first-time hint counts them
+  if (stuck && gs().settings.serves < kHintServes)
+    gs().settings.serves += 1;  // the first-time hint counts them
   stuck = false;
   stuckButtonWasDown = false;
 }

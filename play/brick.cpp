@@ -59,7 +59,7 @@ void Brick::drawBody(Canvas& canvas) const {
   canvas.image({sprite, static_cast<int>(type), x, y, 1, 1, 0, shade, 1});
   if (type == kDoubleHit && hp == 1)
     canvas.image({spriteNamed("spr_cracks1"), 0, x, y, 1, 1, 0, kWhite, 1});
-  if (gs().brickMarks) drawTypeMark(canvas);
+  if (gs().settings.brickMarks) drawTypeMark(canvas);
 }
 
 // With brick marks on, each type carries a shape of its own, so it is told

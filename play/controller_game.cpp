@@ -42,7 +42,7 @@ void ControllerGame::onCreate() {
   GameState& state = gs();
   Services& s = services();
   state.difficultyStartTime = ms();
-  if (state.musicState) state.music = s.audio.play("music_1", true);
+  if (state.settings.musicState) state.music = s.audio.play("music_1", true);
   s.ads.preloadInterstitial();
   setLevelBackground(screen(), worldOf(levelFileNumber(state.levelNum, state.numLevels)));
   particles_.clear();

@@ -114,23 +114,23 @@ void PausePanel::act(Action action) {
       rt().gotoScreen(screenAfterLevel(state));  // nothing is recorded
       return;
     case Action::Music:
-      state.musicState = !state.musicState;
-      if (!state.musicState && s.audio.exists(state.music)) s.audio.stop(state.music);
-      if (state.musicState && !s.audio.exists(state.music))
+      state.settings.musicState = !state.settings.musicState;
+      if (!state.settings.musicState && s.audio.exists(state.music)) s.audio.stop(state.music);
+      if (state.settings.musicState && !s.audio.exists(state.music))
         state.music = s.audio.play("music_1", true);
       break;
     case Action::Sound:
-      state.audioState = !state.audioState;
+      state.settings.audioState = !state.settings.audioState;
       break;
     case Action::Vibration:
-      state.vibration = !state.vibration;
-      if (state.vibration) buzz(*this, kCatchBuzzMs);  // feel what it does
+      state.settings.vibration = !state.settings.vibration;
+      if (state.settings.vibration) buzz(*this, kCatchBuzzMs);  // feel what it does
       break;
     case Action::Motion:
-      state.reducedMotion = reducedMotion(*this) ? 0 : 1;
+      state.settings.reducedMotion = reducedMotion(*this) ? 0 : 1;
       break;
     case Action::BrickMarks:
-      state.brickMarks = !state.brickMarks;
+      state.settings.brickMarks = !state.settings.brickMarks;
       break;
   }
   playSound("menu_click");
@@ -157,11 +157,12 @@ void PausePanel::drawOverlayEnd(Canvas& canvas) const {
                                                                   : "levels";
   drawPanelButton(canvas, button(Action::Levels).box, leave);
   const Rect music = button(Action::Music).box, sound = button(Action::Sound).box;
-  canvas.image({spriteNamed("spr_music_toggle"), static_cast<int>(state.musicState), music.left,
-                music.top, 1, 1, 0, kWhite, 1});
-  canvas.image({spriteNamed("spr_sound_toggle"), static_cast<int>(state.audioState), sound.left,
-                sound.top, 1, 1, 0, kWhite, 1});
-  const bool buzzes = state.vibration, calm = reducedMotion(*this), marks = state.brickMarks;
+  canvas.image({spriteNamed("spr_music_toggle"), static_cast<int>(state.settings.musicState),
+                music.left, music.top, 1, 1, 0, kWhite, 1});
+  canvas.image({spriteNamed("spr_sound_toggle"), static_cast<int>(state.settings.audioState),
+                sound.left, sound.top, 1, 1, 0, kWhite, 1});
+  const bool buzzes = state.settings.vibration, calm = reducedMotion(*this),
+             marks = state.settings.brickMarks;
   drawPanelButton(canvas, button(Action::Vibration).box, onOff("vibration", buzzes), buzzes);
   drawPanelButton(canvas, button(Action::Motion).box, onOff("reduced motion", calm), calm);
   drawPanelButton(canvas, button(Action::BrickMarks).box, onOff("brick marks", marks), marks);

@@ -19,7 +19,7 @@ void ServeHint::onCreate() {
 }
 
 bool ServeHint::showing() const {
-  if (gs().serves >= kHintServes) return false;
+  if (gs().settings.serves >= kHintServes) return false;
   const Ball* ball = screen().first<Ball>();
   return ball != nullptr && ball->stuck;
 }

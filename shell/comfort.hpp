@@ -10,14 +10,14 @@ constexpr int kCatchBuzzMs = 30;  // a power-up is caught
 // Whether motion is calmed: the player's own choice, or else what the
 // device prefers (the browser's prefers-reduced-motion).
 inline bool reducedMotion(const GameEntity& e) {
-  const int chosen = e.gs().reducedMotion;
+  const int chosen = e.gs().settings.reducedMotion;
   if (chosen == 0 || chosen == 1) return chosen == 1;
   return e.services().device.prefersReducedMotion();
 }
 
 // A short buzz, while vibration is on.
 inline void buzz(const GameEntity& e, int ms) {
-  if (e.gs().vibration) e.services().device.vibrate(ms);
+  if (e.gs().settings.vibration) e.services().device.vibrate(ms);
 }
 
 }  // namespace bf

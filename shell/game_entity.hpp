@@ -23,7 +23,7 @@ class GameEntity : public Entity {
   // The game's ms clock, which stands still while play is paused.
   double ms() const { return gs().playClock.now(services().clock.ms()); }
   void playSound(std::string_view name) const {
-    if (gs().audioState) services().audio.play(name, false);
+    if (gs().settings.audioState) services().audio.play(name, false);
   }
   const Sprite* spriteNamed(std::string_view name) const { return &services().sprites.get(name); }
 };

@@ -31,13 +31,13 @@ void GameState::describe(Fields& out) const {
   std::vector<double> thresholds;
   for (const auto& d : destinations) thresholds.push_back(d.stars);
   out.numbers("destinations", thresholds);
-  out.number("audioState", audioState);
-  out.number("musicState", musicState);
+  out.number("audioState", settings.audioState);
+  out.number("musicState", settings.musicState);
   out.number("rateMeCount", rateMeCount);
-  out.number("vibration", vibration);
-  out.number("reducedMotion", reducedMotion);
-  out.number("brickMarks", brickMarks);
-  out.number("serves", serves);
+  out.number("vibration", settings.vibration);
+  out.number("reducedMotion", settings.reducedMotion);
+  out.number("brickMarks", settings.brickMarks);
+  out.number("serves", settings.serves);
   if (music != kNoSound)
     out.number("music", music);
   else

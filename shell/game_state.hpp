@@ -11,6 +11,7 @@
 #include "shell/pause_clock.hpp"
 #include "shell/power_ups.hpp"
 #include "shell/save_status.hpp"
+#include "shell/settings.hpp"
 
 namespace bf {
 
@@ -47,17 +48,9 @@ class GameState : public AppState {
   std::optional<int> lastLevelReached;
   std::vector<Destination> destinations;
 
-  // Audio and the rate prompt.
-  bool audioState = true;
-  bool musicState = true;
-  int rateMeCount = 0;
-  SoundHandle music = kNoSound;
-
-  // Comfort settings, kept in the settings file with the audio switches.
-  bool vibration = true;    // a short buzz on losing the ball and on a catch
-  int reducedMotion = -1;   // 1 calm, 0 full, -1 as the device prefers
-  bool brickMarks = false;  // brick types told apart by marks, not colour alone
-  int serves = 0;           // serves made, up to a few: the first-time hint
+  Settings settings;
+  int rateMeCount = 0;           // title visits toward the rate prompt
+  SoundHandle music = kNoSound;  // the music playing, if any
 
   // Per-level play state.
   int brickCount = 0;

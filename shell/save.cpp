@@ -106,13 +106,13 @@ void readSettings(Services& services, GameState& state) {
   state.levelReached = levelInRange(ini.read(kSection, "level", 1));
   state.starsCount = count(ini.read(kSection, "starcount", 0));
   state.rateMeCount = count(ini.read(kSection, "ratecount", 0));
-  state.audioState = flag(ini.read(kSection, "audiostate", 1));
-  state.musicState = flag(ini.read(kSection, "musicState", 1));
+  state.settings.audioState = flag(ini.read(kSection, "audiostate", 1));
+  state.settings.musicState = flag(ini.read(kSection, "musicState", 1));
   // Settings files from before the comfort settings lack these keys.
-  state.vibration = flag(ini.read(kSection, "vibration", 1));
-  state.reducedMotion = choice(ini.read(kSection, "reducedmotion", -1));
-  state.brickMarks = flag(ini.read(kSection, "brickmarks", 0));
-  state.serves = serveCount(ini.read(kSection, "serves", 0));
+  state.settings.vibration = flag(ini.read(kSection, "vibration", 1));
+  state.settings.reducedMotion = choice(ini.read(kSection, "reducedmotion", -1));
+  state.settings.brickMarks = flag(ini.read(kSection, "brickmarks", 0));
+  state.settings.serves = serveCount(ini.read(kSection, "serves", 0));
 }
 
 std::string readStars(Services& services, SaveStatus& saves) {
@@ -152,16 +152,16 @@ void openLevelsWon(Services& services, GameState& state) {
 }
 
 KeptProgress progressOf(const GameState& state) {
-  return {state.levelReached, state.starsCount, state.rateMeCount,
-          state.audioState,   state.musicState, state.stars};
+  return {state.levelReached,        state.starsCount,          state.rateMeCount,
+          state.settings.audioState, state.settings.musicState, state.stars};
 }
 
 void restore(GameState& state, const KeptProgress& kept) {
   state.levelReached = kept.levelReached;
   state.starsCount = kept.starsCount;
   state.rateMeCount = kept.rateMeCount;
-  state.audioState = kept.audioState;
-  state.musicState = kept.musicState;
+  state.settings.audioState = kept.audioState;
+  state.settings.musicState = kept.musicState;
   state.stars = kept.stars;
 }
 
@@ -186,12 +186,12 @@ void saveIni(Services& services, GameState& state) {
   ini.write(kSection, "level", state.levelReached);
   ini.write(kSection, "starcount", state.starsCount);
   ini.write(kSection, "ratecount", state.rateMeCount);
-  ini.write(kSection, "audiostate", state.audioState);
-  ini.write(kSection, "musicState", state.musicState);
-  ini.write(kSection, "vibration", state.vibration);
-  ini.write(kSection, "reducedmotion", state.reducedMotion);
-  ini.write(kSection, "brickmarks", state.brickMarks);
-  ini.write(kSection, "serves", state.serves);
+  ini.write(kSection, "audiostate", state.settings.audioState);
+  ini.write(kSection, "musicState", state.settings.musicState);
+  ini.write(kSection, "vibration", state.settings.vibration);
+  ini.write(kSection, "reducedmotion", state.settings.reducedMotion);
+  ini.write(kSection, "brickmarks", state.settings.brickMarks);
+  ini.write(kSection, "serves", state.settings.serves);
   const bool settingsOk = ini.close();
   const bool starsOk = services.storage.writeAll(kStarsFile, state.stars);
   reportSave(services, state.saves, settingsOk && starsOk);

@@ -33,8 +33,8 @@ void Init::onCreate() {
 
 void StartupController::onCreate() {
   GameState& state = gs();
-  state.musicState = true;
-  state.audioState = true;
+  state.settings.musicState = true;
+  state.settings.audioState = true;
   state.numLevels = kNumLevels;
   state.lastStars.reset();
   state.lastStarsCount.reset();

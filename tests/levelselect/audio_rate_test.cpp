@@ -42,14 +42,14 @@ TEST(AudioTogglesTest, MusicToggleStopsAndRestartsTheTitleMusicAndClicksWhileSou
   ASSERT_TRUE(audio.exists(first));
 
   test::tapAt(fixture, test::kMusicToggle);
-  EXPECT_EQ(fixture.state().musicState, 0);
+  EXPECT_EQ(fixture.state().settings.musicState, 0);
   EXPECT_FALSE(audio.exists(first));
   EXPECT_EQ(audio.count("menu_click"), 1);
   EXPECT_TRUE(settingsHold(fixture, "musicState = 0"));
   EXPECT_EQ(fixture.screen().first<MusicToggle>()->frame, 0);
 
   test::tapAt(fixture, test::kMusicToggle);
-  EXPECT_EQ(fixture.state().musicState, 1);
+  EXPECT_EQ(fixture.state().settings.musicState, 1);
   EXPECT_EQ(audio.count("music_2"), 2);  // started again, from its beginning
   EXPECT_TRUE(audio.calls().back().loop);
   EXPECT_TRUE(audio.exists(fixture.state().music));
@@ -62,7 +62,7 @@ TEST(AudioTogglesTest, OnlySwitchingSoundOnClicksAndTheMusicToggleIsSilentWithSo
   fixture.startAt(kRoomIntro);
   auto& audio = fixture.game().audio();
   test::tapAt(fixture, test::kSoundToggle);
-  EXPECT_EQ(fixture.state().audioState, 0);
+  EXPECT_EQ(fixture.state().settings.audioState, 0);
   EXPECT_EQ(audio.count("menu_click"), 0);
   EXPECT_TRUE(settingsHold(fixture, "audiostate = 0"));
   EXPECT_EQ(fixture.screen().first<SoundToggle>()->frame, 0);
@@ -72,7 +72,7 @@ TEST(AudioTogglesTest, OnlySwitchingSoundOnClicksAndTheMusicToggleIsSilentWithSo
   EXPECT_EQ(audio.count("menu_click"), 0);
 
   test::tapAt(fixture, test::kSoundToggle);
-  EXPECT_EQ(fixture.state().audioState, 1);
+  EXPECT_EQ(fixture.state().settings.audioState, 1);
   EXPECT_EQ(audio.count("menu_click"), 1);
 }
 
@@ -84,8 +84,8 @@ TEST(AudioTogglesTest, BothSettingsSurviveARestart) {
 
   GameFixture second(first.dataDir());
   second.startAt(kRoomIntro);
-  EXPECT_EQ(second.state().musicState, 0);
-  EXPECT_EQ(second.state().audioState, 0);
+  EXPECT_EQ(second.state().settings.musicState, 0);
+  EXPECT_EQ(second.state().settings.audioState, 0);
   EXPECT_EQ(second.game().audio().count("music_2"), 0);
   second.game().step();
   EXPECT_EQ(second.screen().first<MusicToggle>()->frame, 0);
@@ -145,7 +145,7 @@ TEST(RatePromptTest, WhileUpTabsArrowsAndTheButtonsIgnoreThePointerButTogglesWor
   EXPECT_EQ(test::titleController(fixture).levelOffset, 0);
   EXPECT_EQ(fixture.game().audio().count("menu_click"), 0);
   test::tapAt(fixture, test::kSoundToggle);
-  EXPECT_EQ(fixture.state().audioState, 0);
+  EXPECT_EQ(fixture.state().settings.audioState, 0);
   EXPECT_TRUE(promptUp(fixture));
 
   const auto& calls = fixture.game().canvas().calls();

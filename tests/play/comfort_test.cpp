@@ -59,7 +59,7 @@ TEST(ServeHint, ShowsWhileTheBallWaitsInTheWordsOfThePointer) {
     game.tap(480, 1300);  // serve
     game.step();
     EXPECT_FALSE(drew(game, c.text));
-    EXPECT_EQ(fixture.state().serves, 1);
+    EXPECT_EQ(fixture.state().settings.serves, 1);
   }
 }
 
@@ -70,7 +70,7 @@ TEST(ServeHint, GoesAfterAFewServesForGood) {
   const char* hint = "Slide to move, lift to serve";
   EXPECT_TRUE(drew(game, hint));
   game.tap(480, 1300);
-  EXPECT_EQ(fixture.state().serves, kHintServes);
+  EXPECT_EQ(fixture.state().settings.serves, kHintServes);
   test::leaveLevel(game);
   game.run(2);
   EXPECT_NE(fixture.dir().read("data002").find("serves = 3"), std::string::npos);

@@ -151,12 +151,16 @@ TEST(Pause, SettingsSwitchAndAreSaved) {
     int before, after;
   };
   const Case cases[] = {
-      {Action::Music, "musicState", [](const GameState& s) { return int(s.musicState); }, 1, 0},
-      {Action::Sound, "audiostate", [](const GameState& s) { return int(s.audioState); }, 1, 0},
-      {Action::Vibration, "vibration", [](const GameState& s) { return int(s.vibration); }, 1, 0},
-      {Action::Motion, "reducedmotion", [](const GameState& s) { return s.reducedMotion; }, -1, 1},
-      {Action::BrickMarks, "brickmarks", [](const GameState& s) { return int(s.brickMarks); }, 0,
-       1},
+      {Action::Music, "musicState", [](const GameState& s) { return int(s.settings.musicState); },
+       1, 0},
+      {Action::Sound, "audiostate", [](const GameState& s) { return int(s.settings.audioState); },
+       1, 0},
+      {Action::Vibration, "vibration", [](const GameState& s) { return int(s.settings.vibration); },
+       1, 0},
+      {Action::Motion, "reducedmotion", [](const GameState& s) { return s.settings.reducedMotion; },
+       -1, 1},
+      {Action::BrickMarks, "brickmarks",
+       [](const GameState& s) { return int(s.settings.brickMarks); }, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);

@@ -47,7 +47,7 @@ std::vector<ProgressState> progressStates() {
 void apply(const ProgressState& p, GameState& state) {
   state.levelReached = p.levelReached;
   state.rateMeCount = p.rateMeCount;
-  state.audioState = p.audioState;
+  state.settings.audioState = p.audioState;
   state.stars = p.stars.encode();
 }
 

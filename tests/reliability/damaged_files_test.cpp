@@ -43,8 +43,8 @@ TEST(DamagedSettingsTest, OutOfRangeValuesAreReadAsTheNearestOnesThatMakeSense) 
     fixture.dir().write(kSettingsFile, std::string("[gamesave]\n") + c.lines + "\n");
     fixture.startAt(kRoomIntro);
     EXPECT_EQ(fixture.state().levelReached, c.levelReached);
-    EXPECT_EQ(fixture.state().audioState, c.audioState);
-    EXPECT_EQ(fixture.state().musicState, c.musicState);
+    EXPECT_EQ(fixture.state().settings.audioState, c.audioState);
+    EXPECT_EQ(fixture.state().settings.musicState, c.musicState);
     EXPECT_EQ(reliability::settingsProblem(fixture.dir().read(kSettingsFile)), std::nullopt);
   }
 }
@@ -69,9 +69,9 @@ TEST(DamagedSettingsTest, SoundToggleWorksWhateverTheFileHeld) {
   const SoundToggle* toggle = fixture.screen().first<SoundToggle>();
   ASSERT_NE(toggle, nullptr);
   tapCentre(game, *toggle);
-  EXPECT_EQ(fixture.state().audioState, 0);
+  EXPECT_EQ(fixture.state().settings.audioState, 0);
   tapCentre(game, *toggle);
-  EXPECT_EQ(fixture.state().audioState, 1);
+  EXPECT_EQ(fixture.state().settings.audioState, 1);
 }
 
 // A settings file that holds nothing the game can read is kept aside byte
@@ -106,7 +106,7 @@ TEST(DamagedSettingsTest, ByteOrderMarkInFrontIsNotPartOfTheFile) {
   fixture.dir().write(kStarsFile, "\xEF\xBB\xBF" + doc.encode());
   fixture.startAt(kRoomIntro);
   EXPECT_EQ(fixture.state().levelReached, 12);
-  EXPECT_EQ(fixture.state().audioState, 0);
+  EXPECT_EQ(fixture.state().settings.audioState, 0);
   EXPECT_EQ(fixture.state().starsCount, 3);
   const std::string saved = fixture.dir().read(kSettingsFile);
   EXPECT_EQ(saved.find("[gamesave]"), 0u) << saved;

@@ -87,7 +87,7 @@ TEST(UnreadableSaveFileTest, IsKeptAsItIsAndNothingIsSavedOverItForTheRun) {
       auto& game = fixture.startAt(kRoomIntro);
       tapCentre(game, *fixture.screen().first<SoundToggle>());
       game.step();
-      EXPECT_EQ(fixture.state().audioState, 0) << "play goes on";
+      EXPECT_EQ(fixture.state().settings.audioState, 0) << "play goes on";
       EXPECT_FALSE(game.canvas().textCalls(kNotice).empty());
       EXPECT_EQ(whatIsAt(fixture.dir().file(name)), before);
       EXPECT_EQ(fixture.dir().read(other), otherBefore);

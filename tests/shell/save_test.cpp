@@ -31,8 +31,8 @@ TEST_F(SaveTest, MissingFilesGiveDefaultsAndTheSaveCreatesBoth) {
   EXPECT_EQ(state().levelReached, 1);
   EXPECT_EQ(state().starsCount, 0);
   EXPECT_EQ(state().rateMeCount, 0);
-  EXPECT_EQ(state().audioState, 1);
-  EXPECT_EQ(state().musicState, 1);
+  EXPECT_EQ(state().settings.audioState, 1);
+  EXPECT_EQ(state().settings.musicState, 1);
   EXPECT_EQ(state().stars, emptyStarsText());
   saveIni(services(), state());
   EXPECT_EQ(dir().read("data002"),
@@ -47,8 +47,8 @@ TEST_F(SaveTest, MissingKeysFallBackOneByOneAndTheSaveCompletesTheFile) {
   start();
   loadProgress(services(), state());
   EXPECT_EQ(state().levelReached, 9);
-  EXPECT_EQ(state().musicState, 0);
-  EXPECT_EQ(state().audioState, 1);
+  EXPECT_EQ(state().settings.musicState, 0);
+  EXPECT_EQ(state().settings.audioState, 1);
   EXPECT_EQ(state().rateMeCount, 0);
   saveIni(services(), state());
   const std::string text = dir().read("data002");
@@ -76,10 +76,10 @@ TEST_F(SaveTest, ComfortSettingsReadBackAndOddValuesComeIntoRange) {
     dir().write("data002", std::string("[gamesave]\n") + c.stored);
     start();
     loadProgress(services(), state());
-    EXPECT_EQ(state().vibration, c.vibration);
-    EXPECT_EQ(state().reducedMotion, c.reducedMotion);
-    EXPECT_EQ(state().brickMarks, c.brickMarks);
-    EXPECT_EQ(state().serves, c.serves);
+    EXPECT_EQ(state().settings.vibration, c.vibration);
+    EXPECT_EQ(state().settings.reducedMotion, c.reducedMotion);
+    EXPECT_EQ(state().settings.brickMarks, c.brickMarks);
+    EXPECT_EQ(state().settings.serves, c.serves);
   }
 }
 
@@ -94,8 +94,8 @@ TEST_F(SaveTest, EveryStoredWholeNumberReadsBackExactly) {
     state().levelReached = c.level;
     state().starsCount = c.stars;
     state().rateMeCount = c.rate;
-    state().audioState = c.audio;
-    state().musicState = c.music;
+    state().settings.audioState = c.audio;
+    state().settings.musicState = c.music;
     saveIni(services(), state());
     test::GameFixture next(fixture.dataDir());  // the next run reads what this one wrote
     next.start();
@@ -104,8 +104,8 @@ TEST_F(SaveTest, EveryStoredWholeNumberReadsBackExactly) {
     EXPECT_EQ(read.levelReached, c.level);
     EXPECT_EQ(read.starsCount, c.stars);
     EXPECT_EQ(read.rateMeCount, c.rate);
-    EXPECT_EQ(read.audioState, c.audio);
-    EXPECT_EQ(read.musicState, c.music);
+    EXPECT_EQ(read.settings.audioState, c.audio);
+    EXPECT_EQ(read.settings.musicState, c.music);
   }
 }
 
@@ -148,10 +148,10 @@ TEST_F(SaveTest, LaterLoadsGiveBackTheLastSaveWhateverTheDiskHolds) {
   EXPECT_TRUE(state().saves.failing);
   dir().write("stars", emptyStarsText());
   state().levelReached = 9;  // opened, never saved
-  state().musicState = 0;
+  state().settings.musicState = 0;
   loadProgress(services(), state());
   EXPECT_EQ(state().levelReached, 5);
-  EXPECT_EQ(state().musicState, 1);
+  EXPECT_EQ(state().settings.musicState, 1);
   EXPECT_EQ(StarsDocument::decodeOrEmpty(state().stars).stars[3], 3);
   EXPECT_EQ(dir().read("data002"), "[gamesave]\nlevel = 3\n");
 }

@@ -218,8 +218,8 @@ TEST(LookTest, ServeHint) {
 
 TEST(LookTest, BrickMarks) {
   test::PlayScene scene(kShowcase, 3);
-  scene.state().brickMarks = 1;
-  scene.state().serves = 3;
+  scene.state().settings.brickMarks = 1;
+  scene.state().settings.serves = 3;
   scene.game().run(2);
   expectLooksLike(scene.game(), "brick_marks");
 }
