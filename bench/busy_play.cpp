@@ -110,11 +110,11 @@ void BusyPlay::keepBalls() {
 
 void BusyPlay::keepParticles() {
   ControllerGame* controller = game_->screen().first<ControllerGame>();
-  if (controller == nullptr || controller->barParts == nullptr) return;
+  if (controller == nullptr || controller->barSparkles() == nullptr) return;
   Random& random = game_->runtime().services().random;
   for (int n = liveParticles(); n < kMinParticles; ++n)
-    controller->barParts->emit(controller->barPartType, random.real(80, 880),
-                               random.real(250, 1300), 1, kYellow);
+    controller->barSparkles()->emit(controller->barSparkleType(), random.real(80, 880),
+                                    random.real(250, 1300), 1, kYellow);
 }
 
 }  // namespace bf

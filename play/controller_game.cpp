@@ -50,8 +50,8 @@ void ControllerGame::onCreate() {
   resetPowerups(state);
   resetRecord();
   resetBall(screen());
-  makeBarPartType(barPartType);
-  barParts = &newEffectSystem();
+  makeBarPartType(barPartType_);
+  barParts_ = &newEffectSystem();
   if (error)
     showLevelError(*error);
   else
@@ -185,12 +185,12 @@ void ControllerGame::onScreenEnd() {
 void ControllerGame::onLate(DrawPass pass) {
   if (pass == DrawPass::Overlay && levelError_.empty()) {
     record_.catchUpBest();
-    sparkleBar(record_, services().random, barParts, barPartType);
+    sparkleBar(record_, services().random, barParts_, barPartType_);
   }
   if (pass != DrawPass::OverlayEnd) return;
   for (std::size_t i = particles_.size(); i-- > 0;) {
     ParticleSystem* system = particles_[i];
-    if (system->liveCount() == 0 && system != barParts) {
+    if (system->liveCount() == 0 && system != barParts_) {
       screen().discard(*system);
       particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(i));
     }

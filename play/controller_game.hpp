@@ -22,9 +22,6 @@ class ControllerGame : public GameEntity {
   static constexpr int kRecordTimer = 1;
   static constexpr int kLeaveTimer = 8;
 
-  ParticleSystem* barParts = nullptr;  // the bar's sparkles, which last the screen
-  ParticleType barPartType;
-
   // What the attempt has earned so far; the rest of play asks the
   // controller to change it.
   const PlayRecord& record() const { return record_; }
@@ -45,6 +42,9 @@ class ControllerGame : public GameEntity {
   const std::vector<ParticleSystem*>& effectSystems() const { return particles_; }
   // A new effect system that this controller draws and discards.
   ParticleSystem& newEffectSystem();
+  // The bar's sparkles, the one effect system that lasts the screen.
+  ParticleSystem* barSparkles() const { return barParts_; }
+  const ParticleType& barSparkleType() const { return barPartType_; }
 
   void onCreate() override;
   void onUpdate() override;
@@ -66,6 +66,8 @@ class ControllerGame : public GameEntity {
 
   PlayRecord record_;
   std::vector<ParticleSystem*> particles_;
+  ParticleSystem* barParts_ = nullptr;
+  ParticleType barPartType_;
   std::string levelError_;  // why the level file could not be played
 };
 

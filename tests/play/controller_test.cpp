@@ -68,7 +68,7 @@ TEST(PlayStart, MusicBackgroundAndAFreshAttempt) {
     EXPECT_EQ(controller.record().gamescore, 0);
     EXPECT_EQ(controller.record().levelStars, 0);
     ASSERT_FALSE(controller.effectSystems().empty());
-    EXPECT_EQ(controller.effectSystems().front(), controller.barParts);
+    EXPECT_EQ(controller.effectSystems().front(), controller.barSparkles());
 
     // Leaving stops the music, if it was started.
     const SoundHandle music = state.music;
@@ -235,7 +235,7 @@ TEST(PlayController, SpentEffectSystemsAreDiscardedButTheBarsStay) {
   ASSERT_EQ(controller.effectSystems().size(), 2u);
   scene.game().step();
   EXPECT_EQ(controller.effectSystems().size(), 1u);
-  EXPECT_EQ(controller.effectSystems().front(), controller.barParts);
+  EXPECT_EQ(controller.effectSystems().front(), controller.barSparkles());
   EXPECT_EQ(scene.screen().particleSystems().size(), systems - 1);
   scene.game().run(10);
   EXPECT_EQ(controller.effectSystems().size(), 1u);

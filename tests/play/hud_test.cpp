@@ -147,7 +147,7 @@ TEST(Hud, BarTicksAndSparklesFollowTheCharge) {
   EXPECT_EQ(lines, 5);
 
   // An empty bar never sparkles; a full one about every other frame.
-  ParticleSystem& sparkles = *scene.controller().barParts;
+  ParticleSystem& sparkles = *scene.controller().barSparkles();
   test::changeRecord(scene.controller(), [&](PlayRecord& r) { r.gamemultibar = 0; });
   sparkles.clear();
   scene.game().run(60);
