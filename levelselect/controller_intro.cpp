@@ -31,10 +31,10 @@ void ControllerIntro::onCreate() {
   depth = 50;  // under the tabs and buttons, over the frame
   GameState& state = gs();
   loadProgress(services(), state);
-  if (state.rateMeCount >= kRatePromptAt)
+  if (state.progress.rateMeCount >= kRatePromptAt)
     screen().spawn<RateMeApp>(0, 0);
   else
-    state.rateMeCount += 1;
+    state.progress.rateMeCount += 1;
   takeFirstLoadSnapshot();
   saveIni(services(), state);
   compareProgress();
@@ -60,12 +60,12 @@ void ControllerIntro::resetLevelTabs() {
   if (levelOffset < 0) levelOffset = 0;
   const int page = levelOffset;
   const int needed = threshold(page);
-  if (gs().lastStarsCount.value_or(0) < needed) {
+  if (gs().title.lastStarsCount.value_or(0) < needed) {
     for (LevelTab* tab : tabs) tab->visible = false;
     destinationUnlocked = needed;
     return;
   }
-  const StarsDocument shown = StarsDocument::decodeOrEmpty(gs().lastStars.value_or(""));
+  const StarsDocument shown = StarsDocument::decodeOrEmpty(gs().title.lastStars.value_or(""));
   for (int k = 0; k < kTabs; ++k) {
     LevelTab& tab = *tabs[k];
     tab.visible = true;
@@ -146,7 +146,7 @@ void ControllerIntro::drawLockedPage(Canvas& canvas) const {
                          "Get more stars#to unlock#this destination");
   canvas.image({spriteNamed("spr_star_big"), 0, 480, 1000, 1, 1, 0, kWhite, 1});
   state.colour = kWhite;
-  const int stillNeeded = std::max(0, destinationUnlocked - gs().starsCount);
+  const int stillNeeded = std::max(0, destinationUnlocked - gs().progress.starsCount);
   draw_text_outline(canvas, 480, 1000, kOutline, numberText(stillNeeded));
 }
 
@@ -159,7 +159,7 @@ void ControllerIntro::drawStarTotal(Canvas& canvas) const {
   state.halign = HAlign::Center;
   state.valign = VAlign::Middle;
   draw_text_outline_grad2(canvas, 798, 436, kOutline, -5, kWhite, kWhite,
-                          numberText(gs().starsCount));
+                          numberText(gs().progress.starsCount));
 }
 
 void ControllerIntro::describe(Fields& out) const {

@@ -38,7 +38,7 @@ void LevelTab::onCreate() {
 
 void LevelTab::onPointerPressedOn() {
   if (screen().exists<RateMeApp>()) return;
-  if (level > gs().levelReached) return;
+  if (level > gs().progress.levelReached) return;
   playSound("menu_click");
   gs().levelNum = level;
   gs().levelSource = LevelSource::Campaign;
@@ -57,7 +57,7 @@ void LevelTab::onUpdate() {
 }
 
 void LevelTab::drawShadow(Canvas& canvas) const {
-  if (level > gs().lastLevelReached.value_or(0)) {
+  if (level > gs().title.lastLevelReached.value_or(0)) {
     canvas.image({spriteNamed("spr_locked"), 0, x, y, 1, 1, 0, kWhite, 1});
     return;
   }

@@ -33,18 +33,18 @@ StarsDocument decoded(const std::string& text) {
 
 void ControllerIntro::takeFirstLoadSnapshot() {
   GameState& state = gs();
-  if (state.lastStars) return;
-  state.lastStars = state.stars;
-  state.lastStarsCount = state.starsCount;
-  state.lastLevelReached = state.levelReached;
+  if (state.title.lastStars) return;
+  state.title.lastStars = state.progress.stars;
+  state.title.lastStarsCount = state.progress.starsCount;
+  state.title.lastLevelReached = state.progress.levelReached;
 }
 
 // Finds the last level whose stars grew, and lets the stars document decide
 // both totals.
 void ControllerIntro::compareProgress() {
   GameState& state = gs();
-  const StarsDocument now = decoded(state.stars);
-  const StarsDocument last = decoded(state.lastStars.value_or(""));
+  const StarsDocument now = decoded(state.progress.stars);
+  const StarsDocument last = decoded(state.title.lastStars.value_or(""));
   double sumNow = 0, sumLast = 0;  // whole numbers: the document keeps whole stars
   for (int i = 0; i < StarsDocument::kEntries; ++i) {
     if (now.stars[i] > last.stars[i]) {
@@ -55,13 +55,13 @@ void ControllerIntro::compareProgress() {
     sumNow += now.stars[i];
     sumLast += last.stars[i];
   }
-  state.lastStarsCount = static_cast<int>(sumLast);
-  state.starsCount = static_cast<int>(sumNow);
+  state.title.lastStarsCount = static_cast<int>(sumLast);
+  state.progress.starsCount = static_cast<int>(sumNow);
 }
 
 void ControllerIntro::gotoNextHighestLevel() {
-  const int lastCount = gs().lastStarsCount.value_or(0);
-  const int page = std::clamp(worldOf(gs().levelReached), 0, kNumWorlds - 1);
+  const int lastCount = gs().title.lastStarsCount.value_or(0);
+  const int page = std::clamp(worldOf(gs().progress.levelReached), 0, kNumWorlds - 1);
   levelOffset = page;
   while (levelOffset > 0 && threshold(levelOffset) > lastCount) --levelOffset;
   resetLevelTabs();
@@ -69,8 +69,8 @@ void ControllerIntro::gotoNextHighestLevel() {
 }
 
 void ControllerIntro::checkStars() {
-  const StarsDocument last = decoded(gs().lastStars.value_or(""));
-  const StarsDocument now = decoded(gs().stars);
+  const StarsDocument last = decoded(gs().title.lastStars.value_or(""));
+  const StarsDocument now = decoded(gs().progress.stars);
   for (int j = levelOffset * kLevelsPerWorld; j < StarsDocument::kEntries; ++j) {
     if (last.stars[j] < now.stars[j]) {
       levelToAddStars = j;
@@ -109,7 +109,7 @@ void ControllerIntro::onTimer(int index) {
 
 void ControllerIntro::starStep() {
   if (levelCurrStars >= levelTargetStars) {
-    gs().lastStars = gs().stars;
+    gs().title.lastStars = gs().progress.stars;
     setFrameTimer(kNewLevelStep, kBeforeNewLevel);
     return;
   }
@@ -126,24 +126,24 @@ void ControllerIntro::starStep() {
 
 void ControllerIntro::newLevelStep() {
   GameState& state = gs();
-  if (state.lastLevelReached.value_or(0) == state.levelReached) {
+  if (state.title.lastLevelReached.value_or(0) == state.progress.levelReached) {
     setFrameTimer(kUnlockStep, kBeforeUnlock);
     return;
   }
-  levelOffset = worldOf(state.levelReached);
+  levelOffset = worldOf(state.progress.levelReached);
   resetLevelTabs();
-  if (state.levelReached >= 1 && state.levelReached <= state.numLevels) {
-    LevelTab& tab = *tabs[(state.levelReached - 1) % kTabs];
+  if (state.progress.levelReached >= 1 && state.progress.levelReached <= state.numLevels) {
+    LevelTab& tab = *tabs[(state.progress.levelReached - 1) % kTabs];
     tab.depth = LevelTab::kPoppedDepth;
     tab.scale = kPopScale;
   }
-  state.lastLevelReached = state.levelReached;
+  state.title.lastLevelReached = state.progress.levelReached;
   setFrameTimer(kNewLevelStep, kAfterNewLevel);
 }
 
 void ControllerIntro::unlockStep() {
-  const int last = gs().lastStarsCount.value_or(0);
-  const int now = gs().starsCount;
+  const int last = gs().title.lastStarsCount.value_or(0);
+  const int now = gs().progress.starsCount;
   for (int i = 0; i < static_cast<int>(gs().destinations.size()); ++i) {
     if (last < threshold(i) && threshold(i) <= now) {
       levelOffset = i;
@@ -156,7 +156,7 @@ void ControllerIntro::unlockStep() {
 }
 
 void ControllerIntro::unlockFinish() {
-  gs().lastStarsCount = gs().starsCount;
+  gs().title.lastStarsCount = gs().progress.starsCount;
   resetLevelTabs();
   for (LevelTab* tab : tabs) tab->scale = kPopScale;
   setFrameTimer(kReturnStep, kOpenedShown);

@@ -48,7 +48,7 @@ void RateMeApp::drawShadow(Canvas& canvas) const {
 }
 
 void answerRatePrompt(GameEntity& button, int rateMeCount) {
-  button.gs().rateMeCount = rateMeCount;
+  button.gs().progress.rateMeCount = rateMeCount;
   saveIni(button.services(), button.gs());
   for (RateMeApp* prompt : button.screen().all<RateMeApp>()) prompt->remove();
 }

@@ -25,7 +25,7 @@ double storedBest(Services& services, const GameState& state) {
   if (state.levelSource == LevelSource::TestPlay) return 0;
   if (state.levelSource == LevelSource::MyLevel)
     return myLevelResult(services, state.levelNum).score;
-  const StarsDocument doc = StarsDocument::decodeOrEmpty(state.stars);
+  const StarsDocument doc = StarsDocument::decodeOrEmpty(state.progress.stars);
   const long long i = static_cast<long long>(state.levelNum) - 1;
   if (i < 0 || i >= StarsDocument::kEntries) return 0;
   return doc.scores[static_cast<std::size_t>(i)];

@@ -39,7 +39,7 @@ void winLevel(Screen& screen) {
   if (!screen.exists<GameWon>()) screen.spawn<GameWon>(0, 0);
   GameState& state = stateOf(screen);
   if (state.levelSource != LevelSource::Campaign) return;  // opens nothing
-  state.levelReached = std::max(state.levelReached, state.levelNum + 1);
+  state.progress.levelReached = std::max(state.progress.levelReached, state.levelNum + 1);
   Services& services = screen.rt().services();
   const double now = state.playClock.now(services.clock.ms());
   const double seconds = (now - state.difficultyStartTime) / 1000;
@@ -75,7 +75,7 @@ void recordWin(ControllerGame& controller) {
   services.analytics.event("Levels", action, "stars", record.levelStars);
   services.analytics.event("Levels", action, "score", record.gamescore);
 
-  StarsDocument doc = StarsDocument::decodeOrEmpty(state.stars);
+  StarsDocument doc = StarsDocument::decodeOrEmpty(state.progress.stars);
   const long long i = static_cast<long long>(state.levelNum) - 1;
   if (i >= 0 && i < StarsDocument::kEntries) {
     const auto at = static_cast<std::size_t>(i);
@@ -84,7 +84,7 @@ void recordWin(ControllerGame& controller) {
         std::max(doc.stars[at], static_cast<double>(std::min(kMaxStars, record.levelStars)));
     doc.scores[at] = std::max(doc.scores[at], record.highscore);
   }
-  state.stars = doc.encode();
+  state.progress.stars = doc.encode();
   saveIni(services, state);
 }
 

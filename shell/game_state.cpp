@@ -12,20 +12,20 @@ std::vector<Destination> makeDestinations() {
 
 void GameState::describe(Fields& out) const {
   out.number("levelNum", levelNum);
-  out.number("levelReached", levelReached);
+  out.number("levelReached", progress.levelReached);
   out.number("numLevels", numLevels);
-  out.number("starsCount", starsCount);
-  out.text("stars", stars);
-  if (lastStars)
-    out.text("lastStars", *lastStars);
+  out.number("starsCount", progress.starsCount);
+  out.text("stars", progress.stars);
+  if (title.lastStars)
+    out.text("lastStars", *title.lastStars);
   else
     out.absent("lastStars");
-  if (lastStarsCount)
-    out.number("lastStarsCount", *lastStarsCount);
+  if (title.lastStarsCount)
+    out.number("lastStarsCount", *title.lastStarsCount);
   else
     out.absent("lastStarsCount");
-  if (lastLevelReached)
-    out.number("lastLevelReached", *lastLevelReached);
+  if (title.lastLevelReached)
+    out.number("lastLevelReached", *title.lastLevelReached);
   else
     out.absent("lastLevelReached");
   std::vector<double> thresholds;
@@ -33,7 +33,7 @@ void GameState::describe(Fields& out) const {
   out.numbers("destinations", thresholds);
   out.number("audioState", settings.audioState);
   out.number("musicState", settings.musicState);
-  out.number("rateMeCount", rateMeCount);
+  out.number("rateMeCount", progress.rateMeCount);
   out.number("vibration", settings.vibration);
   out.number("reducedMotion", settings.reducedMotion);
   out.number("brickMarks", settings.brickMarks);

@@ -10,6 +10,7 @@
 #include "shell/editor_session.hpp"
 #include "shell/pause_clock.hpp"
 #include "shell/power_ups.hpp"
+#include "shell/progress.hpp"
 #include "shell/save_status.hpp"
 #include "shell/settings.hpp"
 
@@ -30,37 +31,31 @@ enum class LevelSource { Campaign, MyLevel, TestPlay };
 constexpr int kLevelsPerWorld = 8;
 constexpr int kNumWorlds = 8;
 
-// The record that outlives screens. Field names are the game's own; the dump
-// and the save files write flags as 0 or 1.
+// The record that outlives screens, in parts that each have their own
+// users. Field names are the game's own; the dump and the save files write
+// flags as 0 or 1.
 class GameState : public AppState {
  public:
   explicit GameState(GameConfig config) : config(std::move(config)) {}
 
-  // Progress.
+  // What the play screen plays (see LevelSource).
   int levelNum = 1;
-  int levelReached = 1;
   int numLevels = kNumLevels;
-  int starsCount = 0;
-  std::string stars;  // the stars document, as JSON text
-  // What the title screen last showed; absent until its first visit.
-  std::optional<std::string> lastStars;
-  std::optional<int> lastStarsCount;
-  std::optional<int> lastLevelReached;
-  std::vector<Destination> destinations;
+  LevelSource levelSource = LevelSource::Campaign;
+  std::string testLayout;
 
+  Progress progress;
+  TitleMemory title;
+  std::vector<Destination> destinations;  // the worlds and the stars that open them
   Settings settings;
-  int rateMeCount = 0;           // title visits toward the rate prompt
   SoundHandle music = kNoSound;  // the music playing, if any
 
-  // Per-level play state.
+  // The attempt at a level in play.
   int brickCount = 0;
   PowerUps powerUps;
   double difficultyStartTime = 0;
 
-  // The editor.
   EditorSession editor;
-  LevelSource levelSource = LevelSource::Campaign;
-  std::string testLayout;
 
   // The ms clock the game runs on: stands still while play is paused.
   PauseClock playClock;

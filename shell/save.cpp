@@ -103,9 +103,9 @@ void readSettings(Services& services, GameState& state) {
              !ini.document().hasSection(kSection)) {
     keepDamaged(services, state.saves, kSettingsFile, "settings file", "the settings start afresh");
   }
-  state.levelReached = levelInRange(ini.read(kSection, "level", 1));
-  state.starsCount = count(ini.read(kSection, "starcount", 0));
-  state.rateMeCount = count(ini.read(kSection, "ratecount", 0));
+  state.progress.levelReached = levelInRange(ini.read(kSection, "level", 1));
+  state.progress.starsCount = count(ini.read(kSection, "starcount", 0));
+  state.progress.rateMeCount = count(ini.read(kSection, "ratecount", 0));
   state.settings.audioState = flag(ini.read(kSection, "audiostate", 1));
   state.settings.musicState = flag(ini.read(kSection, "musicState", 1));
   // Settings files from before the comfort settings lack these keys.
@@ -138,31 +138,28 @@ std::string readStars(Services& services, SaveStatus& saves) {
 // A level is open when the one before it has been won, and a won level has
 // its stars or its best score in the stars file, whatever the settings say.
 void openLevelsWon(Services& services, GameState& state) {
-  const StarsDocument doc = StarsDocument::decodeOrEmpty(state.stars);
+  const StarsDocument doc = StarsDocument::decodeOrEmpty(state.progress.stars);
   int open = 1;
   for (int i = 0; i < StarsDocument::kLevels; ++i) {
     const auto at = static_cast<std::size_t>(i);
     if (doc.stars[at] > 0 || doc.scores[at] > 0) open = i + 2;
   }
-  if (open <= state.levelReached) return;
-  services.log.warn("The settings file opened levels up to " + formatNumber(state.levelReached) +
-                    " but the stars file shows level " + formatNumber(open - 1) +
-                    " won; levels up to " + formatNumber(open) + " are open");
-  state.levelReached = open;
+  if (open <= state.progress.levelReached) return;
+  services.log.warn("The settings file opened levels up to " +
+                    formatNumber(state.progress.levelReached) + " but the stars file shows level " +
+                    formatNumber(open - 1) + " won; levels up to " + formatNumber(open) +
+                    " are open");
+  state.progress.levelReached = open;
 }
 
 KeptProgress progressOf(const GameState& state) {
-  return {state.levelReached,        state.starsCount,          state.rateMeCount,
-          state.settings.audioState, state.settings.musicState, state.stars};
+  return {state.progress, state.settings.audioState, state.settings.musicState};
 }
 
 void restore(GameState& state, const KeptProgress& kept) {
-  state.levelReached = kept.levelReached;
-  state.starsCount = kept.starsCount;
-  state.rateMeCount = kept.rateMeCount;
+  state.progress = kept.progress;
   state.settings.audioState = kept.audioState;
   state.settings.musicState = kept.musicState;
-  state.stars = kept.stars;
 }
 
 }  // namespace
@@ -183,9 +180,9 @@ void saveIni(Services& services, GameState& state) {
   }
   IniStore ini(services.storage, kSettingsFile);
   ini.open(kSaveFileMaxBytes);
-  ini.write(kSection, "level", state.levelReached);
-  ini.write(kSection, "starcount", state.starsCount);
-  ini.write(kSection, "ratecount", state.rateMeCount);
+  ini.write(kSection, "level", state.progress.levelReached);
+  ini.write(kSection, "starcount", state.progress.starsCount);
+  ini.write(kSection, "ratecount", state.progress.rateMeCount);
   ini.write(kSection, "audiostate", state.settings.audioState);
   ini.write(kSection, "musicState", state.settings.musicState);
   ini.write(kSection, "vibration", state.settings.vibration);
@@ -193,7 +190,7 @@ void saveIni(Services& services, GameState& state) {
   ini.write(kSection, "brickmarks", state.settings.brickMarks);
   ini.write(kSection, "serves", state.settings.serves);
   const bool settingsOk = ini.close();
-  const bool starsOk = services.storage.writeAll(kStarsFile, state.stars);
+  const bool starsOk = services.storage.writeAll(kStarsFile, state.progress.stars);
   reportSave(services, state.saves, settingsOk && starsOk);
 }
 
@@ -201,7 +198,7 @@ void loadProgress(Services& services, GameState& state) {
   state.music = kNoSound;
   if (state.saves.kept) return restore(state, *state.saves.kept);
   readSettings(services, state);
-  state.stars = readStars(services, state.saves);
+  state.progress.stars = readStars(services, state.saves);
   openLevelsWon(services, state);
   state.saves.kept = progressOf(state);
 }

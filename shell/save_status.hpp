@@ -3,18 +3,17 @@
 #include <optional>
 #include <string>
 
+#include "shell/progress.hpp"
+
 namespace bf {
 
 // The progress and switches as the last save was asked to write them (or as
 // the files gave them): what the title reads back, so that a disk that lost
 // or refused a save never takes progress away within a run.
 struct KeptProgress {
-  int levelReached = 1;
-  int starsCount = 0;
-  int rateMeCount = 0;
+  Progress progress;
   bool audioState = true;
   bool musicState = true;
-  std::string stars;
 };
 
 // How saving goes this run; the saves keep it, the save notice shows it.

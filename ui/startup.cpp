@@ -36,9 +36,9 @@ void StartupController::onCreate() {
   state.settings.musicState = true;
   state.settings.audioState = true;
   state.numLevels = kNumLevels;
-  state.lastStars.reset();
-  state.lastStarsCount.reset();
-  state.lastLevelReached.reset();
+  state.title.lastStars.reset();
+  state.title.lastStarsCount.reset();
+  state.title.lastLevelReached.reset();
   state.destinations = makeDestinations();
   moveOldLevels(services());
   const DeviceKind device = services().device.kind();

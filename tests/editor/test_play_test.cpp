@@ -49,8 +49,8 @@ TEST(EditorTestPlay, TheEndOfATestRecordsNothing) {
   EditorScene scene;
   scene.put(440, 846, 0, kRed);
   const std::string settingsBefore = scene.fixture.dir().read("data002");
-  const std::string starsBefore = scene.state().stars;
-  const double reachedBefore = scene.state().levelReached;
+  const std::string starsBefore = scene.state().progress.stars;
+  const double reachedBefore = scene.state().progress.levelReached;
   scene.tapButton(ButtonTest::kKind);
   scene.game().step();
   ASSERT_EQ(scene.screen().name(), kRoomMainGame);
@@ -66,8 +66,8 @@ TEST(EditorTestPlay, TheEndOfATestRecordsNothing) {
   EXPECT_GT(frame, 120) << "played, not won as built";
   ASSERT_EQ(scene.screen().name(), kRoomEditor);
   EXPECT_EQ(scene.bricks().size(), 1u);
-  EXPECT_EQ(scene.state().levelReached, reachedBefore);
-  EXPECT_EQ(scene.state().stars, starsBefore);
+  EXPECT_EQ(scene.state().progress.levelReached, reachedBefore);
+  EXPECT_EQ(scene.state().progress.stars, starsBefore);
   EXPECT_EQ(scene.fixture.dir().read("data002"), settingsBefore);
   EXPECT_FALSE(scene.fixture.dir().exists("my-levels.json"));
 }

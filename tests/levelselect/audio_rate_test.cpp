@@ -96,7 +96,7 @@ TEST(RatePromptTest, ComesOnThe21stVisitAndEveryVisitAfterUntilAnswered) {
   GameFixture fixture;
   fixture.startAt(kRoomIntro);                    // visit 1
   EXPECT_EQ(visitsUntilPrompt(fixture, 30), 20);  // visits 2 to 20 count, the 21st asks
-  EXPECT_EQ(fixture.state().rateMeCount, 20);
+  EXPECT_EQ(fixture.state().progress.rateMeCount, 20);
   EXPECT_EQ(fixture.screen().count<RateNo>(), 1);
   EXPECT_EQ(fixture.screen().count<RateYes>(), 1);
   test::revisitTitle(fixture);
@@ -121,14 +121,14 @@ TEST(RatePromptTest, YesOpensTheStorePageAndThePromptStaysAway) {
   test::writeProgress(fixture.dir(), {{}, 1, 25});
   fixture.startAt(kRoomIntro);
   ASSERT_TRUE(promptUp(fixture));
-  EXPECT_EQ(fixture.state().rateMeCount, 25);  // unchanged while it asks
+  EXPECT_EQ(fixture.state().progress.rateMeCount, 25);  // unchanged while it asks
   test::tapAt(fixture, test::kRateYes);
   ASSERT_EQ(fixture.game().browser().opened.size(), 1u);
   EXPECT_EQ(fixture.game().browser().opened[0], fixture.state().config.storeUrl);
   EXPECT_FALSE(promptUp(fixture));
   EXPECT_TRUE(settingsHold(fixture, "ratecount = -10000000"));
   EXPECT_EQ(visitsUntilPrompt(fixture, 40), -1);
-  EXPECT_EQ(fixture.state().rateMeCount, -10000000 + 40);
+  EXPECT_EQ(fixture.state().progress.rateMeCount, -10000000 + 40);
 }
 
 TEST(RatePromptTest, WhileUpTabsArrowsAndTheButtonsIgnoreThePointerButTogglesWork) {

@@ -26,24 +26,24 @@ TEST(TitleLoopTest, WinningLevel1OpensLevel2AndItsStarsPopOnTheTitle) {
   fixture.runUntilScreen(kRoomIntro, kLevelFrames);
   game.setAutoplay(false);
   game.audio().clear();  // what play made heard is not the title's
-  ASSERT_EQ(fixture.state().levelReached, 2) << "the bot did not win level 1";
+  ASSERT_EQ(fixture.state().progress.levelReached, 2) << "the bot did not win level 1";
 
-  const double earned = StarsDocument::decodeOrEmpty(fixture.state().stars).stars[0];
+  const double earned = StarsDocument::decodeOrEmpty(fixture.state().progress.stars).stars[0];
   EXPECT_EQ(test::tab(fixture, 0).stars, 0);
   game.run(1 + 30 * static_cast<long>(earned) + 15);
   EXPECT_EQ(test::tab(fixture, 0).stars, earned);
   EXPECT_EQ(game.audio().count("star_sfx"), earned);
-  EXPECT_EQ(fixture.state().lastLevelReached, 2);
+  EXPECT_EQ(fixture.state().title.lastLevelReached, 2);
   EXPECT_DOUBLE_EQ(test::tab(fixture, 1).scale, 1.99);
   game.run(100);
   EXPECT_NE(fixture.dir().read("data002").find("level = 2"), std::string::npos);
-  EXPECT_EQ(fixture.dir().read("stars"), fixture.state().stars);
+  EXPECT_EQ(fixture.dir().read("stars"), fixture.state().progress.stars);
 
   // The progress outlives the program.
   GameFixture again(fixture.dataDir());
   again.startAt(kRoomIntro);
-  EXPECT_EQ(again.state().levelReached, 2);
-  EXPECT_EQ(again.state().starsCount, earned);
+  EXPECT_EQ(again.state().progress.levelReached, 2);
+  EXPECT_EQ(again.state().progress.starsCount, earned);
 }
 
 }  // namespace

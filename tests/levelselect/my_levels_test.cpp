@@ -91,7 +91,7 @@ TEST(MyLevels, AWinIsKeptApartFromTheCampaign) {
   fixture.dir().write("my-level-7.dat", kOneBrick);
   fixture.dir().write("my-levels.json", "{\"7\":{\"stars\":0,\"score\":5}}");
   openMyLevels(fixture);
-  const std::string stars = fixture.state().stars;
+  const std::string stars = fixture.state().progress.stars;
   const std::string settings = fixture.dir().read("data002");
   const MyLevelRow& row = *fixture.screen().first<MyLevelRow>();
   fixture.game().tap(row.x + 100, row.y + 60);
@@ -112,8 +112,8 @@ TEST(MyLevels, AWinIsKeptApartFromTheCampaign) {
   EXPECT_EQ(fixture.screen().name(), kRoomMyLevels);
   const auto results = nlohmann::json::parse(fixture.dir().read("my-levels.json"));
   EXPECT_GT(results["7"]["score"].get<double>(), 5);
-  EXPECT_EQ(fixture.state().stars, stars);
-  EXPECT_EQ(fixture.state().levelReached, 1);
+  EXPECT_EQ(fixture.state().progress.stars, stars);
+  EXPECT_EQ(fixture.state().progress.levelReached, 1);
   EXPECT_EQ(fixture.dir().read("data002"), settings);
   ASSERT_EQ(shownRows(fixture).size(), 1u);
   EXPECT_EQ(shownRows(fixture)[0].best, results["7"]["score"].get<double>());

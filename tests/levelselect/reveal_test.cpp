@@ -34,9 +34,9 @@ Timeline recordVisit(GameFixture& fixture, long frames) {
     const ControllerIntro& controller = test::titleController(fixture);
     std::array<bool, kSteps.size()> due{};
     for (std::size_t t = 0; t < kSteps.size(); ++t) due[t] = controller.frameTimer(int(t)) == 1;
-    const auto lastStars = state.lastStars;
-    const auto lastLevelReached = state.lastLevelReached;
-    const auto lastStarsCount = state.lastStarsCount;
+    const auto lastStars = state.title.lastStars;
+    const auto lastLevelReached = state.title.lastLevelReached;
+    const auto lastStarsCount = state.title.lastStarsCount;
     const std::size_t sounds = game.audio().calls().size();
     const int rings = fixture.screen().effectSystem(EffectLayer::Above).liveCount();
     std::filesystem::remove(fixture.dir().file("data002"));
@@ -56,9 +56,9 @@ Timeline recordVisit(GameFixture& fixture, long frames) {
     if (heavy > 1) note("hit_heavy x" + std::to_string(heavy));
     if (fixture.screen().effectSystem(EffectLayer::Above).liveCount() > rings) note("ring");
     if (fixture.dir().exists("data002")) note("saved");
-    if (state.lastStars != lastStars) note("lastStars");
-    if (state.lastLevelReached != lastLevelReached) note("lastLevelReached");
-    if (state.lastStarsCount != lastStarsCount) note("lastStarsCount");
+    if (state.title.lastStars != lastStars) note("lastStars");
+    if (state.title.lastLevelReached != lastLevelReached) note("lastLevelReached");
+    if (state.title.lastStarsCount != lastStarsCount) note("lastStarsCount");
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -136,8 +136,8 @@ TEST_P(RevealTimeline, StepsFollowTheTimetableFrameForFrame) {
   }
   ASSERT_EQ(fixture.screen().frame(), 0);
   EXPECT_EQ(recordVisit(fixture, 400), expectedVisit(c.newStars, c.newLevel, c.world));
-  EXPECT_EQ(fixture.state().lastStars, fixture.state().stars);
-  EXPECT_EQ(fixture.state().lastLevelReached, fixture.state().levelReached);
+  EXPECT_EQ(fixture.state().title.lastStars, fixture.state().progress.stars);
+  EXPECT_EQ(fixture.state().title.lastLevelReached, fixture.state().progress.levelReached);
 }
 
 // clang-format off
@@ -158,15 +158,15 @@ TEST(RevealTest, FirstRunWithNoFilesCountsTheVisitAndSavesBothFilesAtOnce) {
   GameFixture fixture;
   fixture.startAt(kRoomIntro);
   const GameState& state = fixture.state();
-  EXPECT_EQ(state.levelReached, 1);
-  EXPECT_EQ(state.starsCount, 0);
-  EXPECT_EQ(state.rateMeCount, 1);
-  EXPECT_EQ(state.lastStars, state.stars);
-  EXPECT_EQ(state.lastLevelReached, 1);
+  EXPECT_EQ(state.progress.levelReached, 1);
+  EXPECT_EQ(state.progress.starsCount, 0);
+  EXPECT_EQ(state.progress.rateMeCount, 1);
+  EXPECT_EQ(state.title.lastStars, state.progress.stars);
+  EXPECT_EQ(state.title.lastLevelReached, 1);
   const std::string settings = fixture.dir().read("data002");
   for (const char* key : {"level = 1", "starcount = 0", "ratecount = 1"})
     EXPECT_NE(settings.find(key), std::string::npos) << key;
-  EXPECT_EQ(fixture.dir().read("stars"), state.stars);
+  EXPECT_EQ(fixture.dir().read("stars"), state.progress.stars);
   EXPECT_EQ(recordVisit(fixture, 100), expectedVisit(0, false, false));
 }
 
@@ -180,7 +180,7 @@ TEST(RevealTest, ImprovingOneStarToThreePopsOnlyTheSecondAndThird) {
   LevelTab& level1 = test::tab(fixture, 0);
   EXPECT_EQ(level1.stars, 1);  // as last shown
   EXPECT_EQ(test::titleController(fixture).levelCurrStars, 1);
-  EXPECT_EQ(fixture.state().starsCount, 5);  // the total is already the new one
+  EXPECT_EQ(fixture.state().progress.starsCount, 5);  // the total is already the new one
   fixture.game().step();
   EXPECT_EQ(level1.stars, 2);
   EXPECT_EQ(level1.scales[0], 1);
@@ -225,8 +225,8 @@ TEST(RevealTest, CrossingEighteenStarsShowsWorld2LockedThenOpensItWithAllTabsPop
   test::recordWin(fixture, 8, 2);
   test::revisitTitle(fixture);
   ControllerIntro& controller = test::titleController(fixture);
-  EXPECT_EQ(fixture.state().starsCount, 19);
-  EXPECT_EQ(fixture.state().lastStarsCount, 17);
+  EXPECT_EQ(fixture.state().progress.starsCount, 19);
+  EXPECT_EQ(fixture.state().title.lastStarsCount, 17);
   fixture.game().step();
   EXPECT_TRUE(test::drewText(fixture, "19"));  // the star total is the new one at once
   fixture.game().run(120);                     // to frame 121: the world, locked
@@ -247,7 +247,7 @@ TEST(RevealTest, CrossingEighteenStarsShowsWorld2LockedThenOpensItWithAllTabsPop
   }
   fixture.game().run(120);  // frame 301: back to the page of the highest open level
   EXPECT_EQ(controller.levelOffset, 1);
-  EXPECT_EQ(fixture.state().lastStarsCount, 19);
+  EXPECT_EQ(fixture.state().title.lastStarsCount, 19);
 }
 
 TEST(RevealTest, AfterOpeningAWorldThePageReturnsToTheWorldOfTheHighestOpenLevel) {
@@ -293,12 +293,12 @@ TEST(RevealTest, WinningTheLastLevelShowsWorld8WithoutAPop) {
   test::finishReveal(fixture);
   test::recordWin(fixture, 64, 3);
   test::revisitTitle(fixture);
-  EXPECT_EQ(fixture.state().levelReached, 65);
+  EXPECT_EQ(fixture.state().progress.levelReached, 65);
   ControllerIntro& controller = test::titleController(fixture);
   EXPECT_EQ(controller.levelOffset, 7);
   fixture.game().run(200);
   EXPECT_EQ(controller.levelOffset, 7);
-  EXPECT_EQ(fixture.state().lastLevelReached, 65);
+  EXPECT_EQ(fixture.state().title.lastLevelReached, 65);
   EXPECT_EQ(test::tab(fixture, 7).stars, 3);
   EXPECT_EQ(fixture.game().audio().count("hit_heavy"), 0);
   for (int k = 0; k < 8; ++k) EXPECT_EQ(test::tab(fixture, k).scale, 1);
@@ -313,7 +313,7 @@ TEST(RevealTest, LeavingDuringTheStarsPlaysTheRestBackAtTheNextVisit) {
   test::recordWin(fixture, 1, 3);
   test::revisitTitle(fixture);
   fixture.game().run(2);  // one star shown, then away
-  EXPECT_EQ(fixture.state().lastLevelReached, 1);
+  EXPECT_EQ(fixture.state().title.lastLevelReached, 1);
   test::revisitTitle(fixture);
   EXPECT_EQ(test::tab(fixture, 0).stars, 0);
   EXPECT_EQ(recordVisit(fixture, 200), expectedVisit(3, true, false));

@@ -32,11 +32,11 @@ void finishReveal(GameFixture& fixture) {
 
 void recordWin(GameFixture& fixture, int level, double stars) {
   GameState& state = fixture.state();
-  StarsDocument doc = StarsDocument::decodeOrEmpty(state.stars);
+  StarsDocument doc = StarsDocument::decodeOrEmpty(state.progress.stars);
   auto& entry = doc.stars[static_cast<std::size_t>(level - 1)];
   entry = std::max(entry, stars);
-  state.stars = doc.encode();
-  state.levelReached = std::max(state.levelReached, level + 1);
+  state.progress.stars = doc.encode();
+  state.progress.levelReached = std::max(state.progress.levelReached, level + 1);
   saveIni(fixture.game().runtime().services(), state);
 }
 

@@ -126,7 +126,7 @@ TEST(BrickDestruction, TheLastTwoBricksInOneFrameWinOnce) {
   EXPECT_EQ(scene.state().brickCount, 0);
   EXPECT_EQ(scene.screen().count<GameWon>(), 1);
   EXPECT_EQ(scene.analyticsLines("\"time\"") - winsBefore, 1);
-  EXPECT_EQ(scene.state().levelReached, 2);
+  EXPECT_EQ(scene.state().progress.levelReached, 2);
 }
 
 TEST(BrickDestruction, OneOfTwoLastBricksDoesNotWin) {

@@ -45,7 +45,7 @@ TEST(LevelComplete, FallsInRestsFallsAwayAndRecordsInFrame421) {
   const Ball& ball = *scene.screen().first<Ball>();
   EXPECT_EQ(ball.dx, 0);
   EXPECT_EQ(ball.dy, 0);
-  EXPECT_EQ(scene.state().levelReached, 2);
+  EXPECT_EQ(scene.state().progress.levelReached, 2);
   EXPECT_EQ(scene.analyticsLines("\"label\":\"time\""), 1);
   const GameWon& panel = *scene.screen().first<GameWon>();
   winLevel(scene.screen());  // again: one more event, no second panel
@@ -274,7 +274,7 @@ TEST(PlayAlwaysEnds, NothingToBreakIsWonAndAMissedLastBallIsLost) {
     EXPECT_EQ(scene.screen().exists<GameOver>(), !c.wonAtOnce);
     scene.game().run(421);
     EXPECT_EQ(scene.screen().name(), kRoomIntro);
-    EXPECT_EQ(scene.state().levelReached, c.wonAtOnce ? 2 : 1);
+    EXPECT_EQ(scene.state().progress.levelReached, c.wonAtOnce ? 2 : 1);
   }
 }
 

@@ -135,8 +135,8 @@ TEST(Pause, RestartAndLevelsLeaveWithNothingRecorded) {
       EXPECT_EQ(scene.screen().name(), kRoomIntro);
     }
     scene.game().run(500);
-    EXPECT_EQ(scene.state().levelReached, 1);
-    EXPECT_EQ(StarsDocument::decodeOrEmpty(scene.state().stars).stars[0], 0);
+    EXPECT_EQ(scene.state().progress.levelReached, 1);
+    EXPECT_EQ(StarsDocument::decodeOrEmpty(scene.state().progress.stars).stars[0], 0);
     EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\""), 0);
   }
 }

@@ -45,10 +45,10 @@ std::vector<ProgressState> progressStates() {
 }
 
 void apply(const ProgressState& p, GameState& state) {
-  state.levelReached = p.levelReached;
-  state.rateMeCount = p.rateMeCount;
+  state.progress.levelReached = p.levelReached;
+  state.progress.rateMeCount = p.rateMeCount;
   state.settings.audioState = p.audioState;
-  state.stars = p.stars.encode();
+  state.progress.stars = p.stars.encode();
 }
 
 double secondsSince(const timespec& t0) {

@@ -42,7 +42,7 @@ TEST(DamagedSettingsTest, OutOfRangeValuesAreReadAsTheNearestOnesThatMakeSense) 
     test::GameFixture fixture;
     fixture.dir().write(kSettingsFile, std::string("[gamesave]\n") + c.lines + "\n");
     fixture.startAt(kRoomIntro);
-    EXPECT_EQ(fixture.state().levelReached, c.levelReached);
+    EXPECT_EQ(fixture.state().progress.levelReached, c.levelReached);
     EXPECT_EQ(fixture.state().settings.audioState, c.audioState);
     EXPECT_EQ(fixture.state().settings.musicState, c.musicState);
     EXPECT_EQ(reliability::settingsProblem(fixture.dir().read(kSettingsFile)), std::nullopt);
@@ -90,7 +90,7 @@ TEST(DamagedSettingsTest, SettingsWithNoGameSectionAreKeptAsideBeforeAnythingIsW
     fixture.startAt(kRoomIntro);
     EXPECT_EQ(fixture.dir().read(kBadSettingsFile), text);
     EXPECT_EQ(reliability::settingsProblem(fixture.dir().read(kSettingsFile)), std::nullopt);
-    EXPECT_EQ(fixture.state().levelReached, 1);
+    EXPECT_EQ(fixture.state().progress.levelReached, 1);
     bool said = false;
     for (const std::string& line : fixture.game().log().lines())
       said = said || line.find("kept aside as \"data002.bad\"") != std::string::npos;
@@ -105,9 +105,9 @@ TEST(DamagedSettingsTest, ByteOrderMarkInFrontIsNotPartOfTheFile) {
   doc.stars[0] = 3;
   fixture.dir().write(kStarsFile, "\xEF\xBB\xBF" + doc.encode());
   fixture.startAt(kRoomIntro);
-  EXPECT_EQ(fixture.state().levelReached, 12);
+  EXPECT_EQ(fixture.state().progress.levelReached, 12);
   EXPECT_EQ(fixture.state().settings.audioState, 0);
-  EXPECT_EQ(fixture.state().starsCount, 3);
+  EXPECT_EQ(fixture.state().progress.starsCount, 3);
   const std::string saved = fixture.dir().read(kSettingsFile);
   EXPECT_EQ(saved.find("[gamesave]"), 0u) << saved;
   EXPECT_EQ(saved.find("[gamesave]", 1), std::string::npos) << saved;
@@ -164,7 +164,7 @@ TEST(DamagedSettingsTest, LevelsTheStarsShowWonOpenTheLevelAfterThem) {
     fixture.dir().write(kSettingsFile,
                         "[gamesave]\nlevel = " + formatNumber(c.settingsLevel) + "\n");
     fixture.startAt(kRoomIntro);
-    EXPECT_EQ(fixture.state().levelReached, c.levelReached);
+    EXPECT_EQ(fixture.state().progress.levelReached, c.levelReached);
     EXPECT_EQ(reliability::settingsLevel(fixture.dir().read(kSettingsFile)), c.levelReached);
   }
 }
@@ -179,7 +179,7 @@ TEST(DamagedStarsTest, StarsOfLevelsThatDoNotExistOpenNoWorld) {
   test::GameFixture fixture;
   fixture.dir().write(kStarsFile, doc.encode());
   auto& game = fixture.startAt(kRoomIntro);
-  EXPECT_EQ(fixture.state().starsCount, 2);
+  EXPECT_EQ(fixture.state().progress.starsCount, 2);
   game.run(200);
   ForwardDestination* forward = fixture.screen().first<ForwardDestination>();
   ASSERT_NE(forward, nullptr);

@@ -95,7 +95,7 @@ TEST(UnreadableSaveFileTest, IsKeptAsItIsAndNothingIsSavedOverItForTheRun) {
           logLinesWith(game, std::string(name) + " in " + fixture.dataDir() + " could not be read"),
           1);
       EXPECT_EQ(logLinesWith(game, kind.problem), 1);
-      EXPECT_EQ(fixture.state().levelReached, settings ? 1 : 9);
+      EXPECT_EQ(fixture.state().progress.levelReached, settings ? 1 : 9);
     }
   }
 }

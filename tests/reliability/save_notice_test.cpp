@@ -123,7 +123,7 @@ TEST_F(SaveNoticeTest, FullDiskKeepsTheOldFilesSaysWhyAndSavingResumesWithRoom) 
   EXPECT_TRUE(noticeDrawn());
   EXPECT_EQ(logLinesWith("File too large"), 1);
   EXPECT_EQ(fixture_.dir().read(kSettingsFile), before);
-  EXPECT_EQ(fixture_.state().levelReached, 5);
+  EXPECT_EQ(fixture_.state().progress.levelReached, 5);
 
   // The failed writes took their temporary files with them: there is room
   // again, and the next save goes through.
@@ -153,8 +153,8 @@ TEST_F(SaveNoticeTest, LevelWonOnAFullDiskStaysWonForTheRun) {
   ASSERT_EQ(screen().name(), kRoomIntro);
   game().step();
   EXPECT_TRUE(noticeDrawn());
-  EXPECT_EQ(fixture_.state().levelReached, 2);
-  EXPECT_EQ(StarsDocument::decodeOrEmpty(fixture_.state().stars).stars[0], 2);
+  EXPECT_EQ(fixture_.state().progress.levelReached, 2);
+  EXPECT_EQ(StarsDocument::decodeOrEmpty(fixture_.state().progress.stars).stars[0], 2);
   EXPECT_EQ(logLinesWith(kNotice), 1);
   EXPECT_FALSE(fixture_.dir().exists(kStarsFile));
 }

@@ -181,7 +181,8 @@ bool SoakPlayer::tapHighestOpenTab() {
   for (int page = 0; page < kNumWorlds; ++page) {
     LevelTab* best = nullptr;
     for (LevelTab* tab : screen().all<LevelTab>())
-      if (tab->visible && tab->level <= state().levelReached && (!best || tab->level > best->level))
+      if (tab->visible && tab->level <= state().progress.levelReached &&
+          (!best || tab->level > best->level))
         best = tab;
     if (best != nullptr) return tap(centreOf(*best)) || done();
     auto* back = visibleFirst<BackwardDestination>(screen());
@@ -273,7 +274,8 @@ void SoakPlayer::autoplayToTheEnd() {
   if (done()) return;
   if (won && !gaveUp) {
     ++counts_.levelsWon;
-    if (state().levelReached < level + 1) fault("a recorded win did not open the next level");
+    if (state().progress.levelReached < level + 1)
+      fault("a recorded win did not open the next level");
   } else if (lost && !gaveUp) {
     ++counts_.levelsLost;
   } else {

@@ -28,12 +28,12 @@ class SaveTest : public ::testing::Test {
 TEST_F(SaveTest, MissingFilesGiveDefaultsAndTheSaveCreatesBoth) {
   start();
   loadProgress(services(), state());
-  EXPECT_EQ(state().levelReached, 1);
-  EXPECT_EQ(state().starsCount, 0);
-  EXPECT_EQ(state().rateMeCount, 0);
+  EXPECT_EQ(state().progress.levelReached, 1);
+  EXPECT_EQ(state().progress.starsCount, 0);
+  EXPECT_EQ(state().progress.rateMeCount, 0);
   EXPECT_EQ(state().settings.audioState, 1);
   EXPECT_EQ(state().settings.musicState, 1);
-  EXPECT_EQ(state().stars, emptyStarsText());
+  EXPECT_EQ(state().progress.stars, emptyStarsText());
   saveIni(services(), state());
   EXPECT_EQ(dir().read("data002"),
             "[gamesave]\nlevel = 1\nstarcount = 0\nratecount = 0\naudiostate = 1\nmusicState = 1\n"
@@ -46,10 +46,10 @@ TEST_F(SaveTest, MissingKeysFallBackOneByOneAndTheSaveCompletesTheFile) {
   dir().write("data002", "[gamesave]\nlevel = 9\nmusicState = 0\n");
   start();
   loadProgress(services(), state());
-  EXPECT_EQ(state().levelReached, 9);
+  EXPECT_EQ(state().progress.levelReached, 9);
   EXPECT_EQ(state().settings.musicState, 0);
   EXPECT_EQ(state().settings.audioState, 1);
-  EXPECT_EQ(state().rateMeCount, 0);
+  EXPECT_EQ(state().progress.rateMeCount, 0);
   saveIni(services(), state());
   const std::string text = dir().read("data002");
   for (const char* key :
@@ -91,9 +91,9 @@ TEST_F(SaveTest, EveryStoredWholeNumberReadsBackExactly) {
   };
   for (const Case c :
        {Case{65, 192, -10000000, 0, 0}, Case{1, 0, 20, 1, 1}, Case{64, 17, 25, 1, 0}}) {
-    state().levelReached = c.level;
-    state().starsCount = c.stars;
-    state().rateMeCount = c.rate;
+    state().progress.levelReached = c.level;
+    state().progress.starsCount = c.stars;
+    state().progress.rateMeCount = c.rate;
     state().settings.audioState = c.audio;
     state().settings.musicState = c.music;
     saveIni(services(), state());
@@ -101,9 +101,9 @@ TEST_F(SaveTest, EveryStoredWholeNumberReadsBackExactly) {
     next.start();
     GameState& read = next.state();
     loadProgress(next.game().runtime().services(), read);
-    EXPECT_EQ(read.levelReached, c.level);
-    EXPECT_EQ(read.starsCount, c.stars);
-    EXPECT_EQ(read.rateMeCount, c.rate);
+    EXPECT_EQ(read.progress.levelReached, c.level);
+    EXPECT_EQ(read.progress.starsCount, c.stars);
+    EXPECT_EQ(read.progress.rateMeCount, c.rate);
     EXPECT_EQ(read.settings.audioState, c.audio);
     EXPECT_EQ(read.settings.musicState, c.music);
   }
@@ -125,8 +125,8 @@ TEST_F(SaveTest, HandEditedCountsAreReadAsWholeNumbersTheGameCanHold) {
     game.dir().write("data002", std::string("[gamesave]\n") + c.lines + "\n");
     game.start();
     loadProgress(game.game().runtime().services(), game.state());
-    EXPECT_EQ(game.state().starsCount, c.stars);
-    EXPECT_EQ(game.state().rateMeCount, c.rate);
+    EXPECT_EQ(game.state().progress.starsCount, c.stars);
+    EXPECT_EQ(game.state().progress.rateMeCount, c.rate);
   }
 }
 
@@ -137,22 +137,22 @@ TEST_F(SaveTest, LaterLoadsGiveBackTheLastSaveWhateverTheDiskHolds) {
   dir().write("data002", "[gamesave]\nlevel = 3\n");
   start();
   loadProgress(services(), state());
-  state().levelReached = 5;
+  state().progress.levelReached = 5;
   StarsDocument won;
   won.stars[3] = 3;
-  state().stars = won.encode();
+  state().progress.stars = won.encode();
   {
     test::RefusedWrites fullDisk;
     saveIni(services(), state());
   }
   EXPECT_TRUE(state().saves.failing);
   dir().write("stars", emptyStarsText());
-  state().levelReached = 9;  // opened, never saved
+  state().progress.levelReached = 9;  // opened, never saved
   state().settings.musicState = 0;
   loadProgress(services(), state());
-  EXPECT_EQ(state().levelReached, 5);
+  EXPECT_EQ(state().progress.levelReached, 5);
   EXPECT_EQ(state().settings.musicState, 1);
-  EXPECT_EQ(StarsDocument::decodeOrEmpty(state().stars).stars[3], 3);
+  EXPECT_EQ(StarsDocument::decodeOrEmpty(state().progress.stars).stars[3], 3);
   EXPECT_EQ(dir().read("data002"), "[gamesave]\nlevel = 3\n");
 }
 
@@ -163,7 +163,7 @@ TEST_F(SaveTest, StoredStarCountIsReadAndWrittenBackAsItStands) {
   dir().write("data002", "[gamesave]\nstarcount = 50\n");
   start();
   loadProgress(services(), state());
-  EXPECT_EQ(state().starsCount, 50);  // the title's comparison replaces it by the sum
+  EXPECT_EQ(state().progress.starsCount, 50);  // the title's comparison replaces it by the sum
   saveIni(services(), state());
   EXPECT_NE(dir().read("data002").find("starcount = 50"), std::string::npos);
 }
@@ -175,14 +175,14 @@ TEST_F(SaveTest, OnlyTheFirstLineOfTheStarsFileCounts) {
   dir().write("stars", doc.encode() + "\n{\"stars\":[3,3,3]}\nrubbish");
   start();
   loadProgress(services(), state());
-  EXPECT_EQ(state().stars, doc.encode());
+  EXPECT_EQ(state().progress.stars, doc.encode());
 }
 
 TEST_F(SaveTest, DamagedStarsFileIsKeptAsideAndPlayGoesOnFromNoStars) {
   dir().write("stars", "{\"stars\":[1,2,");
   start();
   loadProgress(services(), state());
-  EXPECT_EQ(state().stars, emptyStarsText());
+  EXPECT_EQ(state().progress.stars, emptyStarsText());
   EXPECT_EQ(dir().read("stars.bad"), "{\"stars\":[1,2,");
   EXPECT_FALSE(dir().exists("stars"));
   EXPECT_TRUE(logSays("stars.bad"));
@@ -192,7 +192,7 @@ TEST_F(SaveTest, ValidButIncompleteDocumentIsRepairedNotDiscarded) {
   dir().write("stars", "{\"stars\":[3,7,-1,2.5,\"x\"],\"other\":1}");
   start();
   loadProgress(services(), state());
-  const auto doc = StarsDocument::decode(state().stars);
+  const auto doc = StarsDocument::decode(state().progress.stars);
   ASSERT_TRUE(doc);
   EXPECT_EQ(doc->stars[0], 3);
   EXPECT_EQ(doc->stars[1], 3);
@@ -206,13 +206,13 @@ TEST_F(SaveTest, ValidButIncompleteDocumentIsRepairedNotDiscarded) {
 TEST_F(SaveTest, FailedSavesKeepTheOldFilesTellThePlayerEachTimeAndTheLogOnce) {
   start();
   loadProgress(services(), state());
-  state().levelReached = 3;
+  state().progress.levelReached = 3;
   saveIni(services(), state());
   const std::string before = dir().read("data002");
   int notices = 0;
   {
     test::RefusedWrites fullDisk;
-    state().levelReached = 4;
+    state().progress.levelReached = 4;
     for (int save = 0; save < 2; ++save) {
       state().saves.notice.clear();
       saveIni(services(), state());

@@ -21,7 +21,7 @@ TEST(StartupTest, StartupScreenLastsItsFramesThenTheTitleSavesBothFiles) {
   EXPECT_EQ(fixture.state().destinations.size(), 8u);
   EXPECT_EQ(fixture.state().destinations[7].name, "World 8");
   EXPECT_EQ(fixture.state().destinations[7].stars, 126);
-  EXPECT_FALSE(fixture.state().lastStars);
+  EXPECT_FALSE(fixture.state().title.lastStars);
   game.run(179);
   EXPECT_EQ(fixture.screen().name(), kRoomStartup);
   game.run(1);
