@@ -186,11 +186,21 @@ void SdlCanvas::imagePart(const ImagePartDraw& d) {
 void SdlCanvas::text(const TextDraw& d) {
   if (!fonts_.loaded() || d.text.empty()) return;
   const Font& font = fonts_.get(d.font);
-  const TexturePiece* piece = textures_.font(font);
-  if (piece == nullptr) return;
+  const TextureCache::FontTexture* made = textures_.font(font);
+  if (made == nullptr) return;
   glyphs_.clear();
   textQuads(font, d, glyphs_);
-  for (const Quad& q : glyphs_) addQuad(q, piece->texture, *piece, d.alpha, blend_);
+  for (Quad& q : glyphs_) {
+    if (kShrinkImages && !made->cells.empty()) {
+      const TexelBox* cell = TextureCache::glyphCell(*made, q.u0, q.v0);
+      if (cell == nullptr) continue;
+      q.u0 = cell->x;
+      q.v0 = cell->y;
+      q.u1 = cell->x + cell->width;
+      q.v1 = cell->y + cell->height;
+    }
+    addQuad(q, made->piece.texture, made->piece, d.alpha, blend_);
+  }
 }
 
 void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, int colour,

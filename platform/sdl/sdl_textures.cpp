@@ -34,8 +34,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Log& log) : renderer_(rendere
 
 TextureCache::~TextureCache() {
   for (auto& [sprite, sized] : sprites_) destroy(sized.pieces);
-  for (auto& [font, piece] : fonts_)
-    if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
+  dropFonts();
   for (auto& [sprite, sized] : layers_)
     if (sized.piece.texture != nullptr) SDL_DestroyTexture(sized.piece.texture);
   if (white_.texture != nullptr) SDL_DestroyTexture(white_.texture);
@@ -68,7 +67,15 @@ bool TextureCache::setScale(double scale) {
     scaleSince_ = frame_;
     return false;
   }
-  return frame_ - scaleSince_ == kScaleSettleFrames;
+  if (frame_ - scaleSince_ != kScaleSettleFrames) return false;
+  dropFonts();  // made again at the new scale when next drawn
+  return true;
+}
+
+void TextureCache::dropFonts() {
+  for (auto& [font, made] : fonts_)
+    if (made.piece.texture != nullptr) SDL_DestroyTexture(made.piece.texture);
+  fonts_.clear();
 }
 
 void TextureCache::spritesNotAt(double scale, std::vector<const Sprite*>& out) const {
@@ -181,22 +188,69 @@ void TextureCache::endFrame() {
   }
 }
 
-const TexturePiece* TextureCache::font(const Font& font) {
-  auto it = fonts_.find(&font);
-  if (it == fonts_.end()) {
-    const int height = std::max(1, font.atlasHeight());
-    const int width = std::max(1, font.atlasWidth());
-    TexturePiece piece{nullptr, 0, width, height, 0, height, false, height, 0, 0, width, height};
-    if (!font.atlas().empty()) {
-      const auto rgba = whiteWithCoverage(font.atlas());
-      piece.texture =
-          create(font.atlasWidth(), font.atlasHeight(), rgba.data(), font.atlasWidth() * 4);
-      if (piece.texture == nullptr)
-        log_.error(std::string("A font atlas cannot be made into a texture: ") + SDL_GetError());
+namespace {
+
+std::uint32_t glyphKey(int u, int v) {
+  return static_cast<std::uint32_t>(u) << 16 | static_cast<std::uint32_t>(v);
+}
+
+}  // namespace
+
+TextureCache::FontTexture TextureCache::makeFont(const Font& font) {
+  const int height = std::max(1, font.atlasHeight());
+  const int width = std::max(1, font.atlasWidth());
+  FontTexture made{{nullptr, 0, width, height, 0, height, false, height, 0, 0, width, height}, {}};
+  if (font.atlas().empty()) return made;
+  const double pixelsPerTexel = scale_ / std::max(1, font.density());
+  if (kShrinkImages && pixelsPerTexel < 1) {
+    std::vector<TexelBox> boxes;
+    for (unsigned c = 32; c <= 255; ++c) {
+      const Glyph* g = font.glyph(c);
+      if (g->u1 <= g->u0 || g->v1 <= g->v0) continue;
+      const std::uint32_t key = glyphKey(g->u0, g->v0);
+      if (std::any_of(made.cells.begin(), made.cells.end(),
+                      [key](const auto& cell) { return cell.first == key; }))
+        continue;
+      made.cells.push_back({key, {}});
+      boxes.push_back({g->u0, g->v0, g->u1 - g->u0, g->v1 - g->v0});
     }
-    it = fonts_.emplace(&font, piece).first;
+    const PackedGlyphs packed = shrinkGlyphs(font.atlas(), width, boxes, pixelsPerTexel);
+    for (std::size_t i = 0; i < boxes.size(); ++i) made.cells[i].second = packed.to[i];
+    std::sort(made.cells.begin(), made.cells.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    const Image& t = packed.texels;
+    made.piece = {create(t.width, t.height, t.rgba.data(), t.width * 4),
+                  0,
+                  t.width,
+                  t.height,
+                  0,
+                  t.height,
+                  false,
+                  t.height,
+                  0,
+                  0,
+                  t.width,
+                  t.height};
+  } else {
+    const auto rgba = whiteWithCoverage(font.atlas());
+    made.piece.texture = create(width, height, rgba.data(), width * 4);
   }
-  return it->second.texture != nullptr ? &it->second : nullptr;
+  if (made.piece.texture == nullptr)
+    log_.error(std::string("A font atlas cannot be made into a texture: ") + SDL_GetError());
+  return made;
+}
+
+const TextureCache::FontTexture* TextureCache::font(const Font& font) {
+  auto it = fonts_.find(&font);
+  if (it == fonts_.end()) it = fonts_.emplace(&font, makeFont(font)).first;
+  return it->second.piece.texture != nullptr ? &it->second : nullptr;
+}
+
+const TexelBox* TextureCache::glyphCell(const FontTexture& font, double u, double v) {
+  const std::uint32_t key = glyphKey(static_cast<int>(u), static_cast<int>(v));
+  auto it = std::lower_bound(font.cells.begin(), font.cells.end(), key,
+                             [](const auto& cell, std::uint32_t k) { return cell.first < k; });
+  return it != font.cells.end() && it->first == key ? &it->second : nullptr;
 }
 
 const TexturePiece* TextureCache::white() {

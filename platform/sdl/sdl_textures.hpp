@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/texture_prep.hpp"
@@ -72,7 +74,18 @@ class TextureCache {
   void spritesNotAt(double scale, std::vector<const Sprite*>& out) const;
   // The largest texture width, which strips are cut to.
   int maxTextureWidth() const { return maxWidth_; }
-  const TexturePiece* font(const Font& font);
+  // A font's glyphs as a texture. Where the window draws them smaller than
+  // the atlas holds them, each glyph is shrunk to its drawn size and packed
+  // anew: `cells` then holds where each went, by the corner of its box in
+  // the atlas (see glyphCell).
+  struct FontTexture {
+    TexturePiece piece;
+    std::vector<std::pair<std::uint32_t, TexelBox>> cells;  // sorted
+  };
+  const FontTexture* font(const Font& font);
+  // Where the glyph whose atlas box starts at (u, v) went; null if the
+  // texture is the atlas as it is (or it has no such glyph).
+  static const TexelBox* glyphCell(const FontTexture& font, double u, double v);
   // A background layer at the size it is drawn, `scale` output pixels a
   // logical unit: where that is smaller than its own, its image is shrunk
   // to it once and drawn a texel a pixel, without filtering; otherwise the
@@ -102,9 +115,11 @@ class TextureCache {
     std::vector<TexturePiece> pieces;
   };
   SizedSprite upload(const Sprite& sprite);
+  FontTexture makeFont(const Font& font);
   std::vector<TexturePiece> makeTextures(const Sprite& sprite,
                                          const std::vector<PreparedPiece>& pieces);
   static void destroy(std::vector<TexturePiece>& pieces);
+  void dropFonts();
   void cannotMake(const Sprite& sprite, const char* why);
   SDL_Texture* create(int width, int height, const void* rgba, int pitch);
 
@@ -115,7 +130,7 @@ class TextureCache {
   double scale_ = 0;
   long scaleSince_ = 0;
   std::map<const Sprite*, SizedSprite> sprites_;
-  std::map<const Font*, TexturePiece> fonts_;
+  std::map<const Font*, FontTexture> fonts_;
   struct SizedLayer {
     double scale = 0;
     TexturePiece piece;

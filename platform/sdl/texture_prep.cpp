@@ -246,6 +246,64 @@ std::vector<PreparedPiece> prepareStrip(const Image& image, int frames, int maxT
   return pieces;
 }
 
+namespace {
+
+constexpr int kGlyphGap = 2;  // clear texels between packed glyphs
+constexpr int kPackedGlyphsWidth = 512;
+
+// One glyph's box of the coverage atlas as white texels, shrunk.
+Image shrunkGlyph(const std::vector<std::uint8_t>& coverage, int atlasWidth, const TexelBox& box,
+                  int width, int height) {
+  Image glyph;
+  glyph.width = box.width;
+  glyph.height = box.height;
+  glyph.rgba.assign(static_cast<std::size_t>(box.width) * box.height * 4, 255);
+  for (int y = 0; y < box.height; ++y)
+    for (int x = 0; x < box.width; ++x)
+      glyph.rgba[(static_cast<std::size_t>(y) * box.width + x) * 4 + 3] =
+          coverage[static_cast<std::size_t>(box.y + y) * atlasWidth + box.x + x];
+  return shrunk(glyph, {0, box.height}, width, height);
+}
+
+}  // namespace
+
+PackedGlyphs shrinkGlyphs(const std::vector<std::uint8_t>& coverage, int atlasWidth,
+                          const std::vector<TexelBox>& from, double pixelsPerTexel) {
+  PackedGlyphs out;
+  // Shelves left to right, top to bottom.
+  int x = kGlyphGap, y = kGlyphGap, shelf = 0;
+  for (const TexelBox& box : from) {
+    TexelBox to{0, 0, std::max(1, static_cast<int>(std::lround(box.width * pixelsPerTexel))),
+                std::max(1, static_cast<int>(std::lround(box.height * pixelsPerTexel)))};
+    if (x + to.width + kGlyphGap > kPackedGlyphsWidth) {
+      x = kGlyphGap;
+      y += shelf + kGlyphGap;
+      shelf = 0;
+    }
+    to.x = x;
+    to.y = y;
+    x += to.width + kGlyphGap;
+    shelf = std::max(shelf, to.height);
+    out.to.push_back(to);
+  }
+  Image& t = out.texels;
+  t.width = kPackedGlyphsWidth;
+  t.height = y + shelf + kGlyphGap;
+  t.rgba.assign(static_cast<std::size_t>(t.width) * t.height * 4, 0);
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    const TexelBox& to = out.to[i];
+    const Image glyph = shrunkGlyph(coverage, atlasWidth, from[i], to.width, to.height);
+    for (int row = 0; row < to.height; ++row)
+      std::copy_n(&glyph.rgba[static_cast<std::size_t>(row) * to.width * 4],
+                  static_cast<std::size_t>(to.width) * 4,
+                  &t.rgba[(static_cast<std::size_t>(to.y + row) * t.width + to.x) * 4]);
+  }
+  // White throughout, so that filtering at a glyph's edge darkens nothing.
+  for (std::size_t i = 0; i < t.rgba.size(); i += 4)
+    t.rgba[i] = t.rgba[i + 1] = t.rgba[i + 2] = 255;
+  return out;
+}
+
 std::vector<std::uint8_t> whiteWithCoverage(const std::vector<std::uint8_t>& coverage) {
   std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
   for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];

@@ -74,6 +74,23 @@ PreparedPiece shrinkLayer(const Image& image, double pixelsPerTexel);
 std::vector<PreparedPiece> prepareStrip(const Image& image, int frames, int maxTextureWidth,
                                         double pixelsPerTexel);
 
+// A rectangle of texels: columns x .. x + width, rows y .. y + height.
+struct TexelBox {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// A font's glyphs as drawn at `pixelsPerTexel` (below one): each glyph's
+// box of the coverage atlas (`atlasWidth` wide) shrunk on its own and packed
+// anew, clear texels between them so that filtering never reaches a
+// neighbour, as white RGBA texels with the coverage as alpha. `to[i]` is
+// where `from[i]` went.
+struct PackedGlyphs {
+  Image texels;
+  std::vector<TexelBox> to;
+};
+PackedGlyphs shrinkGlyphs(const std::vector<std::uint8_t>& coverage, int atlasWidth,
+                          const std::vector<TexelBox>& from, double pixelsPerTexel);
+
 // A font's coverage atlas as white RGBA texels with the coverage as alpha.
 std::vector<std::uint8_t> whiteWithCoverage(const std::vector<std::uint8_t>& coverage);
 

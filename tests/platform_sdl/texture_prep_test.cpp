@@ -121,5 +121,42 @@ TEST(TexturePrepTest, AShrunkStripKeepsEachFrameToItself) {
   EXPECT_EQ(whole[0].texels.width, 80);
 }
 
+// Two glyphs side by side in a coverage atlas, two texels apart: shrunk to
+// a quarter, each is averaged on its own and packed with clear texels
+// around it, so that filtering one never picks up the other; white
+// throughout, the coverage in alpha.
+TEST(TexturePrepTest, ShrunkGlyphsArePackedApart) {
+  const int width = 18;
+  std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * 8, 0);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      coverage[static_cast<std::size_t>(y) * width + x] = 255;                    // solid
+      coverage[static_cast<std::size_t>(y) * width + 10 + x] = x < 4 ? 200 : 40;  // two halves
+    }
+  const PackedGlyphs packed = shrinkGlyphs(coverage, width, {{0, 0, 8, 8}, {10, 0, 8, 8}}, 0.25);
+  ASSERT_EQ(packed.to.size(), 2u);
+  const Image& t = packed.texels;
+  auto alpha = [&](int x, int y) {
+    return t.rgba[(static_cast<std::size_t>(y) * t.width + x) * 4 + 3];
+  };
+  for (const TexelBox& box : packed.to) {
+    EXPECT_EQ(box.width, 2);
+    EXPECT_EQ(box.height, 2);
+    // Nothing in the texels around the box.
+    for (int x = box.x - 1; x <= box.x + box.width; ++x) {
+      EXPECT_EQ(alpha(x, box.y - 1), 0);
+      EXPECT_EQ(alpha(x, box.y + box.height), 0);
+    }
+    EXPECT_EQ(alpha(box.x - 1, box.y), 0);
+    EXPECT_EQ(alpha(box.x + box.width, box.y), 0);
+  }
+  EXPECT_EQ(alpha(packed.to[0].x, packed.to[0].y), 255);
+  EXPECT_EQ(alpha(packed.to[0].x + 1, packed.to[0].y + 1), 255);
+  EXPECT_EQ(alpha(packed.to[1].x, packed.to[1].y), 200);
+  EXPECT_EQ(alpha(packed.to[1].x + 1, packed.to[1].y), 40);
+  for (std::size_t i = 0; i < t.rgba.size(); i += 4)
+    ASSERT_EQ(t.rgba[i + 1], 255) << "texel " << i / 4;
+}
+
 }  // namespace
 }  // namespace bf
