@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/sdl/freed_memory.hpp"
 #include "platform/sdl/main_loop.hpp"
 #include "platform/sdl/renderer_choice.hpp"
 #include "platform/sdl/sdl_game.hpp"
@@ -39,6 +40,7 @@ int fail(const char* what) {
 }  // namespace
 
 int runSdlApp(const SdlOptions& options, const GameHooks& hooks) {
+  returnLargeBlocksWhenFreed();
   setHints(options);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL");
   SDL_Window* window = createWindow(options);
@@ -48,6 +50,7 @@ int runSdlApp(const SdlOptions& options, const GameHooks& hooks) {
     SDL_DestroyWindow(window);
     return fail("cannot draw in the window");
   }
+  returnFreedMemory();  // a renderer tried and let go leaves its memory behind
   runMainLoop(std::make_unique<SdlGame>(options, hooks, window, renderer));
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
