@@ -18,7 +18,7 @@ void GameOver::onCreate() {
 
 namespace {
 
-constexpr double kFallFrames = 90;  // then it rests at 680, its buttons under it
+constexpr int kFallFrames = 90;  // then it rests at 680, its buttons under it
 constexpr double kButtonsBelow = 270, kButtonHeight = 100;
 
 }  // namespace

@@ -39,7 +39,7 @@ class GameOver : public GameEntity {
   static constexpr Kind kKind{"obj_game_over", &GameEntity::kKind};
   const Kind& kind() const override { return kKind; }
   enum class Choice { TryAgain, Levels };
-  double timer = 0;
+  int timer = 0;  // frames since the panel appeared
   void onCreate() override;
   void onUpdate() override { timer += 1; }
   void onPointerPressed() override;
