@@ -11,6 +11,16 @@ namespace {
 
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
 
+using GetString = const unsigned char* (*)(unsigned);
+
+// GL_RENDERER of the context current now.
+std::string currentGlRenderer() {
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return "";
+  const unsigned char* name = getString(kGlRenderer);
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
 bool usesGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
@@ -24,13 +34,19 @@ std::string glRendererOf(SDL_Renderer* renderer) {
   (void)renderer;
   return "";
 #else
-  if (!usesGl(renderer)) return "";
-  using GetString = const unsigned char* (*)(unsigned);
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (getString == nullptr) return "";
-  const unsigned char* name = getString(kGlRenderer);
-  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+  return usesGl(renderer) ? currentGlRenderer() : "";
 #endif
+}
+
+// On a window made for GL, a bare context tells the GL's name for less than
+// SDL's GL renderer costs to make (it compiles its shaders at once).
+std::string probeGl(SDL_Window* window) {
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) == 0) return "";
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (context == nullptr) return "";
+  std::string name = currentGlRenderer();
+  SDL_GL_DeleteContext(context);
+  return name;
 }
 
 void logChoice(SDL_Renderer* renderer, const std::string& why) {
@@ -66,11 +82,29 @@ bool isSoftwareGl(const std::string& glRenderer) {
                      [&](const char* s) { return name.find(s) != std::string::npos; });
 }
 
+Uint32 windowFlagsFor(RendererKind kind) {
+#if defined(__linux__) && !defined(__ANDROID__)
+  return kind == RendererKind::Auto ? SDL_WINDOW_OPENGL : 0;
+#else
+  (void)kind;
+  return 0;
+#endif
+}
+
 SDL_Renderer* createWindowRenderer(SDL_Window* window, RendererKind kind) {
   if (kind == RendererKind::Software) {
     if (SDL_Renderer* r = software(window)) {
       logChoice(r, "asked for on the command line");
       return r;
+    }
+  }
+  if (kind == RendererKind::Auto) {
+    const std::string gl = probeGl(window);
+    if (isSoftwareGl(gl)) {
+      if (SDL_Renderer* s = software(window)) {
+        logChoice(s, "the only GL here, " + gl + ", draws on the CPU");
+        return s;
+      }
     }
   }
   SDL_Renderer* r = accelerated(window);

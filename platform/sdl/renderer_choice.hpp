@@ -15,6 +15,9 @@ enum class RendererKind { Auto, Accelerated, Software };
 // the CPU: Mesa's llvmpipe, softpipe and swrast, SwiftShader.
 bool isSoftwareGl(const std::string& glRenderer);
 
+// What the window needs to be made with for `kind` to be chosen cheaply.
+Uint32 windowFlagsFor(RendererKind kind);
+
 // The renderer for the window, as `kind` asks; logs which one and why.
 // Null when none can be made.
 SDL_Renderer* createWindowRenderer(SDL_Window* window, RendererKind kind);

@@ -27,8 +27,9 @@ void setHints(const SdlOptions& options) {
 SDL_Window* createWindow(const SdlOptions& options) {
   const int w = options.windowWidth > 0 ? options.windowWidth : kDefaultWidth;
   const int h = options.windowHeight > 0 ? options.windowHeight : kDefaultHeight;
-  return SDL_CreateWindow("Brickfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  return SDL_CreateWindow(
+      "Brickfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | windowFlagsFor(options.renderer));
 }
 
 int fail(const char* what) {
