@@ -2,7 +2,8 @@
 # Builds the bench preset, runs every benchmark and prints the figures
 # against the goals of the performance work:
 #   bash scripts/bench.sh
-# The desktop game runs in an Xvfb window on Mesa's software GL; the web
+# The desktop game runs in an Xvfb window, where the only GL is Mesa's
+# software one, so it draws with SDL's software renderer; the web
 # figures need the web build (build/web/app, scripts/web.sh) and Chromium.
 # BENCH_PLAY_SECONDS (default 30) sets the length of the autoplay run.
 set -euo pipefail
@@ -41,7 +42,7 @@ if [[ -x "$bench/bench_sdl_draw" ]]; then
   in_window "$bench/bench_desktop" startup "$game" 15 | collect
   in_window "$bench/bench_desktop" startup "$bench/bench_empty_window" 15 |
     sed 's/figure startup/figure floor_startup/' | collect
-  echo "== the desktop game in autoplay for ${play_seconds} s (Xvfb, Mesa software GL)"
+  echo "== the desktop game in autoplay for ${play_seconds} s (Xvfb, SDL's software renderer)"
   in_window "$bench/bench_desktop" play "$game" 64 "$play_seconds" | collect
   in_window "$bench/bench_empty_window" "$play_seconds" | collect
   echo "== the same at 720x1280, and pinned to two cores"
@@ -49,6 +50,11 @@ if [[ -x "$bench/bench_sdl_draw" ]]; then
     sed 's/figure play/figure phone/' | collect
   in_window taskset -c 0,1 "$bench/bench_desktop" play "$game" 64 20 720x1280 |
     sed 's/figure play/figure pinned/' | collect
+  echo "== the same at 720x1280 drawn by the software GL (--renderer accelerated)"
+  printf '#!/bin/sh\nexec "%s" --renderer accelerated "$@"\n' "$PWD/$game" >"$out/on_gl"
+  chmod +x "$out/on_gl"
+  in_window "$bench/bench_desktop" play "$out/on_gl" 64 "$play_seconds" 720x1280 |
+    sed 's/figure play/figure phone_gl/' | collect
   echo "== the title screen, nothing pressed, for ${play_seconds} s"
   in_window "$bench/bench_desktop" title "$game" "$play_seconds" |
     sed 's/figure play/figure title/' | collect
@@ -129,7 +135,7 @@ row "pixels written a frame / window's, busiest play" 2.0 BM_FillPlay/per_window
 row "pixels written a frame / window's, title" 1.5 BM_FillTitle/per_window_pixel_mean le \
   "backdrop $(value BM_FillTitle/backdrop_mean), composed off screen $(value BM_FillTitle/composed_mean)"
 row "desktop CPU at 720x1280 / LBreakoutHD's at 1280x720" 0.1 peer/cpu_ratio le \
-  "ours $(value peer/ours_cores) cores, LBreakoutHD $(value peer/lbreakouthd_cores)"
+  "ours $(value peer/ours_cores) cores, LBreakoutHD $(value peer/lbreakouthd_cores); on the GL $(value phone_gl/cpu_percent_of_one_core)% of a core"
 row "desktop autoplay: CPU, % of one core" 25 play/cpu_percent_of_one_core le \
   "empty window: $(value floor/cpu_percent_of_one_core)%; Mesa $(value perf/mesa_percent_of_cpu)% of samples, game $(value perf/game_percent_of_cpu)%"
 row "title, nothing pressed: CPU, % of one core" 20 title/cpu_percent_of_one_core le \
