@@ -13,6 +13,7 @@ bool sameBox(const Letterbox& a, const Letterbox& b) {
 
 BackdropCache::~BackdropCache() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (parts_ != nullptr) SDL_DestroyTexture(parts_);
 }
 
 void BackdropCache::beginFrame(const Letterbox& box) {
@@ -55,6 +56,30 @@ bool BackdropCache::beginUpdating() {
   if (SDL_SetRenderTarget(renderer_, texture_) != 0) return false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   return true;
+}
+
+bool BackdropCache::beginPart() {
+  if (!upToDate()) return false;
+  if (parts_ == nullptr || partsWidth_ != width_ || partsHeight_ != height_) {
+    if (parts_ != nullptr) SDL_DestroyTexture(parts_);
+    parts_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               width_, height_);
+    if (parts_ == nullptr) return false;
+    partsWidth_ = width_;
+    partsHeight_ = height_;
+    SDL_SetTextureBlendMode(parts_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(parts_, SDL_ScaleModeNearest);
+  }
+  if (SDL_SetRenderTarget(renderer_, parts_) != 0) return false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
+}
+
+double BackdropCache::endPart(const SDL_Rect& part) {
+  SDL_SetRenderTarget(renderer_, texture_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, parts_, &part, &part);
+  return static_cast<double>(part.w) * part.h;
 }
 
 void BackdropCache::endComposing() {

@@ -49,8 +49,18 @@ class BackdropCache {
   // into; false where the renderer cannot draw into textures.
   bool beginComposing();
   // Makes the texture, up to date, the render target again, for composing
-  // parts of it afresh.
+  // parts of it afresh inside a clip rectangle.
   bool beginUpdating();
+  // Or, where clipping is not exact: parts are composed afresh in a second
+  // texture of the same size, each image that reaches into the part drawn
+  // whole, and copied from it (SDL's software renderer, cutting a scaled
+  // image at a clip rectangle, reads it from a rounded part of its texels,
+  // a little apart). Makes that texture the render target; false where it
+  // cannot be.
+  bool beginPart();
+  // Copies the part from that texture into the backdrop, leaving the
+  // backdrop the render target; returns the pixels copied.
+  double endPart(const SDL_Rect& part);
   void endComposing();
   // Copies the texture onto the window but for the `covered` rectangles;
   // returns the pixels copied.
@@ -62,7 +72,8 @@ class BackdropCache {
 
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
-  int width_ = 0, height_ = 0;
+  SDL_Texture* parts_ = nullptr;
+  int width_ = 0, height_ = 0, partsWidth_ = 0, partsHeight_ = 0;
   std::vector<Layer> layers_, previous_, composed_;
   Letterbox box_, previousBox_, composedBox_;
   bool valid_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/font.hpp"
 #include "engine/sprite.hpp"
@@ -31,7 +32,13 @@ Quad solidRect(double x1, double y1, double x2, double y2) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts, Log& log)
-    : renderer_(renderer), fonts_(fonts), textures_(renderer, log), backdrop_(renderer) {}
+    : renderer_(renderer), fonts_(fonts), textures_(renderer, log), backdrop_(renderer) {
+  // SDL's software renderer draws an image as a scaled copy of whole texels,
+  // which a clip rectangle cuts at a rounded texel; the others clip exactly.
+  SDL_RendererInfo info;
+  exactClip_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+               std::string_view(info.name) != "software";
+}
 
 void SdlCanvas::beginFrame() {
   batch_.clear();

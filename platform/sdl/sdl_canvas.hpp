@@ -77,14 +77,19 @@ class SdlCanvas : public Canvas {
     bool whole = false;
   };
   LayerCover coverInFrontOf(std::size_t layer);
-  void layerQuad(const Sprite& s, Quad q, const std::vector<SDL_Rect>& within,
-                 bool edgeRow = false);
+  void layerQuad(const Sprite& s, Quad q, const std::vector<SDL_Rect>& within, bool edgeRow = false,
+                 const Rect* part = nullptr);
+  void alignRows(const Sprite& s, const TexturePiece& piece, Quad& q) const;
+  void columnRows(const Sprite& s, long offset, const std::vector<int>& rows, bool least,
+                  std::vector<float>& out) const;
+  void findHiddenRows();
+  void layerBlocks(std::size_t i, double x, double bottom, const std::vector<SDL_Rect>& within);
   bool emitLayers(const std::vector<SDL_Rect>& within);
   void clearTarget();
   void clearRect(const SDL_Rect& r);
   void drawBackdrop();
   bool composeStill();
-  void composeWithin(const SDL_Rect& r);
+  void composeWithin(const SDL_Rect& r, bool cut);
   SDL_Rect coverOf(const Quad& q, bool clipped) const;
   void noteCovers();
   void drawLive();
@@ -99,7 +104,9 @@ class SdlCanvas : public Canvas {
   BackdropCache backdrop_;
   StillScene still_;
   std::vector<SDL_Rect> changed_, within_;
+  std::vector<float> hiddenRows_, columnScratch_, layerRows_;  // per output column
   bool keepStill_ = true;
+  bool exactClip_ = false;        // the renderer clips a scaled image exactly
   std::vector<SDL_Rect> covers_;  // opaque, axis-aligned, in output pixels
   std::vector<SDL_Rect> uncovered_, scratch_;
   double backdropArea_ = 0;  // what this frame's layers write

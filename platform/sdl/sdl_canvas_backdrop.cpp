@@ -83,17 +83,124 @@ SdlCanvas::LayerCover SdlCanvas::coverInFrontOf(std::size_t i) {
 // An edge row stretched is read whole: pulled in, it would be less than a
 // texel, which SDL's software renderer draws as flat colour.
 void SdlCanvas::layerQuad(const Sprite& s, Quad q, const std::vector<SDL_Rect>& within,
-                          bool edgeRow) {
+                          bool edgeRow, const Rect* part) {
   const TexturePiece* piece = textures_.layer(s, box_.scale);
   if (piece == nullptr) return;
   insetInner(q.u0, q.u1, piece->x0, piece->x0 + piece->width);
   if (!edgeRow) insetInner(q.v0, q.v1, 0, piece->imageHeight);
   if (!cutToRows(q, piece->y0, piece->y0 + piece->height)) return;
+  if (!edgeRow) alignRows(s, *piece, q);
   for (const SDL_Rect& r : within) {
-    Quad part = q;
-    if (cutToBox(part, (r.x - box_.left) / box_.scale, (r.y - box_.top) / box_.scale,
-                 (r.x + r.w - box_.left) / box_.scale, (r.y + r.h - box_.top) / box_.scale))
-      addQuad(part, piece->texture, *piece, 1, Blend::Normal);
+    Rect cut{(r.x - box_.left) / box_.scale, (r.y - box_.top) / box_.scale,
+             (r.x + r.w - box_.left) / box_.scale, (r.y + r.h - box_.top) / box_.scale};
+    if (part != nullptr)
+      cut = {std::max(cut.left, part->left), std::max(cut.top, part->top),
+             std::min(cut.right, part->right), std::min(cut.bottom, part->bottom)};
+    Quad piecePart = q;
+    if (!cut.empty() && cutToBox(piecePart, cut.left, cut.top, cut.right, cut.bottom))
+      addQuad(piecePart, piece->texture, *piece, 1, Blend::Normal);
+  }
+}
+
+// A shrunk layer's texel rows on whole pixel rows, its bottom where it was
+// to the nearest pixel: every pixel then reads a texel at its middle, the
+// same texel however the layer is cut into parts. (Where the texture's rows
+// are not quite as many as the pixels it spans, it moves by less than a
+// pixel.)
+void SdlCanvas::alignRows(const Sprite& s, const TexturePiece& piece, Quad& q) const {
+  if (textures_.layerColumns(s, box_.scale) == nullptr) return;  // not shrunk
+  const int rows = piece.textureHeight;
+  const double density = std::max(1, s.density);
+  const double perRow = static_cast<double>(rows) / piece.height;
+  const double bottom = std::round(box_.top + (piece.y0 + piece.height) / density * box_.scale);
+  const double top = bottom - rows;
+  auto rowAt = [&](double v) { return (top + (v - piece.y0) * perRow - box_.top) / box_.scale; };
+  q.y[0] = q.y[1] = rowAt(q.v0);
+  q.y[2] = q.y[3] = rowAt(q.v1);
+}
+
+// Layer `s`'s rows per output column, in logical rows: of each column the
+// least (or the most) of the three texel columns nearest it, so that a
+// column straddling two texels errs towards drawing more.
+void SdlCanvas::columnRows(const Sprite& s, long offset, const std::vector<int>& rows, bool least,
+                           std::vector<float>& out) const {
+  const int texels = static_cast<int>(rows.size());
+  const double w = s.width, density = std::max(1, s.density);
+  out.resize(static_cast<std::size_t>(outputWidth_));
+  for (int x = 0; x < outputWidth_; ++x) {
+    double u = std::fmod((x + 0.5 - box_.left - static_cast<double>(offset)) / box_.scale, w);
+    if (u < 0) u += w;
+    const int c = std::clamp(static_cast<int>(u * texels / w), 0, texels - 1);
+    int value = rows[static_cast<std::size_t>(c)];
+    for (int d : {-1, 1}) {
+      const int next = rows[static_cast<std::size_t>((c + d + texels) % texels)];
+      value = least ? std::min(value, next) : std::max(value, next);
+    }
+    out[static_cast<std::size_t>(x)] = static_cast<float>(value / density);
+  }
+}
+
+// For each layer, from which logical row down the layers in front of it
+// hide it, output column by output column.
+void SdlCanvas::findHiddenRows() {
+  const auto& layers = backdrop_.layers();
+  const std::size_t width = static_cast<std::size_t>(outputWidth_);
+  hiddenRows_.resize(layers.size() * width);
+  columnScratch_.assign(width, static_cast<float>(Canvas::kHeight));
+  for (std::size_t i = layers.size(); i-- > 0;) {
+    std::copy(columnScratch_.begin(), columnScratch_.end(), hiddenRows_.begin() + i * width);
+    const Sprite& s = *layers[i].sprite;
+    const TexturePiece* p = textures_.layer(s, box_.scale);
+    if (p == nullptr || s.originY != 0 || s.height < Canvas::kHeight ||
+        p->width < s.width * s.density)
+      continue;
+    const LayerColumns* columns = textures_.layerColumns(s, box_.scale);
+    if (columns == nullptr || columns->opaqueFrom.empty()) {
+      const float from =
+          static_cast<float>(p->opaqueFrom / static_cast<double>(std::max(1, s.density)));
+      for (float& h : columnScratch_) h = std::min(h, from);
+      continue;
+    }
+    columnRows(s, layers[i].offset, columns->opaqueFrom, false, layerRows_);
+    for (std::size_t x = 0; x < width; ++x)
+      columnScratch_[x] = std::min(columnScratch_[x], layerRows_[x]);
+  }
+}
+
+// A layer's tile at logical `x` down to `bottom`, in blocks of output
+// columns, each from the highest row it shows in them down to the lowest
+// row the layers in front leave open there.
+void SdlCanvas::layerBlocks(std::size_t i, double x, double bottom,
+                            const std::vector<SDL_Rect>& within) {
+  constexpr int kBlock = 8;
+  const Sprite& s = *backdrop_.layers()[i].sprite;
+  const std::size_t width = static_cast<std::size_t>(outputWidth_);
+  const float* hidden = &hiddenRows_[i * width];
+  const LayerColumns* columns = textures_.layerColumns(s, box_.scale);
+  const bool tops = columns != nullptr && !columns->top.empty();
+  if (tops) columnRows(s, backdrop_.layers()[i].offset, columns->top, true, layerRows_);
+  const Quad tile = imagePartQuad({&s, 0, 0, 0, s.width, bottom, x, 0, kWhite, 1});
+  const int first = std::max(0, static_cast<int>(std::floor(box_.left + x * box_.scale)));
+  const int last =
+      std::min(outputWidth_, static_cast<int>(std::ceil(box_.left + (x + s.width) * box_.scale)));
+  for (int b = first; b < last; b += kBlock) {
+    const int e = std::min(last, b + kBlock);
+    float top = static_cast<float>(bottom), low = 0;
+    for (int c = b; c < e; ++c) {
+      top = std::min(top, tops ? layerRows_[static_cast<std::size_t>(c)] : 0.0f);
+      low = std::max(low, hidden[c]);
+    }
+    // Cut on whole pixels: the texels of a shrunk layer each fill one, so
+    // a part is copied exactly as the whole tile would be.
+    auto pixelRow = [&](double row, bool up) {
+      const double y = box_.top + row * box_.scale;
+      return ((up ? std::floor(y) : std::ceil(y)) - box_.top) / box_.scale;
+    };
+    const Rect part{
+        b == 0 ? view().left : std::max(x, (b - box_.left) / box_.scale), pixelRow(top, true),
+        e == outputWidth_ ? view().right : std::min(x + s.width, (e - box_.left) / box_.scale),
+        std::min(bottom, pixelRow(low, false))};
+    if (!part.empty()) layerQuad(s, tile, within, false, &part);
   }
 }
 
@@ -107,6 +214,7 @@ bool SdlCanvas::emitLayers(const std::vector<SDL_Rect>& within) {
   const auto& layers = backdrop_.layers();
   inBackground_ = true;
   bool opaqueBase = false;
+  findHiddenRows();
   for (std::size_t i = 0; i < layers.size(); ++i) {
     const Sprite& s = *layers[i].sprite;
     const LayerCover cover = coverInFrontOf(i);
@@ -122,7 +230,7 @@ bool SdlCanvas::emitLayers(const std::vector<SDL_Rect>& within) {
     if (start > v.left) start -= w;
     const double bottom = std::min(s.height, cover.hiddenFrom);
     for (double x = start; x < v.right; x += w) {
-      layerQuad(s, imagePartQuad({&s, 0, 0, 0, w, bottom, x, 0, kWhite, 1}), within);
+      layerBlocks(i, x, bottom, within);
       if (v.top < 0)
         layerQuad(s, imagePartQuad({&s, 0, 0, 0, w, row, x, v.top, kWhite, 1, 1, -v.top / row}),
                   within, true);
@@ -187,14 +295,21 @@ bool SdlCanvas::composeStill() {
   const SDL_Rect window{0, 0, outputWidth_, outputHeight_};
   if (!backdrop_.upToDate()) {
     if (!backdrop_.beginComposing()) return false;
-    composeWithin(window);
+    composeWithin(window, true);
   } else {
     still_.changedRects(box_, changed_);
     if (changed_.empty()) return true;
-    if (!backdrop_.beginUpdating()) return false;
+    if (exactClip_ && !backdrop_.beginUpdating()) return false;
     for (const SDL_Rect& r : changed_) {
       SDL_Rect inside;
-      if (SDL_IntersectRect(&r, &window, &inside)) composeWithin(inside);
+      if (!SDL_IntersectRect(&r, &window, &inside)) continue;
+      if (exactClip_) {
+        composeWithin(inside, true);
+        continue;
+      }
+      if (!backdrop_.beginPart()) return false;
+      composeWithin(inside, false);
+      filling_.composed += backdrop_.endPart(inside);
     }
   }
   backdrop_.endComposing();
@@ -202,9 +317,9 @@ bool SdlCanvas::composeStill() {
   return true;
 }
 
-// The layers and the still quads, in their order, inside `r` (in output
-// pixels) of the cached backdrop.
-void SdlCanvas::composeWithin(const SDL_Rect& r) {
+// The layers inside `r` (in output pixels) and the still quads that reach
+// into it, in their order: cut to `r`, or whole.
+void SdlCanvas::composeWithin(const SDL_Rect& r, bool cut) {
   within_.assign(1, r);
   backdropArea_ = 0;
   if (!emitLayers(within_)) {
@@ -220,9 +335,9 @@ void SdlCanvas::composeWithin(const SDL_Rect& r) {
   for (const FrameQuad& q : still_.quads()) {
     if (!q.still() || !q.bounds.overlaps(area, 0)) continue;
     stillBatch_.addQuad(q.texture, q.blend, q.corners, q.clipped);
-    if (meterFill_) filling_.composed += areaOf(q, &r);
+    if (meterFill_) filling_.composed += areaOf(q, cut ? &r : nullptr);
   }
-  backdropSubmissions_ += stillBatch_.submit(renderer_, box_, &r);
+  backdropSubmissions_ += stillBatch_.submit(renderer_, box_, cut ? &r : nullptr);
 }
 
 // An opaque, axis-aligned quad hides the backdrop under it: the whole

@@ -172,7 +172,7 @@ const TexturePiece* TextureCache::adoptLayer(const Sprite& sprite, double scale,
   else
     SDL_SetTextureScaleMode(piece.texture, SDL_ScaleModeNearest);
   SizedLayer& kept = layers_[&sprite];
-  kept = {scale, piece, frame_ + keepFrames};
+  kept = {scale, piece, frame_ + keepFrames, layer.columns};
   return piece.texture != nullptr ? &kept.piece : nullptr;
 }
 

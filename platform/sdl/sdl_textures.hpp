@@ -97,6 +97,14 @@ class TextureCache {
   // It is kept `keepFrames` frames even if not drawn.
   const TexturePiece* adoptLayer(const Sprite& sprite, double scale, const PreparedPiece& layer,
                                  long keepFrames = 0);
+  // Column by column, where the layer shrunk to that scale shows and where
+  // it is opaque (see LayerColumns); null if it is not shrunk.
+  const LayerColumns* layerColumns(const Sprite& sprite, double scale) const {
+    auto it = layers_.find(&sprite);
+    return it != layers_.end() && it->second.scale == scale && it->second.piece.texture != nullptr
+               ? &it->second.columns
+               : nullptr;
+  }
   // Whether the layer is a texture at that scale already.
   bool hasLayer(const Sprite& sprite, double scale) const {
     auto it = layers_.find(&sprite);
@@ -135,6 +143,7 @@ class TextureCache {
     double scale = 0;
     TexturePiece piece;
     long lastDrawn = 0;
+    LayerColumns columns;
   };
   static constexpr long kKeepUndrawnFrames = 180;
   long frame_ = 0;

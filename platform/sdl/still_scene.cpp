@@ -104,12 +104,8 @@ void StillScene::addRect(const Letterbox& box, const FrameQuad::Bounds& b,
   const int x1 = static_cast<int>(std::ceil(box.left + b.right * box.scale)) + 1;
   const int y1 = static_cast<int>(std::ceil(box.top + b.bottom * box.scale)) + 1;
   const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-  if (out.size() >= kMostRectsMerged) {
-    out.front() = unite(out.front(), r);
-    out.resize(1);
-  } else {
-    out.push_back(r);
-  }
+  out.push_back(r);
+  if (out.size() > kMostRectsMerged) collapse(out);
 }
 
 // The still quads matched against those held, in order: a quad not held, a
@@ -119,6 +115,7 @@ void StillScene::addRect(const Letterbox& box, const FrameQuad::Bounds& b,
 void StillScene::changedRects(const Letterbox& box, std::vector<SDL_Rect>& out) {
   out.clear();
   matched_.assign(held_.size(), 0);
+  heldAt_.assign(quads_.size(), -1);
   std::uint32_t last = 0;
   bool any = false;
   for (const FrameQuad& q : quads_) {
@@ -136,6 +133,7 @@ void StillScene::changedRects(const Letterbox& box, std::vector<SDL_Rect>& out) 
     } else {
       last = it->index;
       any = true;
+      heldAt_[static_cast<std::size_t>(&q - quads_.data())] = static_cast<int>(it->index);
     }
   }
   for (std::size_t i = 0; i < held_.size(); ++i)
@@ -143,6 +141,43 @@ void StillScene::changedRects(const Letterbox& box, std::vector<SDL_Rect>& out) 
   if (out.empty()) return;
   mergeTouching(out);
   if (out.size() > kMostRects) collapse(out);
+  for (std::size_t i = 0; i < quads_.size(); ++i)
+    if (heldAt_[i] >= 0 && quads_[i].cover.w > 0) trimUnder(box, i, out);
+}
+
+// Where a still opaque quad, held as it was, covers a side of a changed
+// rectangle and nothing still was or is drawn over it there, the pixels
+// there stay its own: the side is cut off.
+void StillScene::trimUnder(const Letterbox& box, std::size_t quad, std::vector<SDL_Rect>& rects) {
+  const SDL_Rect& c = quads_[quad].cover;
+  for (SDL_Rect& r : rects) {
+    SDL_Rect hidden;
+    if (!SDL_IntersectRect(&r, &c, &hidden)) continue;
+    const bool tall = hidden.y == r.y && hidden.h == r.h, wide = hidden.x == r.x && hidden.w == r.w;
+    if (!tall && !wide) continue;
+    const FrameQuad::Bounds area{static_cast<float>((hidden.x - box.left) / box.scale),
+                                 static_cast<float>((hidden.y - box.top) / box.scale),
+                                 static_cast<float>((hidden.x + hidden.w - box.left) / box.scale),
+                                 static_cast<float>((hidden.y + hidden.h - box.top) / box.scale)};
+    bool over = false;
+    for (std::size_t j = quad + 1; j < quads_.size() && !over; ++j)
+      over = quads_[j].still() && quads_[j].bounds.overlaps(area, 0);
+    for (std::size_t j = static_cast<std::size_t>(heldAt_[quad]) + 1; j < held_.size() && !over;
+         ++j)
+      over = held_[j].bounds.overlaps(area, 0);
+    if (over) continue;
+    if (tall && hidden.x == r.x && hidden.w < r.w) {
+      r.x += hidden.w;
+      r.w -= hidden.w;
+    } else if (tall && hidden.x + hidden.w == r.x + r.w && hidden.w < r.w) {
+      r.w -= hidden.w;
+    } else if (wide && hidden.y == r.y && hidden.h < r.h) {
+      r.y += hidden.h;
+      r.h -= hidden.h;
+    } else if (wide && hidden.y + hidden.h == r.y + r.h && hidden.h < r.h) {
+      r.h -= hidden.h;
+    }
+  }
 }
 
 void StillScene::composed() {

@@ -79,6 +79,7 @@ class StillScene {
     bool operator<(const Held& o) const { return key != o.key ? key < o.key : index < o.index; }
   };
   int framesSeen(std::uint64_t key) const;
+  void trimUnder(const Letterbox& box, std::size_t quad, std::vector<SDL_Rect>& rects);
   static void addRect(const Letterbox& box, const FrameQuad::Bounds& b, std::vector<SDL_Rect>& out);
 
   std::vector<FrameQuad> quads_;
@@ -86,6 +87,7 @@ class StillScene {
   std::vector<FrameQuad> held_;        // what the backdrop holds, in order
   std::vector<Held> heldIndex_;        // sorted by key
   std::vector<char> matched_;
+  std::vector<int> heldAt_;  // of each quad, where it is held, if as it was
   std::vector<const FrameQuad*> liveSoFar_;
 };
 

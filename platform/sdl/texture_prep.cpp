@@ -166,6 +166,37 @@ int opaqueFromRow(const Image& image, RowSpan rows) {
   return y;
 }
 
+namespace {
+
+// Per column of the shrunk layer, its rows given back in rows of the image:
+// a shrunk row spans 1 / pixelsPerTexel of them.
+LayerColumns columnsOf(const PreparedPiece& layer, double pixelsPerTexel) {
+  const Image& small = layer.texels;
+  LayerColumns c;
+  c.top.assign(static_cast<std::size_t>(small.width), layer.imageHeight);
+  c.opaqueFrom.assign(static_cast<std::size_t>(small.width), layer.imageHeight);
+  auto alpha = [&](int x, int y) {
+    return small.rgba[(static_cast<std::size_t>(y) * small.width + x) * 4 + 3];
+  };
+  auto imageRow = [&](double smallRow) {
+    return std::clamp(layer.y0 + static_cast<int>(std::floor(smallRow / pixelsPerTexel)), 0,
+                      layer.imageHeight);
+  };
+  const bool reachesBottom = layer.y0 + layer.height == layer.imageHeight;
+  for (int x = 0; x < small.width; ++x) {
+    int y = 0;
+    while (y < small.height && alpha(x, y) == 0) ++y;
+    if (y < small.height) c.top[static_cast<std::size_t>(x)] = imageRow(y - 3);
+    if (!reachesBottom) continue;
+    y = small.height;
+    while (y > 0 && alpha(x, y - 1) == 255) --y;
+    if (y < small.height) c.opaqueFrom[static_cast<std::size_t>(x)] = imageRow(y + 3);
+  }
+  return c;
+}
+
+}  // namespace
+
 PreparedPiece shrinkLayer(const Image& image, double pixelsPerTexel) {
   PreparedPiece out;
   out.width = image.width;
@@ -177,6 +208,7 @@ PreparedPiece shrinkLayer(const Image& image, double pixelsPerTexel) {
                       static_cast<int>(std::lround(out.height * pixelsPerTexel)));
   out.opaque = rowsOpaque(image, rows);
   out.opaqueFrom = rows.bottom == image.height ? opaqueFromRow(image, rows) : image.height;
+  out.columns = columnsOf(out, pixelsPerTexel);
   return out;
 }
 

@@ -48,6 +48,14 @@ bool rowsOpaque(const Image& image, RowSpan rows);
 // The first of the rows that are fully opaque down to the bottom of `rows`.
 int opaqueFromRow(const Image& image, RowSpan rows);
 
+// Column by column of a layer as drawn, in rows of its image: where the
+// first texel that is not fully transparent is, and from where down to the
+// image's bottom every texel is fully opaque (the image's height: nowhere).
+// Each errs by a few rows of the drawn layer towards showing more.
+struct LayerColumns {
+  std::vector<int> top, opaqueFrom;
+};
+
 // One texture of a sprite made ready: its texels, and where it sits in its
 // image, in image texels (columns x0 .. x0 + width, rows y0 .. y0 + height
 // of an image `imageHeight` tall).
@@ -61,6 +69,7 @@ struct PreparedPiece {
   // repeated once either side, so that filtering never reaches into the
   // next frame. Zero: the texture spans the piece evenly.
   int frameWidth = 0, frameTexels = 0;
+  LayerColumns columns;  // a background layer's, one for each texel column
 };
 
 // A background layer's image as it is drawn at `pixelsPerTexel` (below

@@ -3,6 +3,7 @@
 // standing (composed once, then copied), each pixel written about once.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -57,10 +58,17 @@ class BackdropDrawing : public ::testing::Test {
     // bottom and nothing above.
     Image sky = solid(255, 0, 0, 0, 1600);
     Image land = solid(0, 0, 255, 1200, 1600);
+    // Hills: ground from row 800 on the left half, from row 1200 on the right.
+    Image hills = solid(0, 255, 0, 800, 1600);
+    for (int y = 800; y < 1200; ++y)
+      for (int x = 480; x < 960; ++x)
+        hills.rgba[(static_cast<std::size_t>(y) * 960 + x) * 4 + 3] = 0;
     ASSERT_TRUE(savePng(dir_.file("sky.png"), sky));
     ASSERT_TRUE(savePng(dir_.file("land.png"), land));
+    ASSERT_TRUE(savePng(dir_.file("hills.png"), hills));
     dir_.write("sprites.json", R"({"sky": {"file": "sky.png", "w": 960, "h": 1600},
-                                  "land": {"file": "land.png", "w": 960, "h": 1600}})");
+                                  "land": {"file": "land.png", "w": 960, "h": 1600},
+                                  "hills": {"file": "hills.png", "w": 960, "h": 1600}})");
     ASSERT_TRUE(bank_.load(dir_.path(), log_));
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 96, 160, 32, SDL_PIXELFORMAT_RGBA32);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -132,6 +140,35 @@ TEST_F(BackdropDrawing, MovingOrStandingTheLayersLookTheSameAndEachPixelIsWritte
   // The band holds still: it is composed into the backdrop and copied with it.
   EXPECT_NEAR(canvas_->fillLastFrame().backdrop, 1.0, 0.02);
   EXPECT_EQ(canvas_->fillLastFrame().rest, 0);
+}
+
+// Behind a layer whose ground rises and falls, what is behind is drawn down
+// to the ground column by column, wherever the layer has moved to: the sky
+// shows above the ground, and each pixel is written once.
+TEST_F(BackdropDrawing, LayersBehindAGroundOfManyHeightsAreDrawnDownToItColumnByColumn) {
+  const std::array<int, 3> sky{255, 0, 0}, ground{0, 255, 0};
+  for (int f = 0; f < 8; ++f) {
+    const int offset = f < 5 ? f * 130 : 650;  // moving, then standing
+    canvas_->beginFrame();
+    canvas_->background(bank_.get("sky"), 0);
+    canvas_->background(bank_.get("hills"), offset);
+    canvas_->endFrame();
+    int wrong = 0;
+    // (The software renderer leaves the window's last row to the margin.)
+    for (int py = 0; py < 159; ++py)
+      for (int px = 0; px < 96; ++px) {
+        const int column = (((px * 10 + 5 - offset) % 960) + 960) % 960;
+        const int groundFrom = column < 480 ? 800 : 1200;
+        // The shrunk layer's rows blend at the ground's edge.
+        if (std::abs(py * 10 + 5 - groundFrom) < 15) continue;
+        if (pixel(px, py) != (py * 10 + 5 >= groundFrom ? ground : sky)) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << "frame " << f;
+    const FillCount& fill = canvas_->fillLastFrame();
+    if (fill.composed == 0) {
+      EXPECT_NEAR(fill.total(), 1.0, 0.1) << "frame " << f;
+    }
+  }
 }
 
 // What holds still is composed into the backdrop and from then on only
