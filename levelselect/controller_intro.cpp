@@ -70,7 +70,7 @@ void ControllerIntro::resetLevelTabs() {
     LevelTab& tab = *tabs[k];
     tab.visible = true;
     tab.level = page * kLevelsPerWorld + k + 1;
-    tab.stars = static_cast<int>(shown.stars[static_cast<std::size_t>(tab.level - 1)]);
+    tab.stars = shown.stars[static_cast<std::size_t>(tab.level - 1)];
   }
   destinationUnlocked = 0;
 }

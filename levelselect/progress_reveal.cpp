@@ -45,18 +45,18 @@ void ControllerIntro::compareProgress() {
   GameState& state = gs();
   const StarsDocument now = decoded(state.progress.stars);
   const StarsDocument last = decoded(state.title.lastStars.value_or(""));
-  double sumNow = 0, sumLast = 0;  // whole numbers: the document keeps whole stars
+  int sumNow = 0, sumLast = 0;
   for (int i = 0; i < StarsDocument::kEntries; ++i) {
     if (now.stars[i] > last.stars[i]) {
-      levelTargetStars = static_cast<int>(now.stars[i]);
+      levelTargetStars = now.stars[i];
       levelToAddStars = i;
-      levelCurrStars = static_cast<int>(last.stars[i]);
+      levelCurrStars = last.stars[i];
     }
     sumNow += now.stars[i];
     sumLast += last.stars[i];
   }
-  state.title.lastStarsCount = static_cast<int>(sumLast);
-  state.progress.starsCount = static_cast<int>(sumNow);
+  state.title.lastStarsCount = sumLast;
+  state.progress.starsCount = sumNow;
 }
 
 void ControllerIntro::gotoNextHighestLevel() {
@@ -74,8 +74,8 @@ void ControllerIntro::checkStars() {
   for (int j = levelOffset * kLevelsPerWorld; j < StarsDocument::kEntries; ++j) {
     if (last.stars[j] < now.stars[j]) {
       levelToAddStars = j;
-      levelCurrStars = static_cast<int>(last.stars[j]);
-      levelTargetStars = static_cast<int>(now.stars[j]);
+      levelCurrStars = last.stars[j];
+      levelTargetStars = now.stars[j];
       break;
     }
   }

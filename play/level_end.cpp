@@ -80,8 +80,7 @@ void recordWin(ControllerGame& controller) {
   if (i >= 0 && i < StarsDocument::kEntries) {
     const auto at = static_cast<std::size_t>(i);
     // A level holds three stars at most, whatever the record says.
-    doc.stars[at] =
-        std::max(doc.stars[at], static_cast<double>(std::min(kMaxStars, record.levelStars)));
+    doc.stars[at] = std::max(doc.stars[at], std::min(kMaxStars, record.levelStars));
     doc.scores[at] = std::max(doc.scores[at], record.highscore);
   }
   state.progress.stars = doc.encode();

@@ -23,7 +23,8 @@ bool tooDeep(std::string_view text) {
 }
 
 // Reads one array member into `out`, repairing as it goes.
-void readArray(const nlohmann::json& doc, const char* key, double high, std::vector<double>& out,
+template <typename Number>
+void readArray(const nlohmann::json& doc, const char* key, double high, std::vector<Number>& out,
                bool& repaired) {
   const auto it = doc.find(key);
   if (it == doc.end() || !it->is_array()) {
@@ -40,11 +41,12 @@ void readArray(const nlohmann::json& doc, const char* key, double high, std::vec
     const bool level = i < static_cast<std::size_t>(StarsDocument::kLevels);
     const double fixed = level ? std::clamp(std::floor(value), 0.0, high) : 0;
     if (fixed != value || !v.is_number()) repaired = true;
-    out[i] = fixed;
+    out[i] = static_cast<Number>(fixed);
   }
 }
 
-void appendArray(std::string& out, const std::vector<double>& values) {
+template <typename Number>
+void appendArray(std::string& out, const std::vector<Number>& values) {
   out += '[';
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) out += ',';
@@ -64,9 +66,9 @@ std::string StarsDocument::encode() const {
   return out;
 }
 
-double StarsDocument::totalStars() const {
-  double sum = 0;
-  for (double s : stars) sum += s;
+int StarsDocument::totalStars() const {
+  int sum = 0;
+  for (int s : stars) sum += s;
   return sum;
 }
 

@@ -12,11 +12,11 @@ namespace bf {
 struct StarsDocument {
   static constexpr int kEntries = 200;
   static constexpr int kLevels = 64;  // entries from here on stay 0
-  std::vector<double> stars = std::vector<double>(kEntries, 0);
+  std::vector<int> stars = std::vector<int>(kEntries, 0);
   std::vector<double> scores = std::vector<double>(kEntries, 0);
 
   std::string encode() const;  // one line, no line break
-  double totalStars() const;
+  int totalStars() const;
 
   // A text that is not a JSON object gives nothing. An object is repaired:
   // missing or short arrays and entries become 0, stars are clamped to

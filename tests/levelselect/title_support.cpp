@@ -30,7 +30,7 @@ void finishReveal(GameFixture& fixture) {
   }
 }
 
-void recordWin(GameFixture& fixture, int level, double stars) {
+void recordWin(GameFixture& fixture, int level, int stars) {
   GameState& state = fixture.state();
   StarsDocument doc = StarsDocument::decodeOrEmpty(state.progress.stars);
   auto& entry = doc.stars[static_cast<std::size_t>(level - 1)];

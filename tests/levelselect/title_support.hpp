@@ -25,7 +25,7 @@ void finishReveal(GameFixture& fixture);
 
 // What a recorded win leaves behind: the level's stars raised to `stars`,
 // the next level open, both files saved.
-void recordWin(GameFixture& fixture, int level, double stars);
+void recordWin(GameFixture& fixture, int level, int stars);
 
 // Leaves the title and comes back: returns at frame 0 of the new visit.
 void revisitTitle(GameFixture& fixture);

@@ -40,9 +40,9 @@ TEST(StarsDocumentTest, RepairsEntriesIntoRangeAsWholeNumbers) {
       "{\"stars\":[4,-2,1.7,null,true],\"scores\":[-5,99.9,1e300]}", &repaired);
   ASSERT_TRUE(doc);
   EXPECT_TRUE(repaired);
-  EXPECT_EQ((std::vector<double>{doc->stars[0], doc->stars[1], doc->stars[2], doc->stars[3],
-                                 doc->stars[4]}),
-            (std::vector<double>{3, 0, 1, 0, 0}));
+  EXPECT_EQ(
+      (std::vector<int>{doc->stars[0], doc->stars[1], doc->stars[2], doc->stars[3], doc->stars[4]}),
+      (std::vector<int>{3, 0, 1, 0, 0}));
   EXPECT_EQ(doc->scores[0], 0);
   EXPECT_EQ(doc->scores[1], 99);
   EXPECT_EQ(doc->stars.size(), 200u);
