@@ -88,6 +88,9 @@ bool Font::bake(const std::vector<std::uint8_t>& ttf, float pixelHeight, int den
   for (const Glyph& g : glyphs_) usedRows = std::max(usedRows, g.v1 + kPadding);
   atlasHeight_ = std::min(atlasHeight_, std::max(1, usedRows));
   atlas_.resize(static_cast<std::size_t>(atlasWidth_) * atlasHeight_);
+#ifndef __EMSCRIPTEN__     // the browser's page has no room for the code
+  atlas_.shrink_to_fit();  // else the memory of the rows dropped stays held
+#endif
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
   const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);

@@ -51,8 +51,9 @@ void StartupController::onCreate() {
   // every other image is got ready too, so that no screen's first frame
   // waits for its images.
   if (state.launchLevel > 0) prepareWorldBackground(screen(), worldOf(state.launchLevel));
-  services().sprites.forEach([this](const Sprite& s) {
-    if (s.name.compare(0, 3, "bg_") != 0) services().canvas.prepareImage(s);
+  Canvas& canvas = services().canvas;
+  services().sprites.forEach([&canvas](const Sprite& s) {
+    if (s.name.compare(0, 3, "bg_") != 0) canvas.prepareImage(s);
   });
   onGameStart();
 }

@@ -78,8 +78,17 @@ void Mixer::mixVoice(Voice& voice, float* out, std::size_t frames) {
   std::size_t done = 0;
   while (done < frames && !voice.ended) {
     const std::size_t n = std::min(frames - done, clip.frames() - voice.position);
-    const float* src = &clip.samples[voice.position * 2];
-    for (std::size_t i = 0; i < n * 2; ++i) out[done * 2 + i] += src[i] * voice.gain;
+    float* to = &out[done * 2];
+    if (kMonoClips && clip.channels == 1) {
+      const float* src = &clip.samples[voice.position];
+      for (std::size_t i = 0; i < n; ++i) {
+        to[i * 2] += src[i] * voice.gain;
+        to[i * 2 + 1] += src[i] * voice.gain;
+      }
+    } else {
+      const float* src = &clip.samples[voice.position * 2];
+      for (std::size_t i = 0; i < n * 2; ++i) to[i] += src[i] * voice.gain;
+    }
     done += n;
     voice.position += n;
     if (voice.position >= clip.frames()) {

@@ -8,10 +8,20 @@
 
 namespace bf {
 
-// A decoded sound: interleaved stereo samples at the mixer's rate.
+// A decoded sound at the mixer's rate: interleaved stereo samples, or one
+// channel played on both sides (half the memory for the mono recordings;
+// not in the browser, whose page has no room for the code).
+#ifdef __EMSCRIPTEN__
+constexpr bool kMonoClips = false;
+#else
+constexpr bool kMonoClips = true;
+#endif
 struct Clip {
   std::vector<float> samples;
-  std::size_t frames() const { return samples.size() / 2; }
+  int channels = 2;
+  std::size_t frames() const {
+    return samples.size() / static_cast<std::size_t>(kMonoClips ? channels : 2);
+  }
 };
 
 // Samples produced as they are played (music decoded on the fly). A looping

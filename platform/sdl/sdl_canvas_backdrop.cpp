@@ -38,7 +38,8 @@ void SdlCanvas::takePreparedLayers() {
     if (scale < std::max(1, s->density) && !textures_.hasLayer(*s, scale)) preparer_.ask(*s, scale);
   wanted_.clear();
   for (const Sprite* s : wantedImages_)
-    if (!textures_.hasSprite(*s, scale)) preparer_.askImage(*s, scale, textures_.maxTextureWidth());
+    if (kShrinkImages && !textures_.hasSprite(*s, scale))
+      preparer_.askImage(*s, scale, textures_.maxTextureWidth());
   wantedImages_.clear();
   preparer_.takeReady(ready_);
   for (LayerPreparer::Ready& r : ready_) {

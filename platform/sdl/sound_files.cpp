@@ -42,16 +42,18 @@ std::shared_ptr<const Clip> loadWav(const std::string& path, int rate) {
   }
   const std::vector<Uint8> padding(static_cast<std::size_t>(kTailPadFrames) * frameBytes,
                                    wav.silence);
+  const int channels = kMonoClips && wav.channels == 1 ? 1 : 2;
   SDL_AudioStream* convert =
-      SDL_NewAudioStream(wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 2, rate);
+      SDL_NewAudioStream(wav.format, wav.channels, wav.freq, AUDIO_F32SYS, channels, rate);
   std::shared_ptr<Clip> clip;
   if (convert != nullptr && SDL_AudioStreamPut(convert, data, static_cast<int>(length)) == 0 &&
       SDL_AudioStreamPut(convert, padding.data(), static_cast<int>(padding.size())) == 0 &&
       SDL_AudioStreamFlush(convert) == 0) {
     clip = std::make_shared<Clip>();
+    clip->channels = channels;
     clip->samples = drain(convert);
     const double frames = static_cast<double>(length / frameBytes) * rate / wav.freq;
-    const auto wanted = static_cast<std::size_t>(std::lround(frames)) * 2;
+    const auto wanted = static_cast<std::size_t>(std::lround(frames)) * channels;
     if (clip->samples.size() > wanted) clip->samples.resize(wanted);
   }
   if (convert != nullptr) SDL_FreeAudioStream(convert);

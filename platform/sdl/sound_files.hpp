@@ -12,8 +12,8 @@ struct stb_vorbis;
 
 namespace bf {
 
-// A WAV file decoded and converted to the mixer's stereo float at `rate`;
-// null if the file is missing or unreadable.
+// A WAV file decoded and converted to the mixer's float at `rate`, mono
+// kept mono; null if the file is missing or unreadable.
 std::shared_ptr<const Clip> loadWav(const std::string& path, int rate);
 
 // An Ogg Vorbis file decoded while it plays, converted to the mixer's

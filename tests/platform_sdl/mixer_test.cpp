@@ -69,6 +69,17 @@ TEST(Mixer, AQuietSoundAloneComesOutUnchanged) {
     ASSERT_NEAR(out[i], clip->samples[i], 1e-6) << "sample " << i;
 }
 
+TEST(Mixer, AMonoSoundPlaysOnBothSides) {
+  Mixer mixer;
+  auto clip = std::make_shared<Clip>();
+  clip->channels = 1;
+  clip->samples = {0.1f, 0.2f, 0.3f, 0.4f};
+  mixer.playClip(clip, false, 1.0f);
+  const auto out = mix(mixer, 6);
+  const float want[12] = {0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f, 0.4f, 0.4f, 0, 0, 0, 0};
+  for (std::size_t i = 0; i < 12; ++i) EXPECT_NEAR(out[i], want[i], 1e-6) << "sample " << i;
+}
+
 TEST(Mixer, GainScalesAVoice) {
   Mixer mixer;
   mixer.playClip(constant(256, 0.5f), false, 0.6f);

@@ -94,15 +94,16 @@ TEST(SdlAudio, AMissingFileIsReportedOnceAndStillLoops) {
   EXPECT_FALSE(audio.exists(first));
 }
 
-TEST(SoundFiles, WavBecomesStereoFloatAtTheMixerRate) {
+// A mono recording stays one channel (the mixer plays it on both sides).
+TEST(SoundFiles, WavBecomesFloatAtTheMixerRate) {
   test::TempDir dir;
-  writeWav(dir.file("half.wav"), 22050, 2205, 16384);  // 0.1 s at half scale
+  writeWav(dir.file("half.wav"), 22050, 2205, 16384);  // 0.1 s at half scale, mono
   const auto clip = loadWav(dir.file("half.wav"), 44100);
   ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->channels, 1);
   EXPECT_NEAR(static_cast<double>(clip->frames()), 4410, 64);
-  const std::size_t middle = clip->frames() / 2;
-  EXPECT_NEAR(clip->samples[middle * 2], 0.5f, 0.01f);
-  EXPECT_NEAR(clip->samples[middle * 2 + 1], 0.5f, 0.01f);
+  EXPECT_EQ(clip->samples.size(), clip->frames());
+  EXPECT_NEAR(clip->samples[clip->frames() / 2], 0.5f, 0.01f);
   EXPECT_EQ(loadWav(dir.file("none.wav"), 44100), nullptr);
 }
 
