@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/game_hooks.hpp"
 #include "editor/share_code.hpp"
@@ -129,6 +130,9 @@ void checkSettingsReader(const std::uint8_t* data, std::size_t size) {
   double values[5];
   IniStore ini(storage, "data002");
   ini.open();
+  // A save writes back every key it read, and what it writes reads back the same.
+  const std::string saved = ini.document().text();
+  require(IniDocument::parse(saved).text() == saved, "a save changed the settings it read");
   for (int i = 0; i < 5; ++i) {
     values[i] = ini.read("gamesave", keys[i], 1);
     require(std::isfinite(values[i]), "a setting read back as a non-finite number");
@@ -173,8 +177,9 @@ void checkEditorRoundTrip(const std::uint8_t* data, std::size_t size) {
   checkLevelReader(reinterpret_cast<const std::uint8_t*>(saved.data()), saved.size());
 }
 
-void checkShareCode(const std::uint8_t* data, std::size_t size) {
-  const ShareCodeRead read = decodeShareCode(text(data, size));
+namespace {
+
+void checkShareCodeRead(const ShareCodeRead& read) {
   if (!read.error.empty()) {
     require(read.bricks.empty(), "a refused share code gave bricks");
     return;
@@ -191,6 +196,16 @@ void checkShareCode(const std::uint8_t* data, std::size_t size) {
           "a share code written again read back other bricks");
   if (read.bricks.empty()) return;
   require(!parseLevel(encodeLevel(read.bricks)).error, "play refused a shared layout");
+}
+
+}  // namespace
+
+void checkShareCode(const std::uint8_t* data, std::size_t size) {
+  checkShareCodeRead(decodeShareCode(text(data, size)));
+  // The same bytes as a packed layout under a good checksum, which random
+  // changes to a code would hardly ever keep.
+  checkShareCodeRead(decodeShareCode(
+      wrapShareCode(std::vector<std::uint8_t>(data, data + size), kShareCodeVersion)));
 }
 
 }  // namespace bf::fuzz

@@ -17,7 +17,8 @@ void checkScriptReader(const std::uint8_t* data, std::size_t size);
 // for byte, and play accepts and builds what the editor wrote.
 void checkEditorRoundTrip(const std::uint8_t* data, std::size_t size);
 // A share code is read into a level play accepts, or refused with a reason
-// and no bricks; what it reads goes through a code again unchanged.
+// and no bricks; what it reads goes through a code again unchanged. The
+// input is read both as a code and as the packed layout inside one.
 void checkShareCode(const std::uint8_t* data, std::size_t size);
 
 }  // namespace bf::fuzz
