@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release and the sanitizer builds and
-# runs every test suite in both, then the fuzzers for a bounded time.
+# runs every test suite in both, the web build and its browser test, then the
+# fuzzers: the corpus replayed and a fixed, seeded amount of fuzzing.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/install-deps.sh
