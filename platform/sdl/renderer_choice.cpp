@@ -21,6 +21,12 @@ std::string currentGlRenderer() {
   return name != nullptr ? reinterpret_cast<const char*>(name) : "";
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser the page keeps its WebGL, whatever draws behind it.
+std::string glRendererOf(SDL_Renderer*) {
+  return "";
+}
+#else
 bool usesGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
@@ -30,13 +36,9 @@ bool usesGl(SDL_Renderer* renderer) {
 // The GL renderer's name, read while the renderer's context is current
 // (SDL's GL renderers make it current when they are made).
 std::string glRendererOf(SDL_Renderer* renderer) {
-#ifdef __EMSCRIPTEN__
-  (void)renderer;
-  return "";
-#else
   return usesGl(renderer) ? currentGlRenderer() : "";
-#endif
 }
+#endif
 
 // On a window made for GL, a bare context tells the GL's name for less than
 // SDL's GL renderer costs to make (it compiles its shaders at once).
