@@ -47,25 +47,27 @@ bool RenderBatch::covers(const Run& run, const Bounds& quad) {
 }
 
 RenderBatch::Run* RenderBatch::joinable(SDL_Texture* texture, SDL_BlendMode blend, bool clipped,
-                                        const Bounds& quad) {
+                                        bool cut, const Bounds& quad) {
   for (std::size_t back = 0; back < kLookBack && back < used_; ++back) {
     Run& run = runs_[used_ - 1 - back];
-    if (run.texture == texture && run.blend == blend && run.clipped == clipped) return &run;
+    if (run.texture == texture && run.blend == blend && run.clipped == clipped && run.cut == cut)
+      return &run;
     if (covers(run, quad)) return nullptr;
   }
   return nullptr;
 }
 
 void RenderBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend,
-                          const std::array<SDL_Vertex, 4>& corners, bool clipped) {
+                          const std::array<SDL_Vertex, 4>& corners, bool clipped, bool cut) {
   const Bounds quad = boundsOf(corners);
-  Run* run = joinable(texture, blend, clipped, quad);
+  Run* run = joinable(texture, blend, clipped, cut, quad);
   if (run == nullptr) {
     if (used_ == runs_.size()) runs_.emplace_back();
     run = &runs_[used_++];
     run->texture = texture;
     run->blend = blend;
     run->clipped = clipped;
+    run->cut = cut;
     run->bounds = quad;
   }
   run->bounds = {std::min(run->bounds.left, quad.left), std::min(run->bounds.top, quad.top),
@@ -78,20 +80,24 @@ void RenderBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend,
 int RenderBatch::submit(SDL_Renderer* renderer, const Letterbox& box, const SDL_Rect* within) {
   const float scale = static_cast<float>(box.scale);
   const float left = static_cast<float>(box.left), top = static_cast<float>(box.top);
-  SDL_Rect playArea{static_cast<int>(box.left), static_cast<int>(box.top), box.width, box.height};
-  if (within != nullptr && !SDL_IntersectRect(&playArea, within, &playArea))
-    playArea = {0, 0, 0, 0};
-  bool clipping = false;
+  const SDL_Rect playArea{static_cast<int>(box.left), static_cast<int>(box.top), box.width,
+                          box.height};
+  SDL_Rect playWithin = playArea;
+  if (within != nullptr && !SDL_IntersectRect(&playArea, within, &playWithin))
+    playWithin = {0, 0, 0, 0};
   const bool snap = isSoftwareRenderer(renderer);
-  SDL_RenderSetClipRect(renderer, within);
+  const SDL_Rect* clip = nullptr;
+  SDL_RenderSetClipRect(renderer, nullptr);
   int calls = 0;
   for (std::size_t r = 0; r < used_; ++r) {
     Run& run = runs_[r];
-    if (run.clipped != clipping) {
-      clipping = run.clipped;
-      SDL_RenderSetClipRect(renderer, clipping ? &playArea : within);
+    const SDL_Rect* runClip =
+        run.clipped ? (run.cut ? &playWithin : &playArea) : (run.cut ? within : nullptr);
+    if (runClip != clip) {
+      clip = runClip;
+      SDL_RenderSetClipRect(renderer, clip);
     }
-    if (clipping && playArea.w == 0) continue;
+    if (clip != nullptr && clip->w == 0) continue;
     const int quads = static_cast<int>(run.quads.size());
     while (static_cast<int>(indices_.size()) < quads * 6) {
       const int base = static_cast<int>(indices_.size()) / 6 * 4;

@@ -22,9 +22,11 @@ class RenderBatch {
   // Corners in logical units, texture coordinates 0..1, clockwise from the
   // top-left; `texture` may be null for flat colour. A quad that is not
   // `clipped` may reach beyond the play area into the window's margins.
+  // A quad not `cut` is drawn whole, even where the frame is drawn only
+  // inside a rectangle (see submit).
   void addQuad(SDL_Texture* texture, SDL_BlendMode blend, const std::array<SDL_Vertex, 4>& corners,
-               bool clipped = true);
-  // Draws the runs through the letterbox, all of them inside `within` (in
+               bool clipped = true, bool cut = true);
+  // Draws the runs through the letterbox, those cut inside `within` (in
   // output pixels) if given; returns how many calls that took.
   int submit(SDL_Renderer* renderer, const Letterbox& box, const SDL_Rect* within = nullptr);
 
@@ -41,6 +43,7 @@ class RenderBatch {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     bool clipped = true;
+    bool cut = true;
     Bounds bounds{};
     std::vector<SDL_Vertex> vertices;  // four a quad
     std::vector<Bounds> quads;
@@ -48,7 +51,8 @@ class RenderBatch {
 
   static Bounds boundsOf(const std::array<SDL_Vertex, 4>& corners);
   // The run this quad may join, or null.
-  Run* joinable(SDL_Texture* texture, SDL_BlendMode blend, bool clipped, const Bounds& quad);
+  Run* joinable(SDL_Texture* texture, SDL_BlendMode blend, bool clipped, bool cut,
+                const Bounds& quad);
   static bool covers(const Run& run, const Bounds& quad);
 
   // Runs are kept from frame to frame with their storage, so that a frame

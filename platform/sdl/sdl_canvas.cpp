@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "engine/font.hpp"
 #include "engine/sprite.hpp"
+#include "platform/sdl/pixel_snap.hpp"
 #include "platform/sdl/quad_cuts.hpp"
 
 namespace bf {
@@ -35,9 +35,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts, Log& log)
     : renderer_(renderer), fonts_(fonts), textures_(renderer, log), backdrop_(renderer) {
   // SDL's software renderer draws an image as a scaled copy of whole texels,
   // which a clip rectangle cuts at a rounded texel; the others clip exactly.
-  SDL_RendererInfo info;
-  exactClip_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
-               std::string_view(info.name) != "software";
+  exactClip_ = !isSoftwareRenderer(renderer);
 }
 
 void SdlCanvas::beginFrame() {
@@ -143,6 +141,21 @@ void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece&
     f.bounds.bottom = std::max(f.bounds.bottom, c.position.y);
   }
   f.cover = f.opaque ? coverOf(q, clipped) : SDL_Rect{0, 0, 0, 0};
+  f.cutsExactly = texture == nullptr || copiedUnscaled(v, piece);
+}
+
+// An upright quad whose texels, snapped to whole pixels as SDL's software
+// renderer snaps it, fill a pixel each; true for a turned one, too.
+bool SdlCanvas::copiedUnscaled(const std::array<SDL_Vertex, 4>& v,
+                               const TexturePiece& piece) const {
+  if (v[0].position.y != v[1].position.y || v[0].position.x != v[3].position.x) return true;
+  auto pixel = [&](float at, double origin) { return std::ceil(origin + at * box_.scale - 0.5); };
+  const double across = pixel(v[1].position.x, box_.left) - pixel(v[0].position.x, box_.left);
+  const double down = pixel(v[3].position.y, box_.top) - pixel(v[0].position.y, box_.top);
+  const double texelsAcross = (v[1].tex_coord.x - v[0].tex_coord.x) * piece.textureWidth;
+  const double texelsDown = (v[3].tex_coord.y - v[0].tex_coord.y) * piece.textureHeight;
+  return std::abs(std::abs(across) - std::abs(texelsAcross)) < 0.01 &&
+         std::abs(std::abs(down) - std::abs(texelsDown)) < 0.01;
 }
 
 // What is drawn straight to the window, over the backdrop, in order.

@@ -70,6 +70,7 @@ class SdlCanvas : public Canvas {
                Blend blend);
   void meter(const Quad& q, bool clipped);
   double areaOf(const FrameQuad& q, const SDL_Rect* within) const;
+  bool copiedUnscaled(const std::array<SDL_Vertex, 4>& v, const TexturePiece& piece) const;
 
   // The backdrop (sdl_canvas_backdrop.cpp).
   struct LayerCover {

@@ -319,7 +319,7 @@ bool SdlCanvas::composeStill() {
 }
 
 // The layers inside `r` (in output pixels) and the still quads that reach
-// into it, in their order: cut to `r`, or whole.
+// into it, in their order: cut to `r`, or, unless they cut exactly, whole.
 void SdlCanvas::composeWithin(const SDL_Rect& r, bool cut) {
   within_.assign(1, r);
   backdropArea_ = 0;
@@ -335,10 +335,11 @@ void SdlCanvas::composeWithin(const SDL_Rect& r, bool cut) {
                                static_cast<float>((r.y + r.h - box_.top) / box_.scale)};
   for (const FrameQuad& q : still_.quads()) {
     if (!q.still() || !q.bounds.overlaps(area, 0)) continue;
-    stillBatch_.addQuad(q.texture, q.blend, q.corners, q.clipped);
-    if (meterFill_) filling_.composed += areaOf(q, cut ? &r : nullptr);
+    const bool cutHere = cut || q.cutsExactly;
+    stillBatch_.addQuad(q.texture, q.blend, q.corners, q.clipped, cutHere);
+    if (meterFill_) filling_.composed += areaOf(q, cutHere ? &r : nullptr);
   }
-  backdropSubmissions_ += stillBatch_.submit(renderer_, box_, cut ? &r : nullptr);
+  backdropSubmissions_ += stillBatch_.submit(renderer_, box_, &r);
 }
 
 // An opaque, axis-aligned quad hides the backdrop under it: the whole

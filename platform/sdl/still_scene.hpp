@@ -26,7 +26,12 @@ struct FrameQuad {
   SDL_Texture* texture = nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   bool clipped = true;
-  bool opaque = false;                  // hides whatever is under it
+  bool opaque = false;  // hides whatever is under it
+  // Cut at a clip rectangle, it draws the same pixels inside it: it has no
+  // texture, is turned, or is a texture copied unscaled. (SDL's software
+  // renderer draws an upright texture as a scaled copy of whole texels,
+  // which a clip rectangle cuts at a rounded texel.)
+  bool cutsExactly = true;
   std::array<SDL_Vertex, 4> corners{};  // logical units
   Bounds bounds{};
   SDL_Rect cover{0, 0, 0, 0};  // whole output pixels it hides, if worth cutting around

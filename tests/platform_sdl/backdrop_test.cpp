@@ -66,9 +66,20 @@ class BackdropDrawing : public ::testing::Test {
     ASSERT_TRUE(savePng(dir_.file("sky.png"), sky));
     ASSERT_TRUE(savePng(dir_.file("land.png"), land));
     ASSERT_TRUE(savePng(dir_.file("hills.png"), hills));
+    // A checkerboard of 30x30 one-texel squares, to be drawn magnified.
+    Image checker;
+    checker.width = checker.height = 30;
+    checker.rgba.assign(30 * 30 * 4, 255);
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 30; ++x)
+        if ((x + y) % 2 == 0)
+          for (int k = 0; k < 3; ++k)
+            checker.rgba[(static_cast<std::size_t>(y) * 30 + x) * 4 + k] = 0;
+    ASSERT_TRUE(savePng(dir_.file("checker.png"), checker));
     dir_.write("sprites.json", R"({"sky": {"file": "sky.png", "w": 960, "h": 1600},
                                   "land": {"file": "land.png", "w": 960, "h": 1600},
-                                  "hills": {"file": "hills.png", "w": 960, "h": 1600}})");
+                                  "hills": {"file": "hills.png", "w": 960, "h": 1600},
+                                  "checker": {"file": "checker.png", "w": 30, "h": 30}})");
     ASSERT_TRUE(bank_.load(dir_.path(), log_));
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 96, 160, 32, SDL_PIXELFORMAT_RGBA32);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -176,10 +187,16 @@ TEST_F(BackdropDrawing, LayersBehindAGroundOfManyHeightsAreDrawnDownToItColumnBy
 // what moves, where a part changes, goes, or swaps places with another, in
 // normal and additive blending.
 TEST_F(BackdropDrawing, StillPartsKeptInTheBackdropLookTheSameAsDrawnEveryFrame) {
-  SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 96, 160, 32, SDL_PIXELFORMAT_RGBA32);
+  // Half size, so that a magnified image shows its texels.
+  SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* keptRenderer = SDL_CreateSoftwareRenderer(kept);
   SDL_Renderer* plainRenderer = SDL_CreateSoftwareRenderer(plain);
+  ASSERT_NE(keptRenderer, nullptr) << SDL_GetError();
   ASSERT_NE(plainRenderer, nullptr) << SDL_GetError();
   {
+    SdlCanvas keeping(keptRenderer, fonts_, log_);
+    keeping.meterFill(true);
     SdlCanvas everyFrame(plainRenderer, fonts_, log_);
     everyFrame.keepStillParts(false);
     everyFrame.meterFill(true);
@@ -195,6 +212,8 @@ TEST_F(BackdropDrawing, StillPartsKeptInTheBackdropLookTheSameAsDrawnEveryFrame)
         const int colour = i == 4 && f >= 15 ? kRed : kBlue;
         c.rect(100 + i * 130, 300, 200 + i * 130, 360, false, colour, 0.7);
       }
+      // A magnified image reaching under the two that swap.
+      c.image({&bank_.get("checker"), 0, 100, 700, 7.3, 7.3});
       const bool swapped = f >= 18;
       c.rect(200, 800, 500, 1000, false, swapped ? kRed : kWhite, 0.5);
       c.rect(350, 900, 650, 1100, false, swapped ? kWhite : kRed, 0.5);
@@ -205,21 +224,27 @@ TEST_F(BackdropDrawing, StillPartsKeptInTheBackdropLookTheSameAsDrawnEveryFrame)
       c.endFrame();
     };
     for (int f = 0; f < 30; ++f) {
-      scene(*canvas_, f);
+      scene(keeping, f);
       scene(everyFrame, f);
-      ASSERT_EQ(surface_->pitch, plain->pitch);
-      const auto* a = static_cast<const Uint8*>(surface_->pixels);
+      const auto* a = static_cast<const Uint8*>(kept->pixels);
       const auto* b = static_cast<const Uint8*>(plain->pixels);
+      // (Blending into the backdrop's texture rounds by a level at most.)
       int differing = 0;
-      for (int i = 0; i < surface_->pitch * surface_->h; i += 4)
-        if (std::memcmp(a + i, b + i, 3) != 0) ++differing;
+      for (int i = 0; i < kept->pitch * kept->h; i += 4)
+        for (int k = 0; k < 3; ++k)
+          if (std::abs(a[i + k] - b[i + k]) > 2) {
+            ++differing;
+            break;
+          }
       EXPECT_EQ(differing, 0) << "frame " << f;
     }
     // Standing, what moves is drawn over the copied backdrop, with what it
     // overlaps of the parts that hold still.
-    EXPECT_LT(canvas_->fillLastFrame().rest, everyFrame.fillLastFrame().rest * 0.6);
+    EXPECT_LT(keeping.fillLastFrame().rest, everyFrame.fillLastFrame().rest * 0.6);
   }
+  SDL_DestroyRenderer(keptRenderer);
   SDL_DestroyRenderer(plainRenderer);
+  SDL_FreeSurface(kept);
   SDL_FreeSurface(plain);
 }
 
