@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 
 namespace bf {
 
@@ -84,9 +85,34 @@ bool isSoftwareGl(const std::string& glRenderer) {
                      [&](const char* s) { return name.find(s) != std::string::npos; });
 }
 
+bool hasGpuDevice(const std::string& devices) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(devices, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0 || name.rfind("nvidia", 0) == 0)
+      return true;
+  }
+  return false;
+}
+
+namespace {
+
+// A Linux machine without a GPU's device node has no GL but one that draws
+// on the CPU: it need not be loaded (its start costs as much as the rest of
+// the game's start) to know.
+bool withoutGpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  return !hasGpuDevice("/dev/dri") && !hasGpuDevice("/dev");
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
 Uint32 windowFlagsFor(RendererKind kind) {
 #if defined(__linux__) && !defined(__ANDROID__)
-  return kind == RendererKind::Auto ? SDL_WINDOW_OPENGL : 0;
+  return kind == RendererKind::Auto && !withoutGpu() ? SDL_WINDOW_OPENGL : 0;
 #else
   (void)kind;
   return 0;
@@ -98,6 +124,12 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window, RendererKind kind) {
     if (SDL_Renderer* r = software(window)) {
       logChoice(r, "asked for on the command line");
       return r;
+    }
+  }
+  if (kind == RendererKind::Auto && withoutGpu()) {
+    if (SDL_Renderer* s = software(window)) {
+      logChoice(s, "no GPU here (no device in /dev/dri), so the only GL would draw on the CPU");
+      return s;
     }
   }
   if (kind == RendererKind::Auto) {

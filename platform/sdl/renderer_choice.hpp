@@ -18,6 +18,10 @@ bool isSoftwareGl(const std::string& glRenderer);
 // What the window needs to be made with for `kind` to be chosen cheaply.
 Uint32 windowFlagsFor(RendererKind kind);
 
+// Whether `devices` (a /dev folder) holds a GPU's node: a DRM card or
+// render node, or NVIDIA's.
+bool hasGpuDevice(const std::string& devices);
+
 // The renderer for the window, as `kind` asks; logs which one and why.
 // Null when none can be made.
 SDL_Renderer* createWindowRenderer(SDL_Window* window, RendererKind kind);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "tests/support/temp_dir.hpp"
 
 namespace bf {
 namespace {
@@ -26,6 +29,24 @@ TEST(RendererChoice, TellsSoftwareGlsFromGpus) {
       {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(isSoftwareGl(c.glRenderer), c.software) << c.glRenderer;
+}
+
+// A machine with no GPU node needs no GL loaded to know it draws on the CPU.
+TEST(RendererChoice, FindsAGpuByItsDeviceNode) {
+  struct Case {
+    const char* node;  // none: an empty folder
+    bool gpu;
+  };
+  const Case cases[] = {
+      {nullptr, false}, {"by-path", false}, {"renderD128", true},
+      {"card0", true},  {"nvidia0", true},  {"nvidiactl", true},
+  };
+  for (const Case& c : cases) {
+    test::TempDir devices;
+    if (c.node != nullptr) std::ofstream(devices.path() + "/" + c.node).put('\n');
+    EXPECT_EQ(hasGpuDevice(devices.path()), c.gpu) << (c.node ? c.node : "empty");
+  }
+  EXPECT_FALSE(hasGpuDevice("/no/such/folder"));
 }
 
 // SDL's dummy video has no GL: every choice ends on the software renderer.
