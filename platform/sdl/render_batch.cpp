@@ -23,6 +23,7 @@ void RenderBatch::clear() {
     runs_[i].quads.clear();
   }
   used_ = 0;
+  runOf_.clear();
 }
 
 RenderBatch::Bounds RenderBatch::boundsOf(const std::array<SDL_Vertex, 4>& corners) {
@@ -47,11 +48,10 @@ bool RenderBatch::covers(const Run& run, const Bounds& quad) {
 }
 
 RenderBatch::Run* RenderBatch::joinable(SDL_Texture* texture, SDL_BlendMode blend, bool clipped,
-                                        bool cut, const Bounds& quad) {
+                                        const Bounds& quad) {
   for (std::size_t back = 0; back < kLookBack && back < used_; ++back) {
     Run& run = runs_[used_ - 1 - back];
-    if (run.texture == texture && run.blend == blend && run.clipped == clipped && run.cut == cut)
-      return &run;
+    if (run.texture == texture && run.blend == blend && run.clipped == clipped) return &run;
     if (covers(run, quad)) return nullptr;
   }
   return nullptr;
@@ -60,19 +60,23 @@ RenderBatch::Run* RenderBatch::joinable(SDL_Texture* texture, SDL_BlendMode blen
 void RenderBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend,
                           const std::array<SDL_Vertex, 4>& corners, bool clipped, bool cut) {
   const Bounds quad = boundsOf(corners);
-  Run* run = joinable(texture, blend, clipped, cut, quad);
+  Run* run = joinable(texture, blend, clipped, quad);
   if (run == nullptr) {
     if (used_ == runs_.size()) runs_.emplace_back();
     run = &runs_[used_++];
     run->texture = texture;
     run->blend = blend;
     run->clipped = clipped;
-    run->cut = cut;
+    run->cut = true;
     run->bounds = quad;
   }
   run->bounds = {std::min(run->bounds.left, quad.left), std::min(run->bounds.top, quad.top),
                  std::max(run->bounds.right, quad.right),
                  std::max(run->bounds.bottom, quad.bottom)};
+  // A quad that must be drawn whole makes its run whole: drawn whole, the
+  // others draw the same pixels inside the cut too.
+  run->cut = run->cut && cut;
+  runOf_.push_back(static_cast<std::uint32_t>(run - runs_.data()));
   run->vertices.insert(run->vertices.end(), corners.begin(), corners.end());
   run->quads.push_back(quad);
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace bf {
@@ -23,7 +24,7 @@ class RenderBatch {
   // top-left; `texture` may be null for flat colour. A quad that is not
   // `clipped` may reach beyond the play area into the window's margins.
   // A quad not `cut` is drawn whole, even where the frame is drawn only
-  // inside a rectangle (see submit).
+  // inside a rectangle (see submit), and so is the rest of its run.
   void addQuad(SDL_Texture* texture, SDL_BlendMode blend, const std::array<SDL_Vertex, 4>& corners,
                bool clipped = true, bool cut = true);
   // Draws the runs through the letterbox, those cut inside `within` (in
@@ -31,6 +32,8 @@ class RenderBatch {
   int submit(SDL_Renderer* renderer, const Letterbox& box, const SDL_Rect* within = nullptr);
 
   int runs() const { return static_cast<int>(used_); }
+  // Whether the n-th quad added since the last clear is drawn cut.
+  bool drawnCut(std::size_t n) const { return runs_[runOf_[n]].cut; }
 
  private:
   struct Bounds {
@@ -51,15 +54,15 @@ class RenderBatch {
 
   static Bounds boundsOf(const std::array<SDL_Vertex, 4>& corners);
   // The run this quad may join, or null.
-  Run* joinable(SDL_Texture* texture, SDL_BlendMode blend, bool clipped, bool cut,
-                const Bounds& quad);
+  Run* joinable(SDL_Texture* texture, SDL_BlendMode blend, bool clipped, const Bounds& quad);
   static bool covers(const Run& run, const Bounds& quad);
 
   // Runs are kept from frame to frame with their storage, so that a frame
   // in the steady state allocates nothing; the first used_ are this frame's.
   std::vector<Run> runs_;
   std::size_t used_ = 0;
-  std::vector<int> indices_;  // 0 1 2 0 2 3, then the same 4 further on, ...
+  std::vector<std::uint32_t> runOf_;  // of each quad added
+  std::vector<int> indices_;          // 0 1 2 0 2 3, then the same 4 further on, ...
 };
 
 }  // namespace bf

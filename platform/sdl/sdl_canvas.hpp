@@ -105,6 +105,7 @@ class SdlCanvas : public Canvas {
   BackdropCache backdrop_;
   StillScene still_;
   std::vector<SDL_Rect> changed_, within_;
+  std::vector<const FrameQuad*> drawnHere_;
   std::vector<float> hiddenRows_, columnScratch_, layerRows_;  // per output column
   bool keepStill_ = true;
   bool exactClip_ = false;        // the renderer clips a scaled image exactly

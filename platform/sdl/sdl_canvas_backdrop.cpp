@@ -333,12 +333,15 @@ void SdlCanvas::composeWithin(const SDL_Rect& r, bool cut) {
                                static_cast<float>((r.y - box_.top) / box_.scale),
                                static_cast<float>((r.x + r.w - box_.left) / box_.scale),
                                static_cast<float>((r.y + r.h - box_.top) / box_.scale)};
+  drawnHere_.clear();
   for (const FrameQuad& q : still_.quads()) {
     if (!q.still() || !q.bounds.overlaps(area, 0)) continue;
-    const bool cutHere = cut || q.cutsExactly;
-    stillBatch_.addQuad(q.texture, q.blend, q.corners, q.clipped, cutHere);
-    if (meterFill_) filling_.composed += areaOf(q, cutHere ? &r : nullptr);
+    stillBatch_.addQuad(q.texture, q.blend, q.corners, q.clipped, cut || q.cutsExactly);
+    drawnHere_.push_back(&q);
   }
+  if (meterFill_)
+    for (std::size_t i = 0; i < drawnHere_.size(); ++i)
+      filling_.composed += areaOf(*drawnHere_[i], stillBatch_.drawnCut(i) ? &r : nullptr);
   backdropSubmissions_ += stillBatch_.submit(renderer_, box_, &r);
 }
 
