@@ -17,6 +17,7 @@
 #include "play/brick.hpp"
 #include "play/level.hpp"
 #include "shell/game_state.hpp"
+#include "shell/save.hpp"
 #include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -67,10 +68,25 @@ struct MemoryStorage : Storage {
     files[name] = std::string(t);
     return true;
   }
-  bool rename(const std::string&, const std::string&) override { return false; }
+  bool rename(const std::string& from, const std::string& to) override {
+    auto it = files.find(from);
+    if (it == files.end() || files.count(to) > 0) return false;  // never replaces a file
+    files[to] = std::move(it->second);
+    files.erase(from);
+    return true;
+  }
   std::string lastError() const override { return {}; }
   std::string describe() const override { return "memory"; }
 };
+
+bool sameProgress(const GameState& a, const GameState& b) {
+  const Progress &p = a.progress, &q = b.progress;
+  const Settings &s = a.settings, &t = b.settings;
+  return p.levelReached == q.levelReached && p.starsCount == q.starsCount && p.stars == q.stars &&
+         p.rateMeCount == q.rateMeCount && s.audioState == t.audioState &&
+         s.musicState == t.musicState && s.vibration == t.vibration &&
+         s.reducedMotion == t.reducedMotion && s.brickMarks == t.brickMarks && s.serves == t.serves;
+}
 
 }  // namespace
 
@@ -144,6 +160,36 @@ void checkSettingsReader(const std::uint8_t* data, std::size_t size) {
   again.open();
   for (int i = 0; i < 5; ++i)
     require(again.read("gamesave", keys[i], -12345) == values[i], "a setting changed in a save");
+}
+
+void checkSavedProgress(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input = text(data, size);
+  static PlayBench bench;  // for its services, with the files kept in memory instead
+  MemoryStorage storage;
+  const std::size_t nul = input.find('\0');
+  storage.files[kSettingsFile] = std::string(input.substr(0, nul));
+  if (nul != std::string_view::npos) storage.files[kStarsFile] = std::string(input.substr(nul + 1));
+  const Services& game = bench.game->runtime().services();
+  Services services{game.canvas, game.audio,   storage,      game.clock,  game.random,
+                    game.log,    game.prompt,  game.browser, game.device, game.analytics,
+                    game.ads,    game.sprites, game.fonts};
+  const GameConfig& config = static_cast<const GameState&>(bench.game->runtime().app()).config;
+  GameState first(config);
+  loadProgress(services, first);
+  if (!first.saves.refused.empty()) {
+    const auto files = storage.files;
+    saveIni(services, first);
+    require(storage.files == files, "a refused save wrote a file");
+    return;
+  }
+  saveIni(services, first);
+  require(!first.saves.failing, "the progress could not be saved");
+  const auto saved = storage.files;
+  GameState again(config);
+  loadProgress(services, again);
+  require(again.saves.refused.empty() && storage.files == saved,
+          "progress the game saved itself was found damaged");
+  require(sameProgress(first, again), "the progress changed in a save");
 }
 
 void checkScriptReader(const std::uint8_t* data, std::size_t size) {

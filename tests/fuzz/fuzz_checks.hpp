@@ -12,6 +12,11 @@ namespace bf::fuzz {
 void checkLevelReader(const std::uint8_t* data, std::size_t size);
 void checkStarsReader(const std::uint8_t* data, std::size_t size);
 void checkSettingsReader(const std::uint8_t* data, std::size_t size);
+// The game's own load and save of progress, on a settings file of the input
+// up to its first NUL and a stars file of the rest (none without a NUL): a
+// save the game makes reads back as the same progress with nothing found
+// damaged, and when saves are refused the files stay as they were.
+void checkSavedProgress(const std::uint8_t* data, std::size_t size);
 void checkScriptReader(const std::uint8_t* data, std::size_t size);
 // A level loaded into the editor and saved again reads back the same, byte
 // for byte, and play accepts and builds what the editor wrote.

@@ -38,6 +38,9 @@ TEST(FuzzCorpusTest, StarsFiles) {
 TEST(FuzzCorpusTest, SettingsFiles) {
   replay("settings", checkSettingsReader);
 }
+TEST(FuzzCorpusTest, SavedProgress) {
+  replay("progress", checkSavedProgress);
+}
 TEST(FuzzCorpusTest, EditorRoundTrips) {
   replay("editor", checkEditorRoundTrip);
 }
