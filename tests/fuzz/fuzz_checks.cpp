@@ -96,10 +96,11 @@ void checkLevelReader(const std::uint8_t* data, std::size_t size) {
     require(file.records.empty(), "a failed read still gave records");
     return;
   }
+  require(file.records.size() <= kMaxLevelBricks, "a level read more bricks than a level has");
   int countable = 0;
   for (const BrickRecord& r : file.records) {
     require(r.type >= 0 && r.type <= 3, "a record's type is out of range");
-    require(std::isfinite(r.x) && std::isfinite(r.y), "a record's position is not finite");
+    require(brickInRange(r.x, r.y), "a record's position is out of range");
     countable += (r.type <= 1 && r.effect != BrickEffect::Hidden);
   }
   // A level that reads without error always builds, with its bricks and stars.
