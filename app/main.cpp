@@ -8,7 +8,9 @@
 #include "app/game_hooks.hpp"
 #include "app/options.hpp"
 #include "app/page_state.hpp"
+#ifndef __EMSCRIPTEN__
 #include "platform/headless/headless_runner.hpp"
+#endif
 #ifdef BRICKFALL_HAS_SDL
 #include <SDL.h>  // on Android and iOS this makes main() the SDL_main SDL starts
 
@@ -27,7 +29,16 @@ int main(int argc, char** argv) {
   }
   if (options.assetsDir.empty()) options.assetsDir = bf::findAssetsDir(argv[0]);
   const bf::GameHooks hooks = bf::makeGameHooks();
-  if (options.headless) return bf::runHeadless(options.headlessOptions(), hooks);
+  if (options.headless) {
+#ifdef __EMSCRIPTEN__
+    // Left out of the page, which is downloaded: with it come C++ streams
+    // and locales, about 60 KB of code no visitor uses.
+    std::fprintf(stderr, "brickfall: the browser build has no headless mode\n");
+    return 2;
+#else
+    return bf::runHeadless(options.headlessOptions(), hooks);
+#endif
+  }
 #ifdef BRICKFALL_HAS_SDL
   bf::SdlOptions sdl = options.sdlOptions();
   sdl.describeForPage = bf::describeForPage;

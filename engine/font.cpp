@@ -4,9 +4,8 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
+#include "engine/file_read.hpp"
 #include "engine/services.hpp"
 
 namespace bf {
@@ -17,6 +16,7 @@ namespace {
 constexpr float kPixelHeights[kFontCount] = {26, 34, 50, 66};
 constexpr int kDensity = 2;
 constexpr int kPadding = 2;  // texels between glyphs in the atlas
+constexpr std::size_t kFontMaxBytes = 32 << 20;
 
 // Decodes one UTF-8 character, advancing `i`; bad bytes come out as '?'.
 unsigned nextCodepoint(std::string_view s, std::size_t& i) {
@@ -128,13 +128,16 @@ bool FontBank::load(const std::string& ttfPath, Log& log, Baking baking) {
   finishBaking();
   log_ = &log;
   path_ = ttfPath;
-  std::ifstream in(ttfPath, std::ios::binary);
-  std::vector<std::uint8_t> ttf((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
-  if (ttf.empty()) {
+  const FileRead read = readRegularFile(ttfPath, kFontMaxBytes);
+  if (read.unreadable()) {
+    log.error("The game's font cannot be read: " + ttfPath + ": " + read.problem);
+    return false;
+  }
+  if (read.text.empty()) {
     log.error("The game's font is missing: " + ttfPath);
     return false;
   }
+  std::vector<std::uint8_t> ttf(read.text.begin(), read.text.end());
 #ifdef __EMSCRIPTEN__
   baking = Baking::Now;  // the web build has no threads
 #endif

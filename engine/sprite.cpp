@@ -1,9 +1,8 @@
 #include "engine/sprite.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/file_read.hpp"
 #include "engine/services.hpp"
 
 namespace bf {
@@ -30,6 +29,8 @@ const Image& Sprite::pixels() const {
 
 namespace {
 
+constexpr std::size_t kManifestMaxBytes = 4 << 20;
+
 Rect rectFrom(const nlohmann::json& j) {
   return {j.at(0).get<double>(), j.at(1).get<double>(), j.at(2).get<double>(),
           j.at(3).get<double>()};
@@ -39,14 +40,16 @@ Rect rectFrom(const nlohmann::json& j) {
 
 bool SpriteBank::load(const std::string& folder, Log& log) {
   log_ = &log;
-  std::ifstream in(folder + "/sprites.json");
-  if (!in) {
+  const FileRead read = readRegularFile(folder + "/sprites.json", kManifestMaxBytes);
+  if (read.missing()) {
     log.error("No image manifest in " + folder + ": the game's images are missing");
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto manifest = nlohmann::json::parse(text.str(), nullptr, false);
+  if (read.unreadable()) {
+    log.error("The image manifest " + folder + "/sprites.json cannot be read: " + read.problem);
+    return false;
+  }
+  const auto manifest = nlohmann::json::parse(read.text, nullptr, false);
   if (!manifest.is_object()) {
     log.error("The image manifest " + folder + "/sprites.json is not valid JSON");
     return false;

@@ -1,7 +1,6 @@
 #include "play/level.hpp"
 
 #include <cmath>
-#include <sstream>
 
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"

@@ -62,7 +62,10 @@ report_sizes() {
     total_gz=$((total_gz + gz))
   done
   printf '  %-24s %9d bytes %9d gzipped\n' "the page" "$total" "$total_gz" >&2
-  ((total <= budget)) || log "the page is over its $budget bytes"
+  if ((total > budget)); then
+    log "the page is over its $budget bytes"
+    return 1
+  fi
 }
 
 main() {

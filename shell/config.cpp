@@ -1,22 +1,26 @@
 #include "shell/config.hpp"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/file_read.hpp"
 #include "engine/ini_store.hpp"
 #include "engine/services.hpp"
 
 namespace bf {
 
+namespace {
+
+constexpr std::size_t kConfigMaxBytes = 1 << 20;
+
+}  // namespace
+
 GameConfig loadGameConfig(const std::string& assetsDir, Log& log) {
   GameConfig config;
   config.assetsDir = assetsDir;
   const std::string path = assetsDir + "/config/brickfall.ini";
-  std::ifstream in(path);
-  if (!in) log.warn("No configuration file at " + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  const IniDocument ini = IniDocument::parse(text.str());
+  const FileRead read = readRegularFile(path, kConfigMaxBytes);
+  if (read.missing()) log.warn("No configuration file at " + path);
+  if (read.unreadable())
+    log.warn("The configuration file " + path + " cannot be read: " + read.problem);
+  const IniDocument ini = IniDocument::parse(read.text);
   auto get = [&](const char* section, const char* key) {
     const std::string* v = ini.find(section, key);
     return v != nullptr ? *v : std::string();
