@@ -1,6 +1,6 @@
 // The web build in headless Chromium (SwiftShader) while the bot plays the
-// busiest level: the CPU of the page's renderer process and of the GPU
-// process that draws for it, from /proc.
+// busiest level, and on the title with nothing pressed: the CPU of the
+// page's renderer process and of the GPU process that draws for it, from /proc.
 //   node bench/web_cpu.mjs BUILD_DIR [SECONDS]
 // Prints "figure web/<name> <value>" lines; exits 77 when Chromium or
 // playwright-core (web/test, "npm ci") is missing.
@@ -38,35 +38,53 @@ function processesUnder(root) {
   return under;
 }
 
-function ticksByType(root) {
+// Chromium's CPU over `seconds`, in cores, by process type and in all.
+async function coresDuring(page, seconds) {
+  const root = process.pid;  // Chromium and its helpers are all below us
+  const before = processesUnder(root);
+  await page.waitForTimeout(seconds * 1000);
+  // By process, so one that ended meanwhile (a closed page's) takes nothing away.
   const byType = {};
-  for (const { type, ticks } of processesUnder(root).values()) byType[type] = (byType[type] ?? 0) + ticks;
-  return byType;
+  for (const [pid, { type, ticks }] of processesUnder(root))
+    byType[type] = (byType[type] ?? 0) + ticks - (before.get(pid)?.ticks ?? 0);
+  const cores = (type) => (byType[type] ?? 0) / TICKS / seconds;
+  const all = Object.keys(byType).reduce((sum, type) => sum + cores(type), 0);
+  return { renderer: cores("renderer"), gpu: cores("gpu-process"), all };
+}
+
+function print(prefix, { renderer, gpu, all }) {
+  console.log(`figure web/${prefix}_renderer_cores ${renderer.toFixed(3)}`);
+  console.log(`figure web/${prefix}_gpu_cores ${gpu.toFixed(3)}`);
+  console.log(`figure web/${prefix}_all_cores ${all.toFixed(3)}`);
+}
+
+// Opens the page with the game's command line `args` and waits until it is
+// on `screen`, LEAD_IN_MS after it is ready.
+async function openOn(browser, url, args, screen) {
+  const context = await browser.newContext({ viewport: { width: 480, height: 800 } });
+  const page = await context.newPage();
+  const query = args.map((arg) => `arg=${encodeURIComponent(arg)}`).join("&");
+  await page.goto(query ? `${url}?${query}` : url);
+  await page.waitForFunction(() => window.Module && window.Module.brickfallIsReady === true, null, {
+    timeout: 60000,
+  });
+  await page.waitForTimeout(LEAD_IN_MS);
+  const now = await page.evaluate(() => window.Module.brickfallState().game?.screen);
+  if (now !== screen) throw new Error(`the page is on ${now}, not ${screen}`);
+  return context;
 }
 
 async function main() {
   const buildDir = resolve(process.argv[2] || join(here, "..", "build", "web", "app"));
   const seconds = Number(process.argv[3] || 20);
   await withBrowser("web cpu bench", buildDir, async (browser, url) => {
-    const context = await browser.newContext({ viewport: { width: 480, height: 800 } });
-    const page = await context.newPage();
-    await page.goto(`${url}?arg=--autoplay&arg=--level&arg=64`);
-    await page.waitForFunction(() => window.Module && window.Module.brickfallIsReady === true, null, {
-      timeout: 60000,
-    });
-    await page.waitForTimeout(LEAD_IN_MS);
-    const screen = await page.evaluate(() => window.Module.brickfallState().game?.screen);
-    if (screen !== "room_maingame") throw new Error(`the bot is not playing (screen ${screen})`);
-    const root = process.pid;  // Chromium and its helpers are all below us
-    const before = ticksByType(root);
-    await page.waitForTimeout(seconds * 1000);
-    const after = ticksByType(root);
-    const cores = (type) => ((after[type] ?? 0) - (before[type] ?? 0)) / TICKS / seconds;
-    const all = Object.keys(after).reduce((sum, type) => sum + cores(type), 0);
-    console.log(`figure web/autoplay_renderer_cores ${cores("renderer").toFixed(3)}`);
-    console.log(`figure web/autoplay_gpu_cores ${cores("gpu-process").toFixed(3)}`);
-    console.log(`figure web/autoplay_all_cores ${all.toFixed(3)}`);
-    await context.close();
+    // The title with nothing pressed: a still screen should cost next to nothing.
+    const title = await openOn(browser, url, [], "room_intro");
+    print("title", await coresDuring(title.pages()[0], seconds));
+    await title.close();
+    const play = await openOn(browser, url, ["--autoplay", "--level", "64"], "room_maingame");
+    print("autoplay", await coresDuring(play.pages()[0], seconds));
+    await play.close();
   });
 }
 

@@ -85,7 +85,7 @@ fi
 if [[ -f build/web/app/index.html ]]; then
   echo "== the web build in headless Chromium"
   node bench/web_first_frame.mjs build/web/app 5 | collect || true
-  echo "== the web build while the bot plays the busiest level (Chromium's CPU, 20 s)"
+  echo "== the web build on the idle title and while the bot plays the busiest level (Chromium's CPU, 20 s each)"
   node bench/web_cpu.mjs build/web/app 20 | collect || true
 fi
 
@@ -156,3 +156,6 @@ row "web: first frame after navigation, ms" 2000 web/first_frame_median_ms le \
 printf "%-58s %10s %12s   %-7s %s\n" "web: Chromium's CPU while the bot plays, 480x800, cores" "-" \
   "$(value web/autoplay_all_cores)" "" \
   "GPU process $(value web/autoplay_gpu_cores), renderer $(value web/autoplay_renderer_cores)"
+printf "%-58s %10s %12s   %-7s %s\n" "web: Chromium's CPU on the title, nothing pressed, cores" "-" \
+  "$(value web/title_all_cores)" "" \
+  "GPU process $(value web/title_gpu_cores), renderer $(value web/title_renderer_cores)"
