@@ -27,8 +27,23 @@ bool BackdropCache::upToDate() const {
   return valid_ && layers_ == composed_ && sameBox(box_, composedBox_);
 }
 
+bool BackdropCache::onlyMoved() const {
+  if (!valid_ || !sameBox(box_, composedBox_) || layers_.size() != composed_.size()) return false;
+  for (std::size_t i = 0; i < layers_.size(); ++i)
+    if (!layers_[i].sameImage(composed_[i])) return false;
+  return true;
+}
+
 void BackdropCache::endFrame() {
   stillFrames_ = layers_ == previous_ && sameBox(box_, previousBox_) ? stillFrames_ + 1 : 0;
+  const bool sameLayers = layers_.size() == previous_.size() && sameBox(box_, previousBox_);
+  slowDrift_ = sameLayers && movedBefore_.size() == layers_.size();
+  movedBefore_.resize(layers_.size());
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    const bool moved = !sameLayers || !(layers_[i] == previous_[i]);
+    if (moved && movedBefore_[i] != 0) slowDrift_ = false;
+    movedBefore_[i] = moved ? 1 : 0;
+  }
 }
 
 bool BackdropCache::beginComposing() {

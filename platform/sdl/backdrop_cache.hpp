@@ -12,10 +12,10 @@ class Sprite;
 
 // The frame's background layers composed once into an opaque texture the
 // size of the window, with what holds still in front of them (see
-// StillScene). It is composed again only when a layer moves by a whole
-// pixel, the layers change or the window does; on the other frames the
-// backdrop is that texture copied once, with no blending and no filtering,
-// where nothing opaque is drawn over it.
+// StillScene). It is composed again when the layers change or the window
+// does, and where a layer moved by a whole pixel, in the band of rows it
+// shows in; on the other frames the backdrop is that texture copied once,
+// with no blending and no filtering, where nothing opaque is drawn over it.
 class BackdropCache {
  public:
   explicit BackdropCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -25,14 +25,16 @@ class BackdropCache {
 
   struct Layer {
     const Sprite* sprite;
-    long offset;  // whole output pixels
-    bool operator==(const Layer& o) const { return sprite == o.sprite && offset == o.offset; }
+    long offset;            // whole output pixels
+    const void* drawnFrom;  // the texture it is drawn from, made anew as it is shrunk
+    bool sameImage(const Layer& o) const { return sprite == o.sprite && drawnFrom == o.drawnFrom; }
+    bool operator==(const Layer& o) const { return sameImage(o) && offset == o.offset; }
   };
 
   // This frame's layers, farthest back first, each at a whole-pixel offset.
   void beginFrame(const Letterbox& box);
-  void addLayer(const Sprite* sprite, long pixelOffset) {
-    layers_.push_back({sprite, pixelOffset});
+  void addLayer(const Sprite* sprite, long pixelOffset, const void* drawnFrom) {
+    layers_.push_back({sprite, pixelOffset, drawnFrom});
   }
   // Once the frame's layers are all added.
   void endFrame();
@@ -41,10 +43,21 @@ class BackdropCache {
 
   // Whether the texture holds this frame's layers as the window shows them.
   bool upToDate() const;
-  // Whether the layers have stood still for a few frames: moving layers
-  // are drawn straight to the window, as composing them would only add a
-  // copy; once they stop they are composed.
+  // Whether it holds the same layers in the same window, some of them at
+  // other offsets: composing again where those show brings it up to date.
+  bool onlyMoved() const;
+  // Of this frame's layers, whether layer `i` is where the texture has it.
+  bool layerInPlace(std::size_t i) const { return composed_[i] == layers_[i]; }
+  // The texture holds this frame's layers, once the parts where they moved
+  // are composed again.
+  void movedComposed() { composed_ = layers_; }
+  // Whether the layers have stood still for a few frames: layers moving
+  // fast are drawn straight to the window, as composing them would only
+  // add a copy; once they stop they are composed.
   bool settled() const { return stillFrames_ >= kSettleFrames; }
+  // Whether the layers drift slowly: none that moved this frame moved in
+  // the frame before, as a backdrop drifting by less than a pixel a frame.
+  bool driftingSlowly() const { return slowDrift_; }
   // Makes the texture the render target, cleared, for composing the layers
   // into; false where the renderer cannot draw into textures.
   bool beginComposing();
@@ -78,6 +91,8 @@ class BackdropCache {
   Letterbox box_, previousBox_, composedBox_;
   bool valid_ = false;
   int stillFrames_ = 0;
+  std::vector<char> movedBefore_;  // of each layer, whether it moved the frame before
+  bool slowDrift_ = false;
   std::vector<SDL_Rect> pieces_, split_;
 };
 

@@ -59,8 +59,9 @@ class SdlCanvas : public Canvas {
   void meterFill(bool on) { meterFill_ = on; }
   // Pixels the last presented frame wrote, when metered.
   const FillCount& fillLastFrame() const { return filled_; }
-  // Whether what holds still is drawn once into the cached backdrop (on
-  // unless turned off, to compare the two).
+  // Whether what holds still is drawn once into the cached backdrop, and
+  // the backdrop kept while its layers move (on unless turned off, to
+  // compare the two: off, layers are cached only while they stand).
   void keepStillParts(bool on) { keepStill_ = on; }
 
  private:
@@ -90,6 +91,9 @@ class SdlCanvas : public Canvas {
   void clearRect(const SDL_Rect& r);
   void drawBackdrop();
   bool composeStill();
+  int movedFromRow() const;
+  bool composesMoved() const;
+  void addMovedBand();
   void composeWithin(const SDL_Rect& r, bool cut);
   SDL_Rect coverOf(const Quad& q, bool clipped) const;
   void noteCovers();

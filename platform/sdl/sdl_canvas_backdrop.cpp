@@ -3,7 +3,8 @@
 // front, each only where no layer in front of it is opaque and where no
 // large opaque shape of the frame (the play field's frame, a panel) will
 // cover it; a layer that covers the window opaquely needs no clear under
-// it. Standing layers are composed once into a cached texture and copied.
+// it. Layers standing or drifting slowly are composed into a cached texture
+// and copied, composed again only in the band where one has moved.
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +17,9 @@ namespace bf {
 namespace {
 
 constexpr std::size_t kMostCovers = 8;
+// Layers that moved are composed again into the cached backdrop only while
+// they show in no more than this share of the window's rows.
+constexpr double kMostMovedShare = 0.5;
 // A layer got ready ahead waits this long to be drawn before it is let go.
 constexpr long kPreparedKeepFrames = 60 * 60;
 
@@ -58,7 +62,9 @@ void SdlCanvas::background(const Sprite& s, double xoffset) {
   if (s.width <= 0) return;
   // Whole pixels: the cached backdrop is composed again only when a layer
   // has moved by one.
-  backdrop_.addLayer(&s, std::lround(xoffset * box_.scale));
+  const TexturePiece* piece = textures_.layer(s, box_.scale);
+  backdrop_.addLayer(&s, std::lround(xoffset * box_.scale),
+                     piece != nullptr ? piece->texture : nullptr);
 }
 
 // Where the layers in front of layer `i` hide it, in logical rows: from
@@ -267,7 +273,7 @@ void SdlCanvas::drawBackdrop() {
   const double windowPixels = static_cast<double>(outputWidth_) * outputHeight_;
   const SDL_Rect window{0, 0, outputWidth_, outputHeight_};
   backdrop_.endFrame();
-  const bool standing = backdrop_.hasLayers() && backdrop_.settled();
+  const bool standing = backdrop_.hasLayers() && (backdrop_.settled() || composesMoved());
   still_.place(standing && keepStill_, static_cast<float>(1 / box_.scale));
   noteCovers();
   if (!backdrop_.hasLayers()) {
@@ -294,11 +300,12 @@ void SdlCanvas::drawBackdrop() {
 // renderer cannot draw into it.
 bool SdlCanvas::composeStill() {
   const SDL_Rect window{0, 0, outputWidth_, outputHeight_};
-  if (!backdrop_.upToDate()) {
+  if (!backdrop_.upToDate() && !backdrop_.onlyMoved()) {
     if (!backdrop_.beginComposing()) return false;
     composeWithin(window, true);
   } else {
     still_.changedRects(box_, changed_);
+    if (!backdrop_.upToDate()) addMovedBand();
     if (changed_.empty()) return true;
     if (exactClip_ && !backdrop_.beginUpdating()) return false;
     for (const SDL_Rect& r : changed_) {
@@ -316,6 +323,57 @@ bool SdlCanvas::composeStill() {
   backdrop_.endComposing();
   still_.composed();
   return true;
+}
+
+// The highest output row any layer that moved since the backdrop was
+// composed shows in: from there down, the layers behind it show through it
+// and it through those in front, wherever it was or is now. Above it,
+// nothing the layers draw has changed.
+int SdlCanvas::movedFromRow() const {
+  const auto& layers = backdrop_.layers();
+  double highest = outputHeight_;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    if (backdrop_.layerInPlace(i)) continue;
+    const Sprite& s = *layers[i].sprite;
+    const LayerColumns* columns = textures_.layerColumns(s, box_.scale);
+    if (columns == nullptr || columns->top.empty()) return 0;
+    const int top = *std::min_element(columns->top.begin(), columns->top.end());
+    highest = std::min(highest,
+                       box_.top + top / static_cast<double>(std::max(1, s.density)) * box_.scale);
+  }
+  return std::max(0, static_cast<int>(std::floor(highest)) - 2);
+}
+
+// Whether the cached backdrop is kept up to date this frame though its
+// layers are not standing: new layers are composed at once, and layers
+// that moved are composed again where they show, while that is a small
+// part of the window or they drift slowly (a few frames between steps, the
+// cache then holding for those frames what would be drawn afresh).
+bool SdlCanvas::composesMoved() const {
+  if (!keepStill_) return false;
+  if (!backdrop_.onlyMoved()) return true;
+  return backdrop_.driftingSlowly() ||
+         outputHeight_ - movedFromRow() <= kMostMovedShare * outputHeight_;
+}
+
+// The band where layers moved is composed again, reaching up over what the
+// still parts changed across its top, and above it only what they changed.
+void SdlCanvas::addMovedBand() {
+  int from = movedFromRow();
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const SDL_Rect& r : changed_)
+      if (r.y < from && r.y + r.h >= from) {
+        from = std::max(0, r.y);
+        grown = true;
+      }
+  }
+  std::size_t kept = 0;
+  for (const SDL_Rect& r : changed_)
+    if (r.y + r.h < from) changed_[kept++] = r;
+  changed_.resize(kept);
+  changed_.push_back({0, from, outputWidth_, outputHeight_ - from});
+  backdrop_.movedComposed();
 }
 
 // The layers inside `r` (in output pixels) and the still quads that reach

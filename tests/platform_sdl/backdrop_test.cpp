@@ -248,6 +248,72 @@ TEST_F(BackdropDrawing, StillPartsKeptInTheBackdropLookTheSameAsDrawnEveryFrame)
   SDL_FreeSurface(plain);
 }
 
+// Layers drifting by a pixel now and then stay in the cached backdrop, which
+// is composed again only in the band where the moved layers show: the
+// picture is the one drawn afresh every frame, under and over what holds
+// still across that band and above it, and the frames in between are copies.
+// Moving every frame, they are drawn afresh.
+TEST_F(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
+  SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* keptRenderer = SDL_CreateSoftwareRenderer(kept);
+  SDL_Renderer* plainRenderer = SDL_CreateSoftwareRenderer(plain);
+  ASSERT_NE(keptRenderer, nullptr) << SDL_GetError();
+  ASSERT_NE(plainRenderer, nullptr) << SDL_GetError();
+  {
+    SdlCanvas keeping(keptRenderer, fonts_, log_);
+    keeping.meterFill(true);
+    SdlCanvas afresh(plainRenderer, fonts_, log_);
+    afresh.keepStillParts(false);
+    afresh.meterFill(true);
+    // A window pixel is two logical units: the hills step by a pixel every
+    // third frame, the land every other one, or, from frame 24 on, both
+    // every frame.
+    auto scene = [&](SdlCanvas& c, int f) {
+      const bool fast = f >= 24;
+      c.beginFrame();
+      c.background(bank_.get("sky"), 0);
+      c.background(bank_.get("hills"), fast ? f * 6 : f / 3 * 2);
+      c.background(bank_.get("land"), fast ? -f * 4 : -(f / 2) * 2);
+      c.rect(0, 0, 960, 120, false, kLime, 1);            // opaque, above the band
+      c.rect(100, 500, 860, 1300, false, kBlue, 0.5);     // across the band's top
+      c.rect(200, 1350, 700, 1500, false, kYellow, 0.6);  // inside it
+      c.rect(600, 200, 900, 400, false, kWhite, 0.7);     // above it
+      c.endFrame();
+    };
+    // Composed again: the least where the hills moved (from their top, half
+    // way down), the most where only the land did (its lower quarter).
+    double hillsMoved = 1e9, landMoved = 0;
+    for (int f = 0; f < 30; ++f) {
+      scene(keeping, f);
+      scene(afresh, f);
+      const auto* a = static_cast<const Uint8*>(kept->pixels);
+      const auto* b = static_cast<const Uint8*>(plain->pixels);
+      int differing = 0;
+      for (int i = 0; i < kept->pitch * kept->h; i += 4)
+        for (int k = 0; k < 3; ++k)
+          if (std::abs(a[i + k] - b[i + k]) > 2) {
+            ++differing;
+            break;
+          }
+      EXPECT_EQ(differing, 0) << "frame " << f;
+      const double composed = keeping.fillLastFrame().composed;
+      if (f < 8 || f >= 24) continue;
+      if (f % 3 == 0) hillsMoved = std::min(hillsMoved, composed);
+      if (f % 3 != 0 && f % 2 == 0) landMoved = std::max(landMoved, composed);
+      if (f % 3 != 0 && f % 2 != 0) {
+        EXPECT_EQ(composed, 0) << "nothing moved in frame " << f;
+      }
+    }
+    EXPECT_GT(landMoved, 0);
+    EXPECT_LT(landMoved, 0.6 * hillsMoved) << "only the land's band is composed again";
+  }
+  SDL_DestroyRenderer(keptRenderer);
+  SDL_DestroyRenderer(plainRenderer);
+  SDL_FreeSurface(kept);
+  SDL_FreeSurface(plain);
+}
+
 // A layer asked for ahead comes back decoded and shrunk to the size it will
 // be drawn at, with its empty rows left out and its opaque ground found.
 TEST_F(BackdropDrawing, ALayerAskedForAheadComesBackShrunkToItsDrawnSize) {
