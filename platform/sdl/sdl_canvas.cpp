@@ -179,8 +179,20 @@ void SdlCanvas::spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend ble
     insetInner(q.u0, q.u1, piece->x0, piece->x0 + piece->width, piece->halfTexelAcross());
   }
   insetInner(q.v0, q.v1, 0, piece->imageHeight, piece->halfTexelDown());
+  if (!exactClip_) widenToATexel(q.v0, q.v1, *piece);  // the software renderer
   if (!cutToRows(q, piece->y0, piece->y0 + piece->height)) return;
   addQuad(q, piece->texture, *piece, alpha, blend);
+}
+
+// Less than a texel tall (a row of the image stretched, from a texture
+// shrunk to its drawn size), an image is drawn by SDL's software renderer
+// as flat colour: it reads the whole texel row its middle is in.
+void SdlCanvas::widenToATexel(double& v0, double& v1, const TexturePiece& piece) {
+  const double texel = 2 * piece.halfTexelDown();
+  if (v1 - v0 >= texel) return;
+  const double row = std::floor(((v0 + v1) / 2 - piece.y0) / texel);
+  v0 = piece.y0 + row * texel;
+  v1 = v0 + texel;
 }
 
 void SdlCanvas::flatQuad(Quad q, int colour, double alpha) {

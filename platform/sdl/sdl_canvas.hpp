@@ -66,6 +66,7 @@ class SdlCanvas : public Canvas {
 
  private:
   void spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend blend);
+  static void widenToATexel(double& v0, double& v1, const TexturePiece& piece);
   void flatQuad(Quad q, int colour, double alpha);
   void addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece& piece, double alpha,
                Blend blend);

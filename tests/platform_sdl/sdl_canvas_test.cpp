@@ -240,6 +240,31 @@ TEST_F(SdlCanvasTest, BackgroundFillsTheWindowsMargins) {
   }
 }
 
+// The play field's frame goes on into the margin above the play area with
+// its top row stretched: a row thinner than a texel of the image as kept at
+// the window's size, which still shows its own colour there (never white).
+TEST_F(SdlCanvasTest, AnImageRowStretchedIntoTheMarginAboveKeepsItsColour) {
+  test::TempDir dir;
+  Image frameImage;
+  frameImage.width = frameImage.height = 200;
+  for (int i = 0; i < 200 * 200; ++i)
+    frameImage.rgba.insert(frameImage.rgba.end(), {0, 0, 128, 255});
+  ASSERT_TRUE(savePng(dir.file("frame.png"), frameImage));
+  dir.write("sprites.json", R"({"frame": {"file": "frame.png", "w": 100, "h": 100,
+                                           "density": 2}})");
+  StreamLog log;
+  log.quiet = true;
+  SpriteBank bank;
+  ASSERT_TRUE(bank.load(dir.path(), log));
+  open(96, 160 + 80);  // a tenth of a pixel a unit, 40 pixels above the play area
+  frame([&](SdlCanvas& c) {
+    c.setBeyondPlayArea(true);
+    c.imagePart({&bank.get("frame"), 0, 0, 0, 100, 0.5, 0, -400, kWhite, 1, 9.6, 400 / 0.5});
+    c.setBeyondPlayArea(false);
+  });
+  for (int y : {0, 20, 39}) expectColour(pixel(48, y), {0, 0, 128}, 2, "above the play area");
+}
+
 // An image whose top rows are empty is kept without them; wherever and
 // however it is drawn, its visible rows land where they always did.
 TEST_F(SdlCanvasTest, ImagesWithEmptyRowsLandAsBefore) {
