@@ -14,7 +14,9 @@ for side in A B B A; do
   dir="$1"
   [[ "$side" == B ]] && dir="$2"
   echo "== $side ($dir), load $(cut -d' ' -f1 /proc/loadavg)" >&2
-  node bench/web_cpu.mjs "$dir" "$seconds" | tee /dev/stderr | sed "s|^figure web/|$side |" >>"$rounds"
+  figures="$(node bench/web_cpu.mjs "$dir" "$seconds")"
+  echo "$figures" >&2
+  sed "s|^figure web/|$side |" <<<"$figures" >>"$rounds"
 done
 awk '{ sum[$1 " " $2] += $3; n[$1 " " $2]++ }
      END {
