@@ -92,6 +92,7 @@ class SdlCanvas : public Canvas {
   void clearRect(const SDL_Rect& r);
   void drawBackdrop();
   bool composeStill();
+  int firstInexactRow(const SDL_Rect& r) const;
   int movedFromRow() const;
   bool composesMoved() const;
   void addMovedBand();

@@ -20,6 +20,9 @@ constexpr std::size_t kMostCovers = 8;
 // Layers that moved are composed again into the cached backdrop only while
 // they show in no more than this share of the window's rows.
 constexpr double kMostMovedShare = 0.5;
+// A part of the cached backdrop as large as this share of the window, that
+// no still part not cut exactly reaches into, is composed again in place.
+constexpr double kLeastInPlace = 0.1;
 // A layer got ready ahead waits this long to be drawn before it is let go.
 constexpr long kPreparedKeepFrames = 60 * 60;
 
@@ -300,12 +303,14 @@ void SdlCanvas::drawBackdrop() {
 // renderer cannot draw into it.
 bool SdlCanvas::composeStill() {
   const SDL_Rect window{0, 0, outputWidth_, outputHeight_};
+  const double windowPixels = static_cast<double>(outputWidth_) * outputHeight_;
   if (!backdrop_.upToDate() && !backdrop_.onlyMoved()) {
     if (!backdrop_.beginComposing()) return false;
     composeWithin(window, true);
   } else {
     still_.changedRects(box_, changed_);
-    if (!backdrop_.upToDate()) addMovedBand();
+    const bool moved = !backdrop_.upToDate();
+    if (moved) addMovedBand();
     if (changed_.empty()) return true;
     if (exactClip_ && !backdrop_.beginUpdating()) return false;
     for (const SDL_Rect& r : changed_) {
@@ -315,14 +320,47 @@ bool SdlCanvas::composeStill() {
         composeWithin(inside, true);
         continue;
       }
+      // Where layers moved, down to the first still part that does not cut
+      // exactly, composed in place; from there in the second texture and
+      // copied. (Only a large part: each part composed is submitted apart.)
+      const bool band = moved && &r == &changed_.back();
+      int split = std::clamp(firstInexactRow(inside), inside.y, inside.y + inside.h);
+      if (!band || static_cast<double>(split - inside.y) * inside.w < kLeastInPlace * windowPixels)
+        split = inside.y;
+      if (split > inside.y) {
+        if (!backdrop_.beginUpdating()) return false;
+        composeWithin({inside.x, inside.y, inside.w, split - inside.y}, true);
+      }
+      if (split == inside.y + inside.h) continue;
+      const SDL_Rect below{inside.x, split, inside.w, inside.y + inside.h - split};
       if (!backdrop_.beginPart()) return false;
-      composeWithin(inside, false);
-      filling_.composed += backdrop_.endPart(inside);
+      composeWithin(below, false);
+      filling_.composed += backdrop_.endPart(below);
     }
   }
   backdrop_.endComposing();
   still_.composed();
   return true;
+}
+
+// The highest output row that a still quad the edge of `r` would cut, not
+// cut exactly, may draw in, or below `r` if there is none. (A quad wholly
+// inside `r` is drawn as it is.)
+int SdlCanvas::firstInexactRow(const SDL_Rect& r) const {
+  const FrameQuad::Bounds area{static_cast<float>((r.x - box_.left) / box_.scale),
+                               static_cast<float>((r.y - box_.top) / box_.scale),
+                               static_cast<float>((r.x + r.w - box_.left) / box_.scale),
+                               static_cast<float>((r.y + r.h - box_.top) / box_.scale)};
+  const float margin = static_cast<float>(2 / box_.scale);  // the raster's rounding, and more
+  double top = r.y + r.h;
+  for (const FrameQuad& q : still_.quads()) {
+    if (!q.still() || q.cutsExactly || !q.bounds.overlaps(area, 0)) continue;
+    const bool inside =
+        q.bounds.left >= area.left + margin && q.bounds.right <= area.right - margin &&
+        q.bounds.top >= area.top + margin && q.bounds.bottom <= area.bottom - margin;
+    if (!inside) top = std::min(top, box_.top + q.bounds.top * box_.scale);
+  }
+  return static_cast<int>(std::floor(top)) - 2;
 }
 
 // The highest output row any layer that moved since the backdrop was

@@ -275,10 +275,12 @@ TEST_F(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
       c.background(bank_.get("sky"), 0);
       c.background(bank_.get("hills"), fast ? f * 6 : f / 3 * 2);
       c.background(bank_.get("land"), fast ? -f * 4 : -(f / 2) * 2);
-      c.rect(0, 0, 960, 120, false, kLime, 1);            // opaque, above the band
-      c.rect(100, 500, 860, 1300, false, kBlue, 0.5);     // across the band's top
-      c.rect(200, 1350, 700, 1500, false, kYellow, 0.6);  // inside it
-      c.rect(600, 200, 900, 400, false, kWhite, 0.7);     // above it
+      c.rect(0, 0, 960, 120, false, kLime, 1);                   // opaque, above the band
+      c.rect(100, 500, 860, 1300, false, kBlue, 0.5);            // across the band's top
+      c.rect(200, 1350, 700, 1500, false, kYellow, 0.6);         // inside it
+      c.rect(600, 200, 900, 400, false, kWhite, 0.7);            // above it
+      c.image({&bank_.get("checker"), 0, 130, 1380, 3.3, 3.3});  // magnified, low in it
+      c.image({&bank_.get("checker"), 0, 400, 610, 7.3, 7.3});   // and across the hills' top
       c.endFrame();
     };
     // Composed again: the least where the hills moved (from their top, half
