@@ -5,7 +5,9 @@
 // takes, and apart from those, what the software renderer then takes to
 // rasterise and present it. Then how often a frame writes each pixel of a
 // 720x1280 window (the fill), in the busiest play and on the title screen
-// with nothing pressed, counting every quad's covered area, clipped.
+// with nothing pressed, counting every quad's covered area, clipped. And
+// what the play field's side frame costs drawn plain and mirrored, as the
+// right wall is, moved a unit each frame so that it is drawn anew.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,7 @@
 #include "allocation_count.hpp"
 #include "busy_play.hpp"
 #include "engine/font.hpp"
+#include "engine/sprite.hpp"
 #include "frame_samples.hpp"
 #include "metered_canvas.hpp"
 #include "platform/common/stream_log.hpp"
@@ -151,6 +154,35 @@ void BM_FillTitle(benchmark::State& state) {
   fill.report(state);
 }
 BENCHMARK(BM_FillTitle)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_SideFrame(benchmark::State& state) {
+  const bool mirrored = state.range(0) != 0;
+  SoftwareWindow window{kFillWidth, kFillHeight};
+  StreamLog log;
+  log.quiet = true;
+  FontBank fonts;
+  SpriteBank sprites;
+  if (!sprites.load(benchAssetsDir() + "/images", log)) throw std::runtime_error("no sprites");
+  const Sprite& side = sprites.get("spr_ui_frame_side");
+  SdlCanvas sdl(window.renderer(), fonts, log);
+  FrameSamples drawing;
+  int n = 0;
+  for (auto _ : state) {
+    sdl.beginFrame();
+    const double x = (mirrored ? 960 : 0) - (n++ % 2);
+    sdl.image({&side, 0, x, 0, mirrored ? -1.0 : 1.0, 1, 0, kWhite, 1});
+    const auto began = Clock::now();
+    sdl.endFrame();
+    drawing.add(microseconds(Clock::now() - began));
+  }
+  report(state, "end_frame_", drawing);
+}
+BENCHMARK(BM_SideFrame)
+    ->ArgName("mirrored")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "engine/font.hpp"
 #include "engine/sprite.hpp"
+#include "platform/sdl/mirror_copies.hpp"
 #include "platform/sdl/pixel_snap.hpp"
 #include "platform/sdl/quad_cuts.hpp"
 
@@ -118,6 +119,13 @@ void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece&
     v[i].position = {static_cast<float>(q.x[i]), static_cast<float>(q.y[i])};
     v[i].color = vertexColour(q.colour[i], alpha);
     v[i].tex_coord = {us[i == 1 || i == 2 ? 1 : 0], vs[i >= 2 ? 1 : 0]};
+  }
+  // SDL's software renderer flips a mirrored image slowly on every copy.
+  if (!exactClip_ && texture != nullptr && mirroredAcross(v)) {
+    if (SDL_Texture* mirrored = textures_.mirrored(texture)) {
+      texture = mirrored;
+      drawFromMirroredCopy(v);
+    }
   }
   const SDL_BlendMode mode = opaqueLayer_               ? SDL_BLENDMODE_NONE
                              : blend == Blend::Additive ? SDL_BLENDMODE_ADD

@@ -36,8 +36,8 @@ TextureCache::~TextureCache() {
   for (auto& [sprite, sized] : sprites_) destroy(sized.pieces);
   dropFonts();
   for (auto& [sprite, sized] : layers_)
-    if (sized.piece.texture != nullptr) SDL_DestroyTexture(sized.piece.texture);
-  if (white_.texture != nullptr) SDL_DestroyTexture(white_.texture);
+    if (sized.piece.texture != nullptr) release(sized.piece.texture);
+  if (white_.texture != nullptr) release(white_.texture);
 }
 
 SDL_Texture* TextureCache::create(int width, int height, const void* rgba, int pitch) {
@@ -55,9 +55,14 @@ void TextureCache::cannotMake(const Sprite& sprite, const char* why) {
   log_.error(line);
 }
 
+void TextureCache::release(SDL_Texture* texture) {
+  releaseMirroredCopy(texture);
+  SDL_DestroyTexture(texture);
+}
+
 void TextureCache::destroy(std::vector<TexturePiece>& pieces) {
   for (auto& p : pieces)
-    if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
+    if (p.texture != nullptr) release(p.texture);
   pieces.clear();
 }
 
@@ -74,7 +79,7 @@ bool TextureCache::setScale(double scale) {
 
 void TextureCache::dropFonts() {
   for (auto& [font, made] : fonts_)
-    if (made.piece.texture != nullptr) SDL_DestroyTexture(made.piece.texture);
+    if (made.piece.texture != nullptr) release(made.piece.texture);
   fonts_.clear();
 }
 
@@ -152,7 +157,7 @@ const TexturePiece* TextureCache::adoptLayer(const Sprite& sprite, double scale,
   auto it = layers_.find(&sprite);
   if (it != layers_.end()) {
     if (it->second.scale == scale) return &it->second.piece;
-    if (it->second.piece.texture != nullptr) SDL_DestroyTexture(it->second.piece.texture);
+    if (it->second.piece.texture != nullptr) release(it->second.piece.texture);
   }
   const Image& small = layer.texels;
   TexturePiece piece{create(small.width, small.height, small.rgba.data(), small.width * 4),
@@ -183,7 +188,7 @@ void TextureCache::endFrame() {
       ++it;
       continue;
     }
-    if (it->second.piece.texture != nullptr) SDL_DestroyTexture(it->second.piece.texture);
+    if (it->second.piece.texture != nullptr) release(it->second.piece.texture);
     it = layers_.erase(it);
   }
 }

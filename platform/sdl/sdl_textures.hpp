@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/mirror_copies.hpp"
 #include "platform/sdl/texture_prep.hpp"
 
 namespace bf {
@@ -116,6 +117,9 @@ class TextureCache {
   // than untextured, because SDL's software renderer draws untextured
   // rectangles without the additive blend.
   const TexturePiece* white();
+  // The texture mirrored left to right, made once and let go with it (see
+  // mirroredCopy); null if it cannot be made.
+  SDL_Texture* mirrored(SDL_Texture* texture) { return mirroredCopy(renderer_, texture); }
 
  private:
   struct SizedSprite {
@@ -127,6 +131,7 @@ class TextureCache {
   std::vector<TexturePiece> makeTextures(const Sprite& sprite,
                                          const std::vector<PreparedPiece>& pieces);
   static void destroy(std::vector<TexturePiece>& pieces);
+  static void release(SDL_Texture* texture);
   void dropFonts();
   void cannotMake(const Sprite& sprite, const char* why);
   SDL_Texture* create(int width, int height, const void* rgba, int pitch);

@@ -299,6 +299,38 @@ TEST_F(SdlCanvasTest, ImagesWithEmptyRowsLandAsBefore) {
   expectColour(pixel(455, 50), {0, 0, 0}, 2, "turned, just outside");
 }
 
+// The software renderer draws a mirrored image from a mirrored copy of its
+// texture: the picture is the plain one reversed, texel for texel.
+TEST_F(SdlCanvasTest, AMirroredImageIsThePlainOneReversed) {
+  test::TempDir dir;
+  Image ramp;  // each column its own colour
+  ramp.width = 100;
+  ramp.height = 20;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 100; ++x)
+      ramp.rgba.insert(ramp.rgba.end(), {static_cast<std::uint8_t>(x * 2), 0,
+                                         static_cast<std::uint8_t>(255 - x), 255});
+  ASSERT_TRUE(savePng(dir.file("ramp.png"), ramp));
+  dir.write("sprites.json", R"({"ramp": {"file": "ramp.png", "w": 100, "h": 20}})");
+  StreamLog log;
+  log.quiet = true;
+  SpriteBank bank;
+  ASSERT_TRUE(bank.load(dir.path(), log));
+  const Sprite& s = bank.get("ramp");
+  open(960, 1600);  // one pixel a unit
+  frame([&](SdlCanvas& c) {
+    c.image({&s, 0, 100, 100, 1, 1, 0, kWhite, 1});
+    c.image({&s, 0, 500, 100, -1, 1, 0, kWhite, 1});  // columns 400..499, reversed
+  });
+  for (int x = 0; x < 100; ++x) {
+    const Rgb plain = pixel(100 + x, 110);
+    EXPECT_EQ(plain.r, x * 2) << "plain column " << x;
+    const Rgb mirrored = pixel(499 - x, 110);
+    EXPECT_EQ(mirrored.r, plain.r) << "mirrored column " << x;
+    EXPECT_EQ(mirrored.b, plain.b) << "mirrored column " << x;
+  }
+}
+
 // A strip of two 100x50 frames at twice their size, red then blue.
 void writeStrip(test::TempDir& dir) {
   Image strip;
@@ -364,6 +396,42 @@ TEST(TextureCacheTest, ImagesAreMadeAgainOnceANewScaleHolds) {
     EXPECT_EQ(settled, 1);
     ASSERT_EQ(stale.size(), 1u);
     EXPECT_EQ(stale[0], &s);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+// An image made again (as on a resize) is mirrored afresh, never from the
+// copy of a texture let go before, even one whose place the new one took.
+TEST(TextureCacheTest, AMirroredCopyFollowsItsTextureWhenMadeAgain) {
+  Sprite s;
+  s.name = "dot";
+  s.width = 4;
+  s.height = 1;
+  StreamLog log;
+  log.quiet = true;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  {
+    TextureCache cache(renderer, log);
+    for (std::uint8_t red : {255, 160, 90, 40}) {  // a red texel leftmost
+      PreparedPiece piece;
+      piece.texels.width = 4;
+      piece.texels.height = 1;
+      piece.texels.rgba = {red, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+      piece.width = 4;
+      piece.opaque = true;
+      cache.adoptSprite(s, 1, {piece});
+      SDL_Texture* mirrored = cache.mirrored(cache.sprite(s, 0)->texture);
+      ASSERT_NE(mirrored, nullptr) << SDL_GetError();
+      SDL_SetTextureBlendMode(mirrored, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer, mirrored, nullptr, nullptr);
+      SDL_RenderFlush(renderer);
+      const auto* p = static_cast<const Uint8*>(surface->pixels);
+      EXPECT_EQ(p[3 * 4], red) << "rightmost, mirrored";
+      EXPECT_EQ(p[0], 0) << "leftmost, mirrored";
+    }
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
