@@ -50,6 +50,37 @@ TEST(Backdrop, WindowLessCoversIsEveryPixelNotCoveredOnce) {
   }
 }
 
+// A window-sized software surface with its renderer, for drawing the same
+// scene two ways and comparing.
+struct SoftwareWindow {
+  SoftwareWindow()
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGBA32)),
+        renderer(SDL_CreateSoftwareRenderer(surface)) {}
+  ~SoftwareWindow() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  SoftwareWindow(const SoftwareWindow&) = delete;
+  SoftwareWindow& operator=(const SoftwareWindow&) = delete;
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+};
+
+// Pixels of `a` and `b` whose colour differs by more than two levels
+// (blending into the backdrop's texture rounds by a level at most).
+int pixelsApart(const SDL_Surface& a, const SDL_Surface& b) {
+  const auto* p = static_cast<const Uint8*>(a.pixels);
+  const auto* q = static_cast<const Uint8*>(b.pixels);
+  int differing = 0;
+  for (int i = 0; i < a.pitch * a.h; i += 4)
+    for (int k = 0; k < 3; ++k)
+      if (std::abs(p[i + k] - q[i + k]) > 2) {
+        ++differing;
+        break;
+      }
+  return differing;
+}
+
 class BackdropDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -188,16 +219,13 @@ TEST_F(BackdropDrawing, LayersBehindAGroundOfManyHeightsAreDrawnDownToItColumnBy
 // normal and additive blending.
 TEST_F(BackdropDrawing, StillPartsKeptInTheBackdropLookTheSameAsDrawnEveryFrame) {
   // Half size, so that a magnified image shows its texels.
-  SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* keptRenderer = SDL_CreateSoftwareRenderer(kept);
-  SDL_Renderer* plainRenderer = SDL_CreateSoftwareRenderer(plain);
-  ASSERT_NE(keptRenderer, nullptr) << SDL_GetError();
-  ASSERT_NE(plainRenderer, nullptr) << SDL_GetError();
+  SoftwareWindow kept, plain;
+  ASSERT_NE(kept.renderer, nullptr) << SDL_GetError();
+  ASSERT_NE(plain.renderer, nullptr) << SDL_GetError();
   {
-    SdlCanvas keeping(keptRenderer, fonts_, log_);
+    SdlCanvas keeping(kept.renderer, fonts_, log_);
     keeping.meterFill(true);
-    SdlCanvas everyFrame(plainRenderer, fonts_, log_);
+    SdlCanvas everyFrame(plain.renderer, fonts_, log_);
     everyFrame.keepStillParts(false);
     everyFrame.meterFill(true);
     auto scene = [&](SdlCanvas& c, int f) {
@@ -226,26 +254,12 @@ TEST_F(BackdropDrawing, StillPartsKeptInTheBackdropLookTheSameAsDrawnEveryFrame)
     for (int f = 0; f < 30; ++f) {
       scene(keeping, f);
       scene(everyFrame, f);
-      const auto* a = static_cast<const Uint8*>(kept->pixels);
-      const auto* b = static_cast<const Uint8*>(plain->pixels);
-      // (Blending into the backdrop's texture rounds by a level at most.)
-      int differing = 0;
-      for (int i = 0; i < kept->pitch * kept->h; i += 4)
-        for (int k = 0; k < 3; ++k)
-          if (std::abs(a[i + k] - b[i + k]) > 2) {
-            ++differing;
-            break;
-          }
-      EXPECT_EQ(differing, 0) << "frame " << f;
+      EXPECT_EQ(pixelsApart(*kept.surface, *plain.surface), 0) << "frame " << f;
     }
     // Standing, what moves is drawn over the copied backdrop, with what it
     // overlaps of the parts that hold still.
     EXPECT_LT(keeping.fillLastFrame().rest, everyFrame.fillLastFrame().rest * 0.6);
   }
-  SDL_DestroyRenderer(keptRenderer);
-  SDL_DestroyRenderer(plainRenderer);
-  SDL_FreeSurface(kept);
-  SDL_FreeSurface(plain);
 }
 
 // Layers drifting by a pixel now and then stay in the cached backdrop, which
@@ -254,16 +268,13 @@ TEST_F(BackdropDrawing, StillPartsKeptInTheBackdropLookTheSameAsDrawnEveryFrame)
 // still across that band and above it, and the frames in between are copies.
 // Moving every frame, they are drawn afresh.
 TEST_F(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
-  SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* keptRenderer = SDL_CreateSoftwareRenderer(kept);
-  SDL_Renderer* plainRenderer = SDL_CreateSoftwareRenderer(plain);
-  ASSERT_NE(keptRenderer, nullptr) << SDL_GetError();
-  ASSERT_NE(plainRenderer, nullptr) << SDL_GetError();
+  SoftwareWindow kept, plain;
+  ASSERT_NE(kept.renderer, nullptr) << SDL_GetError();
+  ASSERT_NE(plain.renderer, nullptr) << SDL_GetError();
   {
-    SdlCanvas keeping(keptRenderer, fonts_, log_);
+    SdlCanvas keeping(kept.renderer, fonts_, log_);
     keeping.meterFill(true);
-    SdlCanvas afresh(plainRenderer, fonts_, log_);
+    SdlCanvas afresh(plain.renderer, fonts_, log_);
     afresh.keepStillParts(false);
     afresh.meterFill(true);
     // A window pixel is two logical units: the hills step by a pixel every
@@ -289,16 +300,7 @@ TEST_F(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
     for (int f = 0; f < 30; ++f) {
       scene(keeping, f);
       scene(afresh, f);
-      const auto* a = static_cast<const Uint8*>(kept->pixels);
-      const auto* b = static_cast<const Uint8*>(plain->pixels);
-      int differing = 0;
-      for (int i = 0; i < kept->pitch * kept->h; i += 4)
-        for (int k = 0; k < 3; ++k)
-          if (std::abs(a[i + k] - b[i + k]) > 2) {
-            ++differing;
-            break;
-          }
-      EXPECT_EQ(differing, 0) << "frame " << f;
+      EXPECT_EQ(pixelsApart(*kept.surface, *plain.surface), 0) << "frame " << f;
       const double composed = keeping.fillLastFrame().composed;
       if (f < 8 || f >= 24) continue;
       if (f % 3 == 0) hillsMoved = std::min(hillsMoved, composed);
@@ -310,10 +312,6 @@ TEST_F(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
     EXPECT_GT(landMoved, 0);
     EXPECT_LT(landMoved, 0.6 * hillsMoved) << "only the land's band is composed again";
   }
-  SDL_DestroyRenderer(keptRenderer);
-  SDL_DestroyRenderer(plainRenderer);
-  SDL_FreeSurface(kept);
-  SDL_FreeSurface(plain);
 }
 
 // A layer asked for ahead comes back decoded and shrunk to the size it will
