@@ -400,11 +400,15 @@ void SdlCanvas::addMovedBand() {
   int from = movedFromRow();
   for (bool grown = true; grown;) {
     grown = false;
-    for (const SDL_Rect& r : changed_)
-      if (r.y < from && r.y + r.h >= from) {
-        from = std::max(0, r.y);
+    for (const SDL_Rect& r : changed_) {
+      // Clamped first: a part reaching above the window must not keep
+      // "growing" the band at row 0 for ever.
+      const int top = std::max(0, r.y);
+      if (top < from && r.y + r.h >= from) {
+        from = top;
         grown = true;
       }
+    }
   }
   std::size_t kept = 0;
   for (const SDL_Rect& r : changed_)

@@ -314,6 +314,33 @@ TEST_F(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
   }
 }
 
+// A still part reaching above the window that changes while the layers
+// drift: the band composed again starts at the window's top and the frame
+// is drawn as when drawn afresh (this once never finished).
+TEST_F(BackdropDrawing, APartAboveTheWindowChangingWhileLayersDriftIsComposedOnce) {
+  SoftwareWindow kept, plain;
+  ASSERT_NE(kept.renderer, nullptr) << SDL_GetError();
+  ASSERT_NE(plain.renderer, nullptr) << SDL_GetError();
+  {
+    SdlCanvas keeping(kept.renderer, fonts_, log_);
+    SdlCanvas afresh(plain.renderer, fonts_, log_);
+    afresh.keepStillParts(false);
+    auto scene = [&](SdlCanvas& c, int f) {
+      c.beginFrame();
+      c.background(bank_.get("sky"), 0);
+      c.background(bank_.get("hills"), f / 3 * 2);
+      c.background(bank_.get("land"), 0);
+      c.rect(100, -400, 500, 900, false, f >= 12 ? kRed : kBlue, 0.6);  // as the hills step
+      c.endFrame();
+    };
+    for (int f = 0; f < 16; ++f) {
+      scene(keeping, f);
+      scene(afresh, f);
+      EXPECT_EQ(pixelsApart(*kept.surface, *plain.surface), 0) << "frame " << f;
+    }
+  }
+}
+
 // A layer asked for ahead comes back decoded and shrunk to the size it will
 // be drawn at, with its empty rows left out and its opaque ground found.
 TEST_F(BackdropDrawing, ALayerAskedForAheadComesBackShrunkToItsDrawnSize) {
