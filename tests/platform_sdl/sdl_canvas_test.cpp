@@ -345,16 +345,25 @@ void writeStrip(test::TempDir& dir) {
                                            "density": 2}})");
 }
 
+// That strip, loaded.
+struct StripBank {
+  StripBank() {
+    log.quiet = true;
+    writeStrip(dir);
+    loaded = bank.load(dir.path(), log);
+  }
+  test::TempDir dir;
+  StreamLog log;
+  SpriteBank bank;
+  bool loaded = false;
+};
+
 // Images are kept at the size the window draws them at: a strip drawn at a
 // tenth of its texels still shows each frame whole and alone.
 TEST_F(SdlCanvasTest, ImagesAreKeptAtTheirDrawnSize) {
-  test::TempDir dir;
-  writeStrip(dir);
-  StreamLog log;
-  log.quiet = true;
-  SpriteBank bank;
-  ASSERT_TRUE(bank.load(dir.path(), log));
-  const Sprite& s = bank.get("strip");
+  StripBank strip;
+  ASSERT_TRUE(strip.loaded);
+  const Sprite& s = strip.bank.get("strip");
   open(192, 320);  // a fifth of a pixel a unit: ten texels a pixel
   for (int frameNo = 0; frameNo < 2; ++frameNo) {
     // At x 100.5: the frame's columns fall between pixels.
@@ -367,13 +376,10 @@ TEST_F(SdlCanvasTest, ImagesAreKeptAtTheirDrawnSize) {
 // A window of another size has its images made again for it, once that
 // size has held for a few frames (not on every frame of a resize).
 TEST(TextureCacheTest, ImagesAreMadeAgainOnceANewScaleHolds) {
-  test::TempDir dir;
-  writeStrip(dir);
-  StreamLog log;
-  log.quiet = true;
-  SpriteBank bank;
-  ASSERT_TRUE(bank.load(dir.path(), log));
-  const Sprite& s = bank.get("strip");
+  StripBank strip;
+  ASSERT_TRUE(strip.loaded);
+  StreamLog& log = strip.log;
+  const Sprite& s = strip.bank.get("strip");
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
