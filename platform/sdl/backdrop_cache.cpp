@@ -2,15 +2,6 @@
 
 namespace bf {
 
-namespace {
-
-bool sameBox(const Letterbox& a, const Letterbox& b) {
-  return a.left == b.left && a.top == b.top && a.scale == b.scale &&
-         a.outputWidth == b.outputWidth && a.outputHeight == b.outputHeight;
-}
-
-}  // namespace
-
 BackdropCache::~BackdropCache() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (parts_ != nullptr) SDL_DestroyTexture(parts_);
@@ -24,19 +15,19 @@ void BackdropCache::beginFrame(const Letterbox& box) {
 }
 
 bool BackdropCache::upToDate() const {
-  return valid_ && layers_ == composed_ && sameBox(box_, composedBox_);
+  return valid_ && layers_ == composed_ && box_ == composedBox_;
 }
 
 bool BackdropCache::onlyMoved() const {
-  if (!valid_ || !sameBox(box_, composedBox_) || layers_.size() != composed_.size()) return false;
+  if (!valid_ || !(box_ == composedBox_) || layers_.size() != composed_.size()) return false;
   for (std::size_t i = 0; i < layers_.size(); ++i)
     if (!layers_[i].sameImage(composed_[i])) return false;
   return true;
 }
 
 void BackdropCache::endFrame() {
-  stillFrames_ = layers_ == previous_ && sameBox(box_, previousBox_) ? stillFrames_ + 1 : 0;
-  const bool sameLayers = layers_.size() == previous_.size() && sameBox(box_, previousBox_);
+  stillFrames_ = layers_ == previous_ && box_ == previousBox_ ? stillFrames_ + 1 : 0;
+  const bool sameLayers = layers_.size() == previous_.size() && box_ == previousBox_;
   slowDrift_ = sameLayers && movedBefore_.size() == layers_.size();
   movedBefore_.resize(layers_.size());
   for (std::size_t i = 0; i < layers_.size(); ++i) {
@@ -102,40 +93,19 @@ void BackdropCache::endComposing() {
   valid_ = true;
 }
 
-double BackdropCache::copyExcept(const std::vector<SDL_Rect>& covered) {
+double BackdropCache::copyExcept(const std::vector<SDL_Rect>& covered, const SDL_Rect* within) {
   if (texture_ == nullptr) return 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  subtractRects({0, 0, width_, height_}, covered, pieces_, split_);
+  const SDL_Rect whole{0, 0, width_, height_};
+  SDL_Rect area = whole;
+  if (within != nullptr && !SDL_IntersectRect(within, &whole, &area)) return 0;
+  subtractRects(area, covered, pieces_, split_);
   double copied = 0;
   for (const SDL_Rect& r : pieces_) {
     SDL_RenderCopy(renderer_, texture_, &r, &r);
     copied += static_cast<double>(r.w) * r.h;
   }
   return copied;
-}
-
-void subtractRects(const SDL_Rect& area, const std::vector<SDL_Rect>& cut,
-                   std::vector<SDL_Rect>& out, std::vector<SDL_Rect>& scratch) {
-  out.clear();
-  out.push_back(area);
-  for (const SDL_Rect& c : cut) {
-    scratch.clear();
-    for (const SDL_Rect& r : out) {
-      SDL_Rect inside;
-      if (!SDL_IntersectRect(&r, &c, &inside)) {
-        scratch.push_back(r);
-        continue;
-      }
-      // Above, below, then left and right of the cut, within r.
-      if (inside.y > r.y) scratch.push_back({r.x, r.y, r.w, inside.y - r.y});
-      const int rb = r.y + r.h, ib = inside.y + inside.h;
-      if (rb > ib) scratch.push_back({r.x, ib, r.w, rb - ib});
-      if (inside.x > r.x) scratch.push_back({r.x, inside.y, inside.x - r.x, inside.h});
-      const int rr = r.x + r.w, ir = inside.x + inside.w;
-      if (rr > ir) scratch.push_back({ir, inside.y, rr - ir, inside.h});
-    }
-    out.swap(scratch);
-  }
 }
 
 }  // namespace bf

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/pixel_rects.hpp"
 
 namespace bf {
 
@@ -75,9 +76,9 @@ class BackdropCache {
   // backdrop the render target; returns the pixels copied.
   double endPart(const SDL_Rect& part);
   void endComposing();
-  // Copies the texture onto the window but for the `covered` rectangles;
-  // returns the pixels copied.
-  double copyExcept(const std::vector<SDL_Rect>& covered);
+  // Copies the texture onto the window but for the `covered` rectangles,
+  // only inside `within` if given; returns the pixels copied.
+  double copyExcept(const std::vector<SDL_Rect>& covered, const SDL_Rect* within = nullptr);
   int copiesLastTime() const { return static_cast<int>(pieces_.size()); }
 
  private:
@@ -95,9 +96,5 @@ class BackdropCache {
   bool slowDrift_ = false;
   std::vector<SDL_Rect> pieces_, split_;
 };
-
-// The parts of `area` outside every rectangle of `cut`, as rectangles.
-void subtractRects(const SDL_Rect& area, const std::vector<SDL_Rect>& cut,
-                   std::vector<SDL_Rect>& out, std::vector<SDL_Rect>& scratch);
 
 }  // namespace bf

@@ -23,6 +23,11 @@ struct Letterbox {
   int width = 0, height = 0;  // the play area's size in output pixels
   int outputWidth = 1, outputHeight = 1;
 
+  bool operator==(const Letterbox& o) const {
+    return left == o.left && top == o.top && scale == o.scale && width == o.width &&
+           height == o.height && outputWidth == o.outputWidth && outputHeight == o.outputHeight;
+  }
+
   static Letterbox fit(int outputWidth, int outputHeight, const SafeInsets& insets = {});
 
   // A point in output pixels, clamped into the play area.

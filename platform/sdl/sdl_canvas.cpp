@@ -57,10 +57,23 @@ void SdlCanvas::beginFrame() {
 
 void SdlCanvas::endFrame() {
   backdropSubmissions_ = 0;
-  drawBackdrop();
-  drawLive();
-  submissions_ = backdropSubmissions_ + batch_.submit(renderer_, box_);
-  SDL_RenderPresent(renderer_);
+  const bool overCache = readyBackdrop();
+  const bool inParts =
+      overCache && onlyChanges_ && changes_.find(box_, still_.quads(), changed_, drawnAgain_);
+  if (inParts && drawnAgain_.empty()) {
+    submissions_ = backdropSubmissions_;  // only what was composed into the cache
+    ++unchanged_;
+  } else if (inParts && !exactClip_) {
+    submissions_ = backdropSubmissions_ + drawChanges();
+    showChanges();
+    ++inParts_;
+  } else {
+    drawBackdrop(overCache);
+    drawLive();
+    submissions_ = backdropSubmissions_ + batch_.submit(renderer_, box_);
+    SDL_RenderPresent(renderer_);
+  }
+  changes_.shown(box_, still_.quads(), overCache);
   textures_.endFrame();
   const double windowPixels = static_cast<double>(outputWidth_) * outputHeight_;
   filled_ = {filling_.backdrop / windowPixels, filling_.composed / windowPixels,
@@ -173,6 +186,33 @@ void SdlCanvas::drawLive() {
     batch_.addQuad(q.texture, q.blend, q.corners, q.clipped);
     if (meterFill_) filling_.rest += areaOf(q, nullptr);
   }
+}
+
+// Inside each rectangle where the frame differs from the one shown: the
+// backdrop copied, and the live quads that reach into it drawn over it, cut
+// to it. Returns the calls that took.
+int SdlCanvas::drawChanges() {
+  int calls = 0;
+  const float margin = static_cast<float>(2 / box_.scale);  // the raster's snapping, and more
+  for (const SDL_Rect& r : drawnAgain_) {
+    filling_.backdrop += backdrop_.copyExcept(covers_, &r);
+    calls += backdrop_.copiesLastTime();
+    const FrameQuad::Bounds area = logicalArea(box_, r);
+    for (const FrameQuad& q : still_.quads()) {
+      if (!q.live() || !q.bounds.overlaps(area, margin)) continue;
+      batch_.addQuad(q.texture, q.blend, q.corners, q.clipped);
+      if (meterFill_) filling_.rest += areaOf(q, &r);
+    }
+    calls += batch_.submit(renderer_, box_, &r);
+  }
+  return calls;
+}
+
+// The window, keeping its pixels, is told only of the rectangles drawn.
+void SdlCanvas::showChanges() {
+  SDL_RenderFlush(renderer_);
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+    SDL_UpdateWindowSurfaceRects(window, drawnAgain_.data(), static_cast<int>(drawnAgain_.size()));
 }
 
 void SdlCanvas::spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend blend) {

@@ -13,6 +13,7 @@
 #include "platform/sdl/render_batch.hpp"
 #include "platform/sdl/sdl_textures.hpp"
 #include "platform/sdl/still_scene.hpp"
+#include "platform/sdl/window_changes.hpp"
 
 namespace bf {
 
@@ -26,7 +27,10 @@ class Log;
 // and above and below the play area their edge rows stretch to its edges.
 // They are composed into a cached backdrop (see BackdropCache), with the
 // parts of the frame that hold still (see StillScene), shown under the rest
-// of the frame but where something opaque covers it.
+// of the frame but where something opaque covers it. A frame that shows
+// nothing new is not drawn; where the renderer draws on the CPU into a
+// window that keeps its pixels, only the parts that changed are drawn and
+// shown (see WindowChanges).
 class SdlCanvas : public Canvas {
  public:
   SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts, Log& log);
@@ -63,6 +67,15 @@ class SdlCanvas : public Canvas {
   // the backdrop kept while its layers move (on unless turned off, to
   // compare the two: off, layers are cached only while they stand).
   void keepStillParts(bool on) { keepStill_ = on; }
+  // Whether a frame draws only what differs from the one shown (on unless
+  // turned off, to compare the two).
+  void drawOnlyChanges(bool on) { onlyChanges_ = on; }
+  // The window's pixels may have been lost: the next frame is drawn whole.
+  void redrawWhole() { changes_.forget(); }
+  // Of the frames presented so far, how many were not drawn at all, showing
+  // nothing new, and how many were drawn in parts.
+  long framesUnchanged() const { return unchanged_; }
+  long framesDrawnInParts() const { return inParts_; }
 
  private:
   void spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend blend);
@@ -90,7 +103,10 @@ class SdlCanvas : public Canvas {
   bool emitLayers(const std::vector<SDL_Rect>& within);
   void clearTarget();
   void clearRect(const SDL_Rect& r);
-  void drawBackdrop();
+  bool readyBackdrop();
+  void drawBackdrop(bool fromCache);
+  int drawChanges();
+  void showChanges();
   bool composeStill();
   int firstInexactRow(const SDL_Rect& r) const;
   int movedFromRow() const;
@@ -114,6 +130,10 @@ class SdlCanvas : public Canvas {
   std::vector<const FrameQuad*> drawnHere_;
   std::vector<float> hiddenRows_, columnScratch_, layerRows_;  // per output column
   bool keepStill_ = true;
+  bool onlyChanges_ = true;
+  WindowChanges changes_;
+  std::vector<SDL_Rect> drawnAgain_;  // where this frame differs from the one shown
+  long unchanged_ = 0, inParts_ = 0;
   bool exactClip_ = false;        // the renderer clips a scaled image exactly
   std::vector<SDL_Rect> covers_;  // opaque, axis-aligned, in output pixels
   std::vector<SDL_Rect> uncovered_, scratch_;

@@ -268,23 +268,31 @@ void SdlCanvas::clearRect(const SDL_Rect& r) {
   SDL_RenderFillRect(renderer_, &r);
 }
 
-// Standing layers are composed once, with what holds still in front of
-// them, and then copied; moving ones are drawn straight to the window,
-// around what covers them. With no layers, the window is cleared.
-void SdlCanvas::drawBackdrop() {
+// Layers standing or drifting slowly are composed once, with what holds
+// still in front of them, into the cached backdrop, brought up to date
+// here; returns whether the frame shows it.
+bool SdlCanvas::readyBackdrop() {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const double windowPixels = static_cast<double>(outputWidth_) * outputHeight_;
-  const SDL_Rect window{0, 0, outputWidth_, outputHeight_};
   backdrop_.endFrame();
   const bool standing = backdrop_.hasLayers() && (backdrop_.settled() || composesMoved());
   still_.place(standing && keepStill_, static_cast<float>(1 / box_.scale));
   noteCovers();
+  return standing && composeStill();
+}
+
+// The cached backdrop is copied; layers not cached are drawn straight to
+// the window, around what covers them. With no layers, the window is
+// cleared.
+void SdlCanvas::drawBackdrop(bool fromCache) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const double windowPixels = static_cast<double>(outputWidth_) * outputHeight_;
+  const SDL_Rect window{0, 0, outputWidth_, outputHeight_};
   if (!backdrop_.hasLayers()) {
     clearTarget();
     filling_.backdrop += windowPixels;
     return;
   }
-  if (standing && composeStill()) {
+  if (fromCache) {
     filling_.backdrop += backdrop_.copyExcept(covers_);
     backdropSubmissions_ += backdrop_.copiesLastTime();
     return;
@@ -305,6 +313,7 @@ bool SdlCanvas::composeStill() {
   const SDL_Rect window{0, 0, outputWidth_, outputHeight_};
   const double windowPixels = static_cast<double>(outputWidth_) * outputHeight_;
   if (!backdrop_.upToDate() && !backdrop_.onlyMoved()) {
+    changed_.assign(1, window);  // all of it
     if (!backdrop_.beginComposing()) return false;
     composeWithin(window, true);
   } else {
@@ -347,10 +356,7 @@ bool SdlCanvas::composeStill() {
 // cut exactly, may draw in, or below `r` if there is none. (A quad wholly
 // inside `r` is drawn as it is.)
 int SdlCanvas::firstInexactRow(const SDL_Rect& r) const {
-  const FrameQuad::Bounds area{static_cast<float>((r.x - box_.left) / box_.scale),
-                               static_cast<float>((r.y - box_.top) / box_.scale),
-                               static_cast<float>((r.x + r.w - box_.left) / box_.scale),
-                               static_cast<float>((r.y + r.h - box_.top) / box_.scale)};
+  const FrameQuad::Bounds area = logicalArea(box_, r);
   const float margin = static_cast<float>(2 / box_.scale);  // the raster's rounding, and more
   double top = r.y + r.h;
   for (const FrameQuad& q : still_.quads()) {
@@ -429,10 +435,7 @@ void SdlCanvas::composeWithin(const SDL_Rect& r, bool cut) {
   }
   backdropSubmissions_ += backdropBatch_.submit(renderer_, box_);
   filling_.composed += backdropArea_;
-  const FrameQuad::Bounds area{static_cast<float>((r.x - box_.left) / box_.scale),
-                               static_cast<float>((r.y - box_.top) / box_.scale),
-                               static_cast<float>((r.x + r.w - box_.left) / box_.scale),
-                               static_cast<float>((r.y + r.h - box_.top) / box_.scale)};
+  const FrameQuad::Bounds area = logicalArea(box_, r);
   drawnHere_.clear();
   for (const FrameQuad& q : still_.quads()) {
     if (!q.still() || !q.bounds.overlaps(area, 0)) continue;

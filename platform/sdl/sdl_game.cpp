@@ -186,6 +186,10 @@ void SdlGame::handleEvent(const SDL_Event& event, const WindowMetrics& metrics) 
 
 void SdlGame::handleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      canvas_.redrawWhole();  // what the window showed may be gone
+      break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
       setPaused(kMinimized, true);
@@ -193,6 +197,7 @@ void SdlGame::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
+      canvas_.redrawWhole();
       setPaused(kMinimized, false);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:

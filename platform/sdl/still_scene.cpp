@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/pixel_rects.hpp"
 
 namespace bf {
 
@@ -30,37 +31,6 @@ std::uint64_t keyOf(const FrameQuad& q) {
   hashBytes(h, &flags, 1);
   hashBytes(h, q.corners.data(), sizeof q.corners);
   return h;
-}
-
-bool touch(const SDL_Rect& a, const SDL_Rect& b) {
-  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
-}
-
-SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
-  SDL_Rect u;
-  SDL_UnionRect(&a, &b, &u);
-  return u;
-}
-
-// Touching rectangles merged into their bounds, until none touch.
-void mergeTouching(std::vector<SDL_Rect>& rects) {
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
-      for (std::size_t j = i + 1; j < rects.size(); ++j)
-        if (touch(rects[i], rects[j])) {
-          rects[i] = unite(rects[i], rects[j]);
-          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
-          break;
-        }
-  }
-}
-
-void collapse(std::vector<SDL_Rect>& rects) {
-  SDL_Rect all = rects.front();
-  for (const SDL_Rect& r : rects) all = unite(all, r);
-  rects.assign(1, all);
 }
 
 }  // namespace
@@ -96,16 +66,25 @@ void StillScene::place(bool caching, float margin) {
   seen_.swap(seenNext_);
 }
 
-void StillScene::addRect(const Letterbox& box, const FrameQuad::Bounds& b,
-                         std::vector<SDL_Rect>& out) {
-  // A pixel more on each side: what the raster's rounding might reach.
+SDL_Rect pixelsReached(const Letterbox& box, const FrameQuad::Bounds& b) {
   const int x0 = static_cast<int>(std::floor(box.left + b.left * box.scale)) - 1;
   const int y0 = static_cast<int>(std::floor(box.top + b.top * box.scale)) - 1;
   const int x1 = static_cast<int>(std::ceil(box.left + b.right * box.scale)) + 1;
   const int y1 = static_cast<int>(std::ceil(box.top + b.bottom * box.scale)) + 1;
-  const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-  out.push_back(r);
-  if (out.size() > kMostRectsMerged) collapse(out);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+FrameQuad::Bounds logicalArea(const Letterbox& box, const SDL_Rect& r) {
+  return {static_cast<float>((r.x - box.left) / box.scale),
+          static_cast<float>((r.y - box.top) / box.scale),
+          static_cast<float>((r.x + r.w - box.left) / box.scale),
+          static_cast<float>((r.y + r.h - box.top) / box.scale)};
+}
+
+void StillScene::addRect(const Letterbox& box, const FrameQuad::Bounds& b,
+                         std::vector<SDL_Rect>& out) {
+  out.push_back(pixelsReached(box, b));
+  if (out.size() > kMostRectsMerged) collapseRects(out);
 }
 
 // The still quads matched against those held, in order: a quad not held, a
@@ -140,7 +119,7 @@ void StillScene::changedRects(const Letterbox& box, std::vector<SDL_Rect>& out) 
     if (matched_[i] == 0) addRect(box, held_[i].bounds, out);
   if (out.empty()) return;
   mergeTouching(out);
-  if (out.size() > kMostRects) collapse(out);
+  if (out.size() > kMostRects) collapseRects(out);
   for (std::size_t i = 0; i < quads_.size(); ++i)
     if (heldAt_[i] >= 0 && quads_[i].cover.w > 0) trimUnder(box, i, out);
 }
@@ -155,10 +134,7 @@ void StillScene::trimUnder(const Letterbox& box, std::size_t quad, std::vector<S
     if (!SDL_IntersectRect(&r, &c, &hidden)) continue;
     const bool tall = hidden.y == r.y && hidden.h == r.h, wide = hidden.x == r.x && hidden.w == r.w;
     if (!tall && !wide) continue;
-    const FrameQuad::Bounds area{static_cast<float>((hidden.x - box.left) / box.scale),
-                                 static_cast<float>((hidden.y - box.top) / box.scale),
-                                 static_cast<float>((hidden.x + hidden.w - box.left) / box.scale),
-                                 static_cast<float>((hidden.y + hidden.h - box.top) / box.scale)};
+    const FrameQuad::Bounds area = logicalArea(box, hidden);
     bool over = false;
     for (std::size_t j = quad + 1; j < quads_.size() && !over; ++j)
       over = quads_[j].still() && quads_[j].bounds.overlaps(area, 0);

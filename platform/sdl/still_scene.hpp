@@ -43,6 +43,12 @@ struct FrameQuad {
   bool still() const { return place != Place::Live; }
 };
 
+// The output pixels a quad's bounds may reach, with a pixel more on each
+// side for the raster's rounding.
+SDL_Rect pixelsReached(const Letterbox& box, const FrameQuad::Bounds& b);
+// A rectangle of output pixels in logical units.
+FrameQuad::Bounds logicalArea(const Letterbox& box, const SDL_Rect& r);
+
 // The parts of a frame that hold still (the play field's frame, the bricks
 // and their shadows, the display's labels) drawn once into the cached
 // backdrop, under what moves. A quad joins it once it has been drawn the same

@@ -117,6 +117,7 @@ class BackdropDrawing : public ::testing::Test {
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
     canvas_ = std::make_unique<SdlCanvas>(renderer_, fonts_, log_);
     canvas_->meterFill(true);
+    canvas_->drawOnlyChanges(false);  // what a whole frame writes
   }
   void TearDown() override {
     canvas_.reset();
@@ -227,6 +228,7 @@ TEST_F(BackdropDrawing, StillPartsKeptInTheBackdropLookTheSameAsDrawnEveryFrame)
     keeping.meterFill(true);
     SdlCanvas everyFrame(plain.renderer, fonts_, log_);
     everyFrame.keepStillParts(false);
+    everyFrame.drawOnlyChanges(false);
     everyFrame.meterFill(true);
     auto scene = [&](SdlCanvas& c, int f) {
       c.beginFrame();
@@ -276,6 +278,7 @@ TEST_F(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
     keeping.meterFill(true);
     SdlCanvas afresh(plain.renderer, fonts_, log_);
     afresh.keepStillParts(false);
+    afresh.drawOnlyChanges(false);
     afresh.meterFill(true);
     // A window pixel is two logical units: the hills step by a pixel every
     // third frame, the land every other one, or, from frame 24 on, both
@@ -314,6 +317,56 @@ TEST_F(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
   }
 }
 
+// A frame draws again only what differs from the one shown, the picture
+// the same as a frame drawn whole: where a shape moves (over a magnified
+// image, which is drawn whole or not at all), where a still part changes
+// and where the layers drift; a frame that changes nothing draws nothing,
+// and a window that may have lost its pixels is drawn whole.
+TEST_F(BackdropDrawing, OnlyWhatChangedIsDrawnAgainTheSameAsTheWholeFrame) {
+  SoftwareWindow kept, plain;
+  ASSERT_NE(kept.renderer, nullptr) << SDL_GetError();
+  ASSERT_NE(plain.renderer, nullptr) << SDL_GetError();
+  {
+    SdlCanvas changes(kept.renderer, fonts_, log_);
+    changes.meterFill(true);
+    SdlCanvas whole(plain.renderer, fonts_, log_);
+    whole.drawOnlyChanges(false);
+    auto scene = [&](SdlCanvas& c, int f) {
+      const int moving = f < 20 ? f : 20;  // then it all holds still
+      c.beginFrame();
+      c.background(bank_.get("sky"), 0);
+      c.background(bank_.get("hills"), f >= 30 && f < 40 ? f / 3 * 2 : 0);
+      c.background(bank_.get("land"), 0);
+      c.rect(0, 0, 960, 120, false, kLime, 1);
+      c.image({&bank_.get("checker"), 0, 300, 600, 7.3, 7.3});  // still
+      // Live: magnified and fading, beside the path of what moves.
+      c.image({&bank_.get("checker"), 0, 620, 900, 3.3, 3.3, 0, kWhite, 0.5 + moving * 0.02});
+      c.rect(100 + moving * 30, 700 + moving * 10, 180 + moving * 30, 760 + moving * 10, false,
+             kRed, 0.8);
+      c.rect(500, 1300, 700, 1400, false, f >= 10 && f < 20 ? kBlue : kYellow, 0.6);
+      c.endFrame();
+    };
+    double movingFill = 0;
+    for (int f = 0; f < 44; ++f) {
+      if (f == 42) changes.redrawWhole();
+      scene(changes, f);
+      scene(whole, f);
+      EXPECT_EQ(pixelsApart(*kept.surface, *plain.surface), 0) << "frame " << f;
+      const FillCount& fill = changes.fillLastFrame();
+      if (f >= 5 && f < 9) movingFill = std::max(movingFill, fill.total() - fill.composed);
+      if (f >= 26 && f < 30) {
+        EXPECT_EQ(fill.total(), 0) << "nothing changed in frame " << f;
+      }
+      if (f == 42) {
+        EXPECT_NEAR(fill.backdrop, 1.0, 0.02) << "drawn whole";
+      }
+    }
+    EXPECT_GT(movingFill, 0);
+    EXPECT_LT(movingFill, 0.25) << "only around what moved";
+    EXPECT_GE(changes.framesUnchanged(), 4);
+  }
+}
+
 // A still part reaching above the window that changes while the layers
 // drift: the band composed again starts at the window's top and the frame
 // is drawn as when drawn afresh (this once never finished).
@@ -325,6 +378,7 @@ TEST_F(BackdropDrawing, APartAboveTheWindowChangingWhileLayersDriftIsComposedOnc
     SdlCanvas keeping(kept.renderer, fonts_, log_);
     SdlCanvas afresh(plain.renderer, fonts_, log_);
     afresh.keepStillParts(false);
+    afresh.drawOnlyChanges(false);
     auto scene = [&](SdlCanvas& c, int f) {
       c.beginFrame();
       c.background(bank_.get("sky"), 0);
