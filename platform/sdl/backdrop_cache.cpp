@@ -1,5 +1,7 @@
 #include "platform/sdl/backdrop_cache.hpp"
 
+#include "platform/sdl/pixel_snap.hpp"
+
 namespace bf {
 
 BackdropCache::~BackdropCache() {
@@ -42,8 +44,8 @@ bool BackdropCache::beginComposing() {
   valid_ = false;
   if (texture_ == nullptr || width_ != box.outputWidth || height_ != box.outputHeight) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                 box.outputWidth, box.outputHeight);
+    texture_ = SDL_CreateTexture(renderer_, texturePixelFormat(renderer_, true),
+                                 SDL_TEXTUREACCESS_TARGET, box.outputWidth, box.outputHeight);
     if (texture_ == nullptr) return false;
     width_ = box.outputWidth;
     height_ = box.outputHeight;
@@ -68,8 +70,8 @@ bool BackdropCache::beginPart() {
   if (!upToDate()) return false;
   if (parts_ == nullptr || partsWidth_ != width_ || partsHeight_ != height_) {
     if (parts_ != nullptr) SDL_DestroyTexture(parts_);
-    parts_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               width_, height_);
+    parts_ = SDL_CreateTexture(renderer_, texturePixelFormat(renderer_, true),
+                               SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (parts_ == nullptr) return false;
     partsWidth_ = width_;
     partsHeight_ = height_;

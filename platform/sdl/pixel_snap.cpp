@@ -34,4 +34,13 @@ bool isSoftwareRenderer(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+Uint32 texturePixelFormat(SDL_Renderer* renderer, bool opaque) {
+  const Uint32 decoded = SDL_PIXELFORMAT_RGBA32, windowOrder = SDL_PIXELFORMAT_ARGB8888;
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  const Uint32 shown = window != nullptr ? SDL_GetWindowPixelFormat(window) : 0;
+  if (!isSoftwareRenderer(renderer) || (shown != SDL_PIXELFORMAT_RGB888 && shown != windowOrder))
+    return opaque ? windowOrder : decoded;
+  return opaque ? shown : windowOrder;
+}
+
 }  // namespace bf

@@ -17,5 +17,11 @@ void snapUprightQuads(std::vector<SDL_Vertex>& corners);
 
 // Whether `renderer` is SDL's software one, which needs the snapping.
 bool isSoftwareRenderer(SDL_Renderer* renderer);
+// The pixel format textures are best kept in for `renderer`: on SDL's
+// software renderer, one whose colours lie as the window's do (copied and
+// blended without reordering them, through its faster paths), else RGBA
+// bytes as the images are decoded. `opaque` asks for one without alpha
+// where the window has none (a copy of it is then a plain copy of memory).
+Uint32 texturePixelFormat(SDL_Renderer* renderer, bool opaque = false);
 
 }  // namespace bf

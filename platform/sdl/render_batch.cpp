@@ -15,6 +15,40 @@ namespace {
 constexpr std::size_t kLookBack = 6;
 constexpr std::size_t kMostShapesCompared = 64;
 
+bool opaqueUprightRect(const SDL_Vertex* c) {
+  if (c[0].position.y != c[1].position.y || c[0].position.x != c[3].position.x ||
+      c[1].position.x != c[2].position.x || c[2].position.y != c[3].position.y)
+    return false;
+  for (int i = 0; i < 4; ++i)
+    if (c[i].color.r != c[0].color.r || c[i].color.g != c[0].color.g ||
+        c[i].color.b != c[0].color.b || c[i].color.a != 255)
+      return false;
+  return true;
+}
+
+// Flat colour on SDL's software renderer: its triangles would blend an
+// opaque rectangle pixel by pixel, where a plain fill writes the same. (The
+// renderer takes a run's quads one by one either way: the run counts as one
+// submission still.)
+void submitFlat(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices,
+                const std::vector<int>& indices, SDL_BlendMode blend) {
+  for (std::size_t k = 0; k + 4 <= vertices.size(); k += 4) {
+    const SDL_Vertex* c = &vertices[k];
+    if (blend == SDL_BLENDMODE_BLEND && opaqueUprightRect(c)) {
+      const float left = std::min(c[0].position.x, c[1].position.x);
+      const float top = std::min(c[0].position.y, c[3].position.y);
+      const SDL_FRect rect{left, top, std::max(c[0].position.x, c[1].position.x) - left,
+                           std::max(c[0].position.y, c[3].position.y) - top};
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, c[0].color.r, c[0].color.g, c[0].color.b, 255);
+      SDL_RenderFillRectF(renderer, &rect);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer, blend);
+      SDL_RenderGeometry(renderer, nullptr, c, 4, indices.data(), 6);
+    }
+  }
+}
+
 }  // namespace
 
 void RenderBatch::clear() {
@@ -112,6 +146,11 @@ int RenderBatch::submit(SDL_Renderer* renderer, const Letterbox& box, const SDL_
       v.position.y = top + v.position.y * scale;
     }
     if (snap) snapUprightQuads(run.vertices);
+    if (snap && run.texture == nullptr) {
+      submitFlat(renderer, run.vertices, indices_, run.blend);
+      ++calls;
+      continue;
+    }
     if (run.texture != nullptr)
       SDL_SetTextureBlendMode(run.texture, run.blend);
     else

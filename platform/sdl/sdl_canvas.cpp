@@ -133,11 +133,18 @@ void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece&
     v[i].color = vertexColour(q.colour[i], alpha);
     v[i].tex_coord = {us[i == 1 || i == 2 ? 1 : 0], vs[i >= 2 ? 1 : 0]};
   }
-  // SDL's software renderer flips a mirrored image slowly on every copy.
+  // SDL's software renderer flips a mirrored image slowly on every copy,
+  // and draws a turned one more slowly still.
+  bool turnedCopy = false;
   if (!exactClip_ && texture != nullptr && mirroredAcross(v)) {
     if (SDL_Texture* mirrored = textures_.mirrored(texture)) {
       texture = mirrored;
       drawFromMirroredCopy(v);
+    }
+  } else if (!exactClip_ && texture != nullptr && !inBackground_) {
+    if (SDL_Texture* turned = textures_.turned(texture, v)) {
+      texture = turned;
+      turnedCopy = true;
     }
   }
   const SDL_BlendMode mode = opaqueLayer_               ? SDL_BLENDMODE_NONE
@@ -152,7 +159,7 @@ void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece&
   f.blend = mode;
   f.clipped = clipped;
   // A tint changes an opaque image's colour, never its opacity.
-  f.opaque = piece.opaque && blend == Blend::Normal && alpha >= 1;
+  f.opaque = piece.opaque && blend == Blend::Normal && alpha >= 1 && !turnedCopy;
   f.corners = v;
   f.bounds = {v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
   for (const SDL_Vertex& c : v) {
@@ -162,7 +169,7 @@ void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece&
     f.bounds.bottom = std::max(f.bounds.bottom, c.position.y);
   }
   f.cover = f.opaque ? coverOf(q, clipped) : SDL_Rect{0, 0, 0, 0};
-  f.cutsExactly = texture == nullptr || copiedUnscaled(v, piece);
+  f.cutsExactly = texture == nullptr || (!turnedCopy && copiedUnscaled(v, piece));
 }
 
 // An upright quad whose texels, snapped to whole pixels as SDL's software

@@ -70,6 +70,9 @@ class SdlCanvas : public Canvas {
   // Whether a frame draws only what differs from the one shown (on unless
   // turned off, to compare the two).
   void drawOnlyChanges(bool on) { onlyChanges_ = on; }
+  // Whether small turned images are drawn from turned copies where the
+  // renderer draws on the CPU (see TurnedCopies; on unless turned off).
+  void copyTurnedImages(bool on) { textures_.copyTurned(on); }
   // The window's pixels may have been lost: the next frame is drawn whole.
   void redrawWhole() { changes_.forget(); }
   // Of the frames presented so far, how many were not drawn at all, showing

@@ -6,6 +6,7 @@
 #include "engine/font.hpp"
 #include "engine/services.hpp"
 #include "engine/sprite.hpp"
+#include "platform/sdl/pixel_snap.hpp"
 #include "platform/sdl/texture_prep.hpp"
 
 namespace bf {
@@ -23,7 +24,8 @@ float TexturePiece::textureU(double u, int frame) const {
   return static_cast<float>((frame * (frameTexels + 2) + 1 + within) / textureWidth);
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+TextureCache::TextureCache(SDL_Renderer* renderer, Log& log)
+    : renderer_(renderer), log_(log), format_(texturePixelFormat(renderer)) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     // Zero means no limit; 16384 keeps one texture's memory sensible.
@@ -41,10 +43,18 @@ TextureCache::~TextureCache() {
 }
 
 SDL_Texture* TextureCache::create(int width, int height, const void* rgba, int pitch) {
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, width, height);
   if (t == nullptr) return nullptr;
-  SDL_UpdateTexture(t, nullptr, rgba, pitch);
+  if (format_ == SDL_PIXELFORMAT_RGBA32) {
+    SDL_UpdateTexture(t, nullptr, rgba, pitch);
+  } else {
+    reordered_.resize(static_cast<std::size_t>(width) * height * 4);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format_,
+                      reordered_.data(), width * 4);
+    SDL_UpdateTexture(t, nullptr, reordered_.data(), width * 4);
+    reordered_.clear();
+    reordered_.shrink_to_fit();
+  }
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
 }
@@ -57,6 +67,7 @@ void TextureCache::cannotMake(const Sprite& sprite, const char* why) {
 
 void TextureCache::release(SDL_Texture* texture) {
   releaseMirroredCopy(texture);
+  turned_.forget(texture);
   SDL_DestroyTexture(texture);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/sdl/mirror_copies.hpp"
 #include "platform/sdl/texture_prep.hpp"
+#include "platform/sdl/turned_copies.hpp"
 
 namespace bf {
 
@@ -120,6 +121,14 @@ class TextureCache {
   // The texture mirrored left to right, made once and let go with it (see
   // mirroredCopy); null if it cannot be made.
   SDL_Texture* mirrored(SDL_Texture* texture) { return mirroredCopy(renderer_, texture); }
+  // A small turned image drawn upright from a turned copy (see
+  // TurnedCopies): the copy, `corners` made its quad; or null.
+  SDL_Texture* turned(SDL_Texture* texture, std::array<SDL_Vertex, 4>& corners) {
+    return copyTurned_ ? turned_.upright(texture, corners) : nullptr;
+  }
+  // Whether turned images are drawn from turned copies (on unless turned
+  // off, to compare with drawing them as they are).
+  void copyTurned(bool on) { copyTurned_ = on; }
 
  private:
   struct SizedSprite {
@@ -130,14 +139,18 @@ class TextureCache {
   FontTexture makeFont(const Font& font);
   std::vector<TexturePiece> makeTextures(const Sprite& sprite,
                                          const std::vector<PreparedPiece>& pieces);
-  static void destroy(std::vector<TexturePiece>& pieces);
-  static void release(SDL_Texture* texture);
+  void destroy(std::vector<TexturePiece>& pieces);
+  void release(SDL_Texture* texture);
   void dropFonts();
   void cannotMake(const Sprite& sprite, const char* why);
   SDL_Texture* create(int width, int height, const void* rgba, int pitch);
 
   SDL_Renderer* renderer_;
   Log& log_;
+  TurnedCopies turned_{renderer_};
+  bool copyTurned_ = true;
+  Uint32 format_;                        // of the textures made (see texturePixelFormat)
+  std::vector<std::uint8_t> reordered_;  // an image's texels in that format, while made
   int maxWidth_ = 4096, maxHeight_ = 4096;
   static constexpr long kScaleSettleFrames = 20;
   double scale_ = 0;

@@ -15,21 +15,25 @@ namespace {
 // bounds of them all are composed again.
 constexpr std::size_t kMostRectsMerged = 64;
 
-void hashBytes(std::uint64_t& h, const void* data, std::size_t n) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < n; ++i) {
-    h ^= p[i];
-    h *= 1099511628211ULL;
-  }
+// A word at a time: hashing every quad of every frame shows in the
+// frame's cost.
+std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
+  h ^= word;
+  h *= 0x9E3779B97F4A7C15ULL;
+  return h ^ (h >> 29);
 }
 
 std::uint64_t keyOf(const FrameQuad& q) {
-  std::uint64_t h = 14695981039346656037ULL;
-  hashBytes(h, &q.texture, sizeof q.texture);
-  hashBytes(h, &q.blend, sizeof q.blend);
-  const unsigned char flags = static_cast<unsigned char>((q.clipped ? 1 : 0) | (q.opaque ? 2 : 0));
-  hashBytes(h, &flags, 1);
-  hashBytes(h, q.corners.data(), sizeof q.corners);
+  static_assert(sizeof q.corners % sizeof(std::uint64_t) == 0);
+  std::uint64_t h = mix(14695981039346656037ULL, reinterpret_cast<std::uintptr_t>(q.texture));
+  const std::uint64_t flags = (q.clipped ? 1u : 0u) | (q.opaque ? 2u : 0u);
+  h = mix(h, static_cast<std::uint64_t>(q.blend) << 8 | flags);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(q.corners.data());
+  for (std::size_t i = 0; i < sizeof q.corners; i += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    h = mix(h, word);
+  }
   return h;
 }
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/font.hpp"
 #include "engine/image.hpp"
@@ -68,6 +70,11 @@ class SdlCanvasTest : public ::testing::Test {
   }
 
   const Sprite& sprite(const char* name) const { return sprites_.get(name); }
+
+  std::vector<Uint8> pixels() const {
+    const auto* p = static_cast<const Uint8*>(surface_->pixels);
+    return {p, p + static_cast<std::size_t>(surface_->pitch) * surface_->h};
+  }
 
   bool fontsLoaded() const { return fonts_.loaded(); }
 
@@ -328,6 +335,82 @@ TEST_F(SdlCanvasTest, AMirroredImageIsThePlainOneReversed) {
     const Rgb mirrored = pixel(499 - x, 110);
     EXPECT_EQ(mirrored.r, plain.r) << "mirrored column " << x;
     EXPECT_EQ(mirrored.b, plain.b) << "mirrored column " << x;
+  }
+}
+
+// Small turned images, and letters shaded corner to corner, are drawn on
+// the software renderer from copies turned and shaded once: much the
+// picture the renderer's own triangles give, in the same place.
+TEST_F(SdlCanvasTest, TurnedAndShadedImagesFromCopiesLookAsDrawnByTriangles) {
+  test::TempDir dir;
+  Image flag;  // red on the left, blue on the right
+  flag.width = 24;
+  flag.height = 12;
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 24; ++x)
+      flag.rgba.insert(flag.rgba.end(), {static_cast<std::uint8_t>(x < 12 ? 255 : 0), 0,
+                                         static_cast<std::uint8_t>(x < 12 ? 0 : 255), 255});
+  ASSERT_TRUE(savePng(dir.file("flag.png"), flag));
+  dir.write("sprites.json", R"({"flag": {"file": "flag.png", "w": 24, "h": 12,
+                                          "ox": 12, "oy": 6}})");
+  StreamLog log;
+  log.quiet = true;
+  SpriteBank bank;
+  ASSERT_TRUE(bank.load(dir.path(), log));
+  auto draw = [&](SdlCanvas& c) {
+    for (int i = 0; i < 6; ++i)
+      c.image({&bank.get("flag"), 0, 100.0 + i * 140, 300, 1.5, 1.5, 17.0 + i * 61, kWhite,
+               1 - i * 0.1});
+    if (fontsLoaded())
+      for (double angle : {0.0, 20.0})
+        c.drawTextColour(200, 700 + angle * 10, "1234", kYellow, kYellow, kRed, kRed, 1, angle);
+  };
+  std::vector<Uint8> triangles;
+  for (bool copies : {false, true}) {
+    open(960, 1600);  // one pixel a unit
+    frame([&](SdlCanvas& c) {
+      c.copyTurnedImages(copies);
+      draw(c);
+    });
+    if (!copies) {
+      triangles = pixels();
+      continue;
+    }
+    // Each colour's weight and middle, around each thing drawn.
+    struct Mass {
+      double weight = 0, x = 0, y = 0;
+    };
+    auto masses = [](const std::vector<Uint8>& p, const SDL_Rect& around) {
+      std::array<Mass, 3> m{};
+      for (int y = around.y; y < around.y + around.h; ++y)
+        for (int x = around.x; x < around.x + around.w; ++x)
+          for (std::size_t k = 0; k < 3; ++k) {
+            const double w = p[(static_cast<std::size_t>(y) * 960 + x) * 4 + k];
+            m[k].weight += w;
+            m[k].x += w * x;
+            m[k].y += w * y;
+          }
+      return m;
+    };
+    std::vector<SDL_Rect> things{{150, 650, 170, 110}, {150, 820, 170, 140}};
+    for (int i = 0; i < 6; ++i) things.push_back({60 + i * 140, 250, 80, 100});
+    const std::vector<Uint8> copied = pixels();
+    for (const SDL_Rect& around : things) {
+      const std::array<Mass, 3> byTriangles = masses(triangles, around),
+                                byCopies = masses(copied, around);
+      for (std::size_t k = 0; k < 3; ++k) {
+        const Mass& t = byTriangles[k];
+        const Mass& c = byCopies[k];
+        if (t.weight == 0) {
+          EXPECT_EQ(c.weight, 0);
+          continue;
+        }
+        const std::string what = "channel " + std::to_string(k) + " at " + std::to_string(around.x);
+        EXPECT_NEAR(c.weight / t.weight, 1, 0.15) << what;
+        EXPECT_NEAR(c.x / c.weight, t.x / t.weight, 1) << what;
+        EXPECT_NEAR(c.y / c.weight, t.y / t.weight, 1) << what;
+      }
+    }
   }
 }
 

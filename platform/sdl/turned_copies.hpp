@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <map>
+
+namespace bf {
+
+// SDL's software renderer draws a turned image, or one whose corners have
+// colours of their own, triangle by triangle, testing each pixel of both
+// triangles' bounds and blending it through its slowest path. A small such
+// image (a fragment of a broken brick, spinning; a floating score's
+// shaded letters) is drawn instead as a plain upright copy of a copy made
+// once, turned to the nearest of kTurns angles and with its corners'
+// colours laid on: under three degrees apart, a fraction of a pixel at the
+// corners of so small an image.
+class TurnedCopies {
+ public:
+  explicit TurnedCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~TurnedCopies() { clear(); }
+  TurnedCopies(const TurnedCopies&) = delete;
+  TurnedCopies& operator=(const TurnedCopies&) = delete;
+
+  // The quad `v` (corners in logical units, clockwise from the image's
+  // top-left) of `texture`, when it is a small image turned or coloured
+  // corner by corner (of one opacity), neither mirrored nor stretched more
+  // one way than the other: the copy to draw it from, with `v` made the
+  // copy's upright quad. Otherwise, or where the copy cannot be made, null,
+  // `v` as it was.
+  SDL_Texture* upright(SDL_Texture* texture, std::array<SDL_Vertex, 4>& v);
+  // Lets the copies of `texture` go; to be called before it goes.
+  void forget(SDL_Texture* texture);
+
+  static constexpr int kTurns = 128;
+  static constexpr int kLargest = 64;  // texels a side, at most
+  static constexpr std::size_t kMostCopies = 2048;
+  static constexpr int kStretchSteps = 64;
+
+ private:
+  struct Key {
+    SDL_Texture* texture;
+    int x, y, w, h, turn;
+    int stretch;                    // how much taller a texel is drawn than wide, in kStretchSteps
+    std::array<Uint32, 4> colours;  // of the corners, without their alpha
+    bool operator<(const Key& o) const;
+  };
+  struct Copy {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+  Copy make(const Key& key);
+  void clear();
+
+  SDL_Renderer* renderer_;
+  std::map<Key, Copy> copies_;
+};
+
+}  // namespace bf
