@@ -128,8 +128,9 @@ TurnedCopies::Copy TurnedCopies::make(const Key& key) {
   const double c = std::cos(radians), s = std::sin(radians);
   const double tall = key.h * static_cast<double>(key.stretch) / kStretchSteps;
   Copy copy;
-  copy.width = static_cast<int>(std::ceil(key.w * std::abs(c) + tall * std::abs(s))) + 2;
-  copy.height = static_cast<int>(std::ceil(key.w * std::abs(s) + tall * std::abs(c))) + 2;
+  // Every pixel whose middle the turned part covers lies inside its bounds.
+  copy.width = static_cast<int>(std::ceil(key.w * std::abs(c) + tall * std::abs(s) - 1e-6));
+  copy.height = static_cast<int>(std::ceil(key.w * std::abs(s) + tall * std::abs(c) - 1e-6));
   Uint32 format = 0;
   int textureWidth = 0, textureHeight = 0;
   if (SDL_QueryTexture(key.texture, &format, nullptr, &textureWidth, &textureHeight) != 0)

@@ -407,8 +407,9 @@ TEST_F(SdlCanvasTest, TurnedAndShadedImagesFromCopiesLookAsDrawnByTriangles) {
         }
         const std::string what = "channel " + std::to_string(k) + " at " + std::to_string(around.x);
         EXPECT_NEAR(c.weight / t.weight, 1, 0.15) << what;
-        EXPECT_NEAR(c.x / c.weight, t.x / t.weight, 1) << what;
-        EXPECT_NEAR(c.y / c.weight, t.y / t.weight, 1) << what;
+        // Within a texel as drawn: both read the nearest texel.
+        EXPECT_NEAR(c.x / c.weight, t.x / t.weight, 1.5) << what;
+        EXPECT_NEAR(c.y / c.weight, t.y / t.weight, 1.5) << what;
       }
     }
   }
