@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <array>
-#include <map>
+#include <unordered_map>
 
 namespace bf {
 
@@ -18,24 +18,25 @@ namespace bf {
 class TurnedCopies {
  public:
   explicit TurnedCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
-  ~TurnedCopies() { clear(); }
+  ~TurnedCopies();
   TurnedCopies(const TurnedCopies&) = delete;
   TurnedCopies& operator=(const TurnedCopies&) = delete;
 
   // The quad `v` (corners in logical units, clockwise from the image's
   // top-left) of `texture`, when it is a small image turned or coloured
   // corner by corner (of one opacity), neither mirrored nor stretched more
-  // one way than the other: the copy to draw it from, with `v` made the
-  // copy's upright quad. Otherwise, or where the copy cannot be made, null,
-  // `v` as it was.
+  // one way than the other: the texture to draw it from, with `v` made the
+  // upright quad of its copy there. Otherwise, or where the copy cannot be
+  // made, null, `v` as it was.
   SDL_Texture* upright(SDL_Texture* texture, std::array<SDL_Vertex, 4>& v);
   // Lets the copies of `texture` go; to be called before it goes.
   void forget(SDL_Texture* texture);
 
   static constexpr int kTurns = 128;
   static constexpr int kLargest = 64;  // texels a side, at most
-  static constexpr std::size_t kMostCopies = 2048;
   static constexpr int kStretchSteps = 64;
+  // The copies share one sheet, so that a frame's many draw together.
+  static constexpr int kSheetSize = 1024;
 
  private:
   struct Key {
@@ -43,17 +44,23 @@ class TurnedCopies {
     int x, y, w, h, turn;
     int stretch;                    // how much taller a texel is drawn than wide, in kStretchSteps
     std::array<Uint32, 4> colours;  // of the corners, without their alpha
-    bool operator<(const Key& o) const;
+    bool operator==(const Key& o) const;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
   };
   struct Copy {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
+    SDL_Rect at{0, 0, 0, 0};  // on the sheet; empty where it could not be made
   };
   Copy make(const Key& key);
-  void clear();
+  bool place(int width, int height, SDL_Rect& at);
+  bool drawOnSheet(SDL_Texture* source, const std::array<SDL_Vertex, 4>& corners,
+                   const SDL_Rect& at);
 
   SDL_Renderer* renderer_;
-  std::map<Key, Copy> copies_;
+  std::unordered_map<Key, Copy, KeyHash> copies_;
+  SDL_Texture* sheet_ = nullptr;
+  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };
 
 }  // namespace bf
