@@ -119,7 +119,9 @@ bool SdlGame::iterate() {
   }
   if (finished())
     log_.info("Ran " + std::to_string(host_->runtime().frames()) + " frames; the last took " +
-              std::to_string(canvas_.submissionsLastFrame()) + " render submissions");
+              std::to_string(canvas_.submissionsLastFrame()) + " render submissions; " +
+              std::to_string(canvas_.framesUnchanged()) + " showed nothing new, " +
+              std::to_string(canvas_.framesDrawnInParts()) + " were drawn in parts");
   return !finished() && !frameLog_.wantsExit();
 }
 

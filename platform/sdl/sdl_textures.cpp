@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/font.hpp"
 #include "engine/services.hpp"
@@ -48,9 +49,19 @@ SDL_Texture* TextureCache::create(int width, int height, const void* rgba, int p
   if (format_ == SDL_PIXELFORMAT_RGBA32) {
     SDL_UpdateTexture(t, nullptr, rgba, pitch);
   } else {
-    reordered_.resize(static_cast<std::size_t>(width) * height * 4);
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format_,
-                      reordered_.data(), width * 4);
+    // Red and blue swapped, a word at a time (SDL's own conversion takes a
+    // few milliseconds over a layer, at a level's start).
+    reordered_.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+      const auto* row =
+          static_cast<const std::uint8_t*>(rgba) + static_cast<std::ptrdiff_t>(y) * pitch;
+      Uint32* out = reordered_.data() + static_cast<std::size_t>(y) * width;
+      for (int x = 0; x < width; ++x) {
+        Uint32 texel;
+        std::memcpy(&texel, row + x * 4, 4);
+        out[x] = (texel & 0xFF00FF00u) | (texel >> 16 & 0xFFu) | (texel & 0xFFu) << 16;
+      }
+    }
     SDL_UpdateTexture(t, nullptr, reordered_.data(), width * 4);
     reordered_.clear();
     reordered_.shrink_to_fit();
@@ -194,6 +205,7 @@ const TexturePiece* TextureCache::adoptLayer(const Sprite& sprite, double scale,
 
 void TextureCache::endFrame() {
   ++frame_;
+  turned_.endFrame();
   for (auto it = layers_.begin(); it != layers_.end();) {
     if (frame_ - it->second.lastDrawn <= kKeepUndrawnFrames) {
       ++it;

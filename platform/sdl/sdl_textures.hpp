@@ -149,8 +149,8 @@ class TextureCache {
   Log& log_;
   TurnedCopies turned_{renderer_};
   bool copyTurned_ = true;
-  Uint32 format_;                        // of the textures made (see texturePixelFormat)
-  std::vector<std::uint8_t> reordered_;  // an image's texels in that format, while made
+  Uint32 format_;                  // of the textures made (see texturePixelFormat)
+  std::vector<Uint32> reordered_;  // an image's texels in that format, while made
   int maxWidth_ = 4096, maxHeight_ = 4096;
   static constexpr long kScaleSettleFrames = 20;
   double scale_ = 0;

@@ -136,7 +136,11 @@ SDL_Texture* TurnedCopies::upright(SDL_Texture* texture, std::array<SDL_Vertex, 
   key.turn = static_cast<int>(std::lround(degrees * kTurns / 360)) % kTurns;
   if (key.turn < 0) key.turn += kTurns;
   auto it = copies_.find(key);
-  if (it == copies_.end()) it = copies_.emplace(key, make(key)).first;
+  if (it == copies_.end()) {
+    if (madeThisFrame_ >= kMostMadeAFrame) return nullptr;
+    ++madeThisFrame_;
+    it = copies_.emplace(key, make(key)).first;
+  }
   const SDL_Rect spot = it->second.at;
   if (spot.w == 0) return nullptr;
   // On the sheet a texel's own part: SDL's software renderer reads a whole

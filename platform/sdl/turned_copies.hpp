@@ -31,12 +31,18 @@ class TurnedCopies {
   SDL_Texture* upright(SDL_Texture* texture, std::array<SDL_Vertex, 4>& v);
   // Lets the copies of `texture` go; to be called before it goes.
   void forget(SDL_Texture* texture);
+  // Once a frame is drawn.
+  void endFrame() { madeThisFrame_ = 0; }
 
   static constexpr int kTurns = 128;
   static constexpr int kLargest = 64;  // texels a side, at most
   static constexpr int kStretchSteps = 64;
   // The copies share one sheet, so that a frame's many draw together.
   static constexpr int kSheetSize = 1024;
+  // Copies made in one frame, at most: where a screen starts with many new
+  // ones (a level's display), the rest are drawn as they are until later
+  // frames, so that no frame is late for making them.
+  static constexpr int kMostMadeAFrame = 24;
 
  private:
   struct Key {
@@ -60,6 +66,7 @@ class TurnedCopies {
   SDL_Renderer* renderer_;
   std::unordered_map<Key, Copy, KeyHash> copies_;
   SDL_Texture* sheet_ = nullptr;
+  int madeThisFrame_ = 0;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -413,6 +414,63 @@ TEST_F(SdlCanvasTest, TurnedAndShadedImagesFromCopiesLookAsDrawnByTriangles) {
       }
     }
   }
+}
+
+// Into a window of its own (SDL's dummy video, drawn by the software
+// renderer), textures are kept in the window's colour order and only what
+// changes is drawn again: the colours land as they are, and a frame that
+// moves one shape leaves the rest of the window as it was.
+TEST_F(SdlCanvasTest, AWindowOfItsOwnShowsTheColoursAndKeepsWhatDidNotChange) {
+  test::TempDir dir;
+  Image red;
+  red.width = red.height = 16;
+  for (int i = 0; i < 16 * 16; ++i) red.rgba.insert(red.rgba.end(), {230, 20, 10, 255});
+  ASSERT_TRUE(savePng(dir.file("red.png"), red));
+  Image sky;
+  sky.width = 960;
+  sky.height = 1600;
+  for (int i = 0; i < 960 * 1600; ++i) sky.rgba.insert(sky.rgba.end(), {0, 0, 255, 255});
+  ASSERT_TRUE(savePng(dir.file("sky.png"), sky));
+  dir.write("sprites.json", R"({"red": {"file": "red.png", "w": 16, "h": 16},
+                                 "sky": {"file": "sky.png", "w": 960, "h": 1600}})");
+  StreamLog log;
+  log.quiet = true;
+  SpriteBank bank;
+  ASSERT_TRUE(bank.load(dir.path(), log));
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 96, 160, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  {
+    FontBank fonts;
+    SdlCanvas canvas(renderer, fonts, log);
+    auto shown = [&](int x, int y) {
+      SDL_Surface* surface = SDL_GetWindowSurface(window);
+      Uint32 texel = 0;
+      std::memcpy(&texel, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4,
+                  4);
+      Uint8 r = 0, g = 0, b = 0;
+      SDL_GetRGB(texel, surface->format, &r, &g, &b);
+      return Rgb{r, g, b};
+    };
+    for (int f = 0; f < 8; ++f) {
+      canvas.beginFrame();
+      canvas.background(bank.get("sky"), 0);
+      canvas.image({&bank.get("red"), 0, 100, 100, 10, 10, 0, kWhite, 1});  // 16 pixels square
+      canvas.rect(500 + f * 20, 1000, 600 + f * 20, 1100, false, kYellow, 1);
+      canvas.endFrame();
+    }
+    expectColour(shown(20, 20), {230, 20, 10}, 2, "the image");
+    expectColour(shown(5, 150), {0, 0, 255}, 0, "the blue behind");
+    expectColour(shown(68, 105), {255, 255, 0}, 0, "the shape where it moved to");
+    expectColour(shown(52, 105), {0, 0, 255}, 0, "where it moved from");
+    EXPECT_GT(canvas.framesDrawnInParts() + canvas.framesUnchanged(), 0);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // A strip of two 100x50 frames at twice their size, red then blue.
