@@ -56,6 +56,7 @@ void SdlCanvas::beginFrame() {
 }
 
 void SdlCanvas::endFrame() {
+  textures_.makeTurnedCopies();
   backdropSubmissions_ = 0;
   const bool overCache = readyBackdrop();
   const bool inParts =

@@ -34,6 +34,7 @@ void SdlCanvas::prepareBackground(const Sprite& sprite) {
 
 void SdlCanvas::prepareImage(const Sprite& sprite) {
   if (kShrinkImages) wantedImages_.push_back(&sprite);
+  if (!exactClip_) textures_.readyTurnedCopies();
 }
 
 // Layers and images asked for are handed to the preparer at the scale the

@@ -126,6 +126,12 @@ class TextureCache {
   SDL_Texture* turned(SDL_Texture* texture, std::array<SDL_Vertex, 4>& corners) {
     return copyTurned_ ? turned_.upright(texture, corners) : nullptr;
   }
+  // Ready to make turned copies, ahead of the frames that need them.
+  void readyTurnedCopies() {
+    if (copyTurned_) turned_.makeSheet();
+  }
+  // The turned copies asked for this frame made, before it is drawn.
+  void makeTurnedCopies() { turned_.drawPending(); }
   // Whether turned images are drawn from turned copies (on unless turned
   // off, to compare with drawing them as they are).
   void copyTurned(bool on) { copyTurned_ = on; }

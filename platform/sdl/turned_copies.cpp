@@ -166,12 +166,8 @@ SDL_Texture* TurnedCopies::upright(SDL_Texture* texture, std::array<SDL_Vertex, 
 // the images the game turns are few, and once every texture copied from has
 // gone (the window drawing at a new size) the sheet is begun afresh.
 bool TurnedCopies::place(int width, int height, SDL_Rect& at) {
-  if (sheet_ == nullptr) {
-    sheet_ = SDL_CreateTexture(renderer_, texturePixelFormat(renderer_), SDL_TEXTUREACCESS_TARGET,
-                               kSheetSize, kSheetSize);
-    if (sheet_ == nullptr) return false;
-    SDL_SetTextureScaleMode(sheet_, SDL_ScaleModeLinear);
-  }
+  makeSheet();
+  if (sheet_ == nullptr) return false;
   if (copies_.empty()) shelfX_ = shelfY_ = shelfHeight_ = 0;
   if (shelfX_ + width > kSheetSize) {
     shelfX_ = 0;
@@ -213,34 +209,46 @@ TurnedCopies::Copy TurnedCopies::make(const Key& key) {
     corners[i].tex_coord = {static_cast<float>((key.x + corner[i][0] * key.w) / textureWidth),
                             static_cast<float>((key.y + corner[i][1] * key.h) / textureHeight)};
   }
-  if (!drawOnSheet(key.texture, corners, copy.at)) return {};
+  pending_.push_back({key.texture, corners, copy.at});
   return copy;
 }
 
-// Drawn into its place on the sheet, cleared first, with the source's blend
-// set aside meanwhile.
-bool TurnedCopies::drawOnSheet(SDL_Texture* source, const std::array<SDL_Vertex, 4>& corners,
-                               const SDL_Rect& at) {
+void TurnedCopies::makeSheet() {
+  if (sheet_ != nullptr) return;
+  sheet_ = SDL_CreateTexture(renderer_, texturePixelFormat(renderer_), SDL_TEXTUREACCESS_TARGET,
+                             kSheetSize, kSheetSize);
+  if (sheet_ != nullptr) SDL_SetTextureScaleMode(sheet_, SDL_ScaleModeLinear);
+}
+
+// The copies asked for this frame, each drawn into its place on the sheet,
+// cleared first, with its source's blend set aside meanwhile: one switch
+// of the render target for them all.
+void TurnedCopies::drawPending() {
+  if (pending_.empty()) return;
   const int order[6] = {0, 1, 2, 0, 2, 3};
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_GetTextureBlendMode(source, &blend);
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  bool drawn = SDL_SetRenderTarget(renderer_, sheet_) == 0;
-  if (drawn) {
-    SDL_RenderSetClipRect(renderer_, &at);
+  if (SDL_SetRenderTarget(renderer_, sheet_) == 0) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &at);
-    drawn = SDL_RenderGeometry(renderer_, source, corners.data(), 4, order, 6) == 0;
+    for (const Pending& p : pending_) {
+      SDL_RenderSetClipRect(renderer_, &p.at);
+      SDL_RenderFillRect(renderer_, &p.at);
+      SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+      SDL_GetTextureBlendMode(p.source, &blend);
+      SDL_SetTextureBlendMode(p.source, SDL_BLENDMODE_NONE);
+      SDL_RenderGeometry(renderer_, p.source, p.corners.data(), 4, order, 6);
+      SDL_SetTextureBlendMode(p.source, blend);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
   SDL_SetRenderTarget(renderer_, target);
-  SDL_SetTextureBlendMode(source, blend);
-  return drawn;
+  pending_.clear();
 }
 
 void TurnedCopies::forget(SDL_Texture* texture) {
+  pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
+                                [&](const Pending& p) { return p.source == texture; }),
+                 pending_.end());
   for (auto it = copies_.begin(); it != copies_.end();)
     it = it->first.texture == texture ? copies_.erase(it) : std::next(it);
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 namespace bf {
 
@@ -31,6 +32,11 @@ class TurnedCopies {
   SDL_Texture* upright(SDL_Texture* texture, std::array<SDL_Vertex, 4>& v);
   // Lets the copies of `texture` go; to be called before it goes.
   void forget(SDL_Texture* texture);
+  // The sheet made ahead of the first copy (making it takes a few
+  // milliseconds, not to be spent in the frame a screen starts in).
+  void makeSheet();
+  // The copies asked for since, drawn; before the frame that asked is.
+  void drawPending();
   // Once a frame is drawn.
   void endFrame() { madeThisFrame_ = 0; }
 
@@ -42,7 +48,7 @@ class TurnedCopies {
   // Copies made in one frame, at most: where a screen starts with many new
   // ones (a level's display), the rest are drawn as they are until later
   // frames, so that no frame is late for making them.
-  static constexpr int kMostMadeAFrame = 24;
+  static constexpr int kMostMadeAFrame = 64;
 
  private:
   struct Key {
@@ -60,12 +66,16 @@ class TurnedCopies {
   };
   Copy make(const Key& key);
   bool place(int width, int height, SDL_Rect& at);
-  bool drawOnSheet(SDL_Texture* source, const std::array<SDL_Vertex, 4>& corners,
-                   const SDL_Rect& at);
 
   SDL_Renderer* renderer_;
   std::unordered_map<Key, Copy, KeyHash> copies_;
   SDL_Texture* sheet_ = nullptr;
+  struct Pending {
+    SDL_Texture* source;
+    std::array<SDL_Vertex, 4> corners;  // on the sheet
+    SDL_Rect at;
+  };
+  std::vector<Pending> pending_;
   int madeThisFrame_ = 0;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };
