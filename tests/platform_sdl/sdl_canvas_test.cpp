@@ -339,19 +339,26 @@ TEST_F(SdlCanvasTest, AMirroredImageIsThePlainOneReversed) {
   }
 }
 
+// An opaque image red on its left half, blue on its right.
+Image redThenBlue(int width, int height) {
+  Image image;
+  image.width = width;
+  image.height = height;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const bool left = x < width / 2;
+      image.rgba.insert(image.rgba.end(), {static_cast<std::uint8_t>(left ? 255 : 0), 0,
+                                           static_cast<std::uint8_t>(left ? 0 : 255), 255});
+    }
+  return image;
+}
+
 // Small turned images, and letters shaded corner to corner, are drawn on
 // the software renderer from copies turned and shaded once: much the
 // picture the renderer's own triangles give, in the same place.
 TEST_F(SdlCanvasTest, TurnedAndShadedImagesFromCopiesLookAsDrawnByTriangles) {
   test::TempDir dir;
-  Image flag;  // red on the left, blue on the right
-  flag.width = 24;
-  flag.height = 12;
-  for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 24; ++x)
-      flag.rgba.insert(flag.rgba.end(), {static_cast<std::uint8_t>(x < 12 ? 255 : 0), 0,
-                                         static_cast<std::uint8_t>(x < 12 ? 0 : 255), 255});
-  ASSERT_TRUE(savePng(dir.file("flag.png"), flag));
+  ASSERT_TRUE(savePng(dir.file("flag.png"), redThenBlue(24, 12)));
   dir.write("sprites.json", R"({"flag": {"file": "flag.png", "w": 24, "h": 12,
                                           "ox": 12, "oy": 6}})");
   StreamLog log;
@@ -475,14 +482,7 @@ TEST_F(SdlCanvasTest, AWindowOfItsOwnShowsTheColoursAndKeepsWhatDidNotChange) {
 
 // A strip of two 100x50 frames at twice their size, red then blue.
 void writeStrip(test::TempDir& dir) {
-  Image strip;
-  strip.width = 400;
-  strip.height = 100;
-  for (int y = 0; y < 100; ++y)
-    for (int x = 0; x < 400; ++x)
-      strip.rgba.insert(strip.rgba.end(), {static_cast<std::uint8_t>(x < 200 ? 255 : 0), 0,
-                                           static_cast<std::uint8_t>(x < 200 ? 0 : 255), 255});
-  ASSERT_TRUE(savePng(dir.file("strip.png"), strip));
+  ASSERT_TRUE(savePng(dir.file("strip.png"), redThenBlue(400, 100)));
   dir.write("sprites.json", R"({"strip": {"file": "strip.png", "frames": 2, "w": 100, "h": 50,
                                            "density": 2}})");
 }
