@@ -142,6 +142,14 @@ class BackdropDrawing : public ::testing::Test {
     return img;
   }
 
+  // What a canvas keeping its backdrop is compared with: every frame drawn
+  // whole, the layers straight to the window while they move, nothing held.
+  static void drawnAfresh(SdlCanvas& c) {
+    c.keepStillParts(false);
+    c.drawOnlyChanges(false);
+    c.meterFill(true);
+  }
+
   void frame(double offset) {
     canvas_->beginFrame();
     canvas_->background(bank_.get("sky"), 0);
@@ -227,9 +235,7 @@ TEST_F(BackdropDrawing, StillPartsKeptInTheBackdropLookTheSameAsDrawnEveryFrame)
     SdlCanvas keeping(kept.renderer, fonts_, log_);
     keeping.meterFill(true);
     SdlCanvas everyFrame(plain.renderer, fonts_, log_);
-    everyFrame.keepStillParts(false);
-    everyFrame.drawOnlyChanges(false);
-    everyFrame.meterFill(true);
+    drawnAfresh(everyFrame);
     auto scene = [&](SdlCanvas& c, int f) {
       c.beginFrame();
       c.background(bank_.get("sky"), 0);
@@ -277,9 +283,7 @@ TEST_F(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
     SdlCanvas keeping(kept.renderer, fonts_, log_);
     keeping.meterFill(true);
     SdlCanvas afresh(plain.renderer, fonts_, log_);
-    afresh.keepStillParts(false);
-    afresh.drawOnlyChanges(false);
-    afresh.meterFill(true);
+    drawnAfresh(afresh);
     // A window pixel is two logical units: the hills step by a pixel every
     // third frame, the land every other one, or, from frame 24 on, both
     // every frame.
@@ -377,8 +381,7 @@ TEST_F(BackdropDrawing, APartAboveTheWindowChangingWhileLayersDriftIsComposedOnc
   {
     SdlCanvas keeping(kept.renderer, fonts_, log_);
     SdlCanvas afresh(plain.renderer, fonts_, log_);
-    afresh.keepStillParts(false);
-    afresh.drawOnlyChanges(false);
+    drawnAfresh(afresh);
     auto scene = [&](SdlCanvas& c, int f) {
       c.beginFrame();
       c.background(bank_.get("sky"), 0);

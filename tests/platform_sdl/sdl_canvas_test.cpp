@@ -203,13 +203,25 @@ TEST_F(SdlCanvasTest, WideWindowMarginsShowOnlyWhatReachesThem) {
   expectColour(pixel(325, 125), {0, 0, 0}, 0, "the same, not on purpose");
 }
 
+// Sprites written to a folder of a test's own, then loaded.
+struct OwnSprites {
+  OwnSprites() { log.quiet = true; }
+  bool load(const std::string& manifest) {
+    dir.write("sprites.json", manifest);
+    return bank.load(dir.path(), log);
+  }
+  test::TempDir dir;
+  StreamLog log;
+  SpriteBank bank;
+};
+
 // A layer fills a window of any shape: tiled on across the margins beside
 // the play area, its edge rows stretched into those above and below.
 TEST_F(SdlCanvasTest, BackgroundFillsTheWindowsMargins) {
   // Red grows down the rows, green across the columns.
   auto red = [](double y) { return std::clamp(y, 0.0, 1599.0) * 255 / 1599; };
   auto green = [](double x) { return x * 255 / 959; };
-  test::TempDir dir;
+  OwnSprites own;
   Image layer;
   layer.width = 960;
   layer.height = 1600;
@@ -221,12 +233,8 @@ TEST_F(SdlCanvasTest, BackgroundFillsTheWindowsMargins) {
       p[1] = static_cast<std::uint8_t>(std::lround(green(x)));
       p[2] = 0;
     }
-  ASSERT_TRUE(savePng(dir.file("layer.png"), layer));
-  dir.write("sprites.json", R"({"layer": {"file": "layer.png", "w": 960, "h": 1600}})");
-  StreamLog log;
-  log.quiet = true;
-  SpriteBank bank;
-  ASSERT_TRUE(bank.load(dir.path(), log));
+  ASSERT_TRUE(savePng(own.dir.file("layer.png"), layer));
+  ASSERT_TRUE(own.load(R"({"layer": {"file": "layer.png", "w": 960, "h": 1600}})"));
   struct Case {
     const char* what;
     int width, height;  // the window; a pixel is ten units
@@ -241,7 +249,7 @@ TEST_F(SdlCanvasTest, BackgroundFillsTheWindowsMargins) {
   };
   for (const Case& c : cases) {
     open(c.width, c.height);
-    frame([&](SdlCanvas& canvas) { canvas.background(bank.get("layer"), 0); });
+    frame([&](SdlCanvas& canvas) { canvas.background(own.bank.get("layer"), 0); });
     const Rgb got = pixel(c.x, c.y);
     EXPECT_NEAR(got.r, red(c.unitY), 4) << c.what;
     EXPECT_NEAR(got.g, green(c.unitX), 4) << c.what;
@@ -252,22 +260,18 @@ TEST_F(SdlCanvasTest, BackgroundFillsTheWindowsMargins) {
 // its top row stretched: a row thinner than a texel of the image as kept at
 // the window's size, which still shows its own colour there (never white).
 TEST_F(SdlCanvasTest, AnImageRowStretchedIntoTheMarginAboveKeepsItsColour) {
-  test::TempDir dir;
+  OwnSprites own;
   Image frameImage;
   frameImage.width = frameImage.height = 200;
   for (int i = 0; i < 200 * 200; ++i)
     frameImage.rgba.insert(frameImage.rgba.end(), {0, 0, 128, 255});
-  ASSERT_TRUE(savePng(dir.file("frame.png"), frameImage));
-  dir.write("sprites.json", R"({"frame": {"file": "frame.png", "w": 100, "h": 100,
-                                           "density": 2}})");
-  StreamLog log;
-  log.quiet = true;
-  SpriteBank bank;
-  ASSERT_TRUE(bank.load(dir.path(), log));
+  ASSERT_TRUE(savePng(own.dir.file("frame.png"), frameImage));
+  ASSERT_TRUE(own.load(R"({"frame": {"file": "frame.png", "w": 100, "h": 100,
+                                           "density": 2}})"));
   open(96, 160 + 80);  // a tenth of a pixel a unit, 40 pixels above the play area
   frame([&](SdlCanvas& c) {
     c.setBeyondPlayArea(true);
-    c.imagePart({&bank.get("frame"), 0, 0, 0, 100, 0.5, 0, -400, kWhite, 1, 9.6, 400 / 0.5});
+    c.imagePart({&own.bank.get("frame"), 0, 0, 0, 100, 0.5, 0, -400, kWhite, 1, 9.6, 400 / 0.5});
     c.setBeyondPlayArea(false);
   });
   for (int y : {0, 20, 39}) expectColour(pixel(48, y), {0, 0, 128}, 2, "above the play area");
@@ -276,7 +280,7 @@ TEST_F(SdlCanvasTest, AnImageRowStretchedIntoTheMarginAboveKeepsItsColour) {
 // An image whose top rows are empty is kept without them; wherever and
 // however it is drawn, its visible rows land where they always did.
 TEST_F(SdlCanvasTest, ImagesWithEmptyRowsLandAsBefore) {
-  test::TempDir dir;
+  OwnSprites own;
   Image half;
   half.width = half.height = 100;
   half.rgba.assign(100 * 100 * 4, 0);
@@ -285,16 +289,12 @@ TEST_F(SdlCanvasTest, ImagesWithEmptyRowsLandAsBefore) {
       std::uint8_t* p = &half.rgba[(static_cast<std::size_t>(y) * 100 + x) * 4];
       p[0] = p[3] = 255;  // opaque red
     }
-  ASSERT_TRUE(savePng(dir.file("half.png"), half));
-  dir.write("sprites.json", R"({"half": {"file": "half.png", "w": 100, "h": 100}})");
-  StreamLog log;
-  log.quiet = true;
-  SpriteBank bank;
-  ASSERT_TRUE(bank.load(dir.path(), log));
+  ASSERT_TRUE(savePng(own.dir.file("half.png"), half));
+  ASSERT_TRUE(own.load(R"({"half": {"file": "half.png", "w": 100, "h": 100}})"));
   open(960, 1600);  // one pixel a unit
   frame([&](SdlCanvas& c) {
-    c.image({&bank.get("half"), 0, 100, 100, 1, 1, 0, kWhite, 1});
-    c.image({&bank.get("half"), 0, 400, 100, 2, 1, 90, kWhite, 1});  // turned, stretched
+    c.image({&own.bank.get("half"), 0, 100, 100, 1, 1, 0, kWhite, 1});
+    c.image({&own.bank.get("half"), 0, 400, 100, 2, 1, 90, kWhite, 1});  // turned, stretched
   });
   expectColour(pixel(150, 165), {255, 0, 0}, 2, "just inside the visible rows");
   expectColour(pixel(150, 195), {255, 0, 0}, 2, "near the bottom");
@@ -310,7 +310,7 @@ TEST_F(SdlCanvasTest, ImagesWithEmptyRowsLandAsBefore) {
 // The software renderer draws a mirrored image from a mirrored copy of its
 // texture: the picture is the plain one reversed, texel for texel.
 TEST_F(SdlCanvasTest, AMirroredImageIsThePlainOneReversed) {
-  test::TempDir dir;
+  OwnSprites own;
   Image ramp;  // each column its own colour
   ramp.width = 100;
   ramp.height = 20;
@@ -318,13 +318,9 @@ TEST_F(SdlCanvasTest, AMirroredImageIsThePlainOneReversed) {
     for (int x = 0; x < 100; ++x)
       ramp.rgba.insert(ramp.rgba.end(), {static_cast<std::uint8_t>(x * 2), 0,
                                          static_cast<std::uint8_t>(255 - x), 255});
-  ASSERT_TRUE(savePng(dir.file("ramp.png"), ramp));
-  dir.write("sprites.json", R"({"ramp": {"file": "ramp.png", "w": 100, "h": 20}})");
-  StreamLog log;
-  log.quiet = true;
-  SpriteBank bank;
-  ASSERT_TRUE(bank.load(dir.path(), log));
-  const Sprite& s = bank.get("ramp");
+  ASSERT_TRUE(savePng(own.dir.file("ramp.png"), ramp));
+  ASSERT_TRUE(own.load(R"({"ramp": {"file": "ramp.png", "w": 100, "h": 20}})"));
+  const Sprite& s = own.bank.get("ramp");
   open(960, 1600);  // one pixel a unit
   frame([&](SdlCanvas& c) {
     c.image({&s, 0, 100, 100, 1, 1, 0, kWhite, 1});
@@ -357,17 +353,13 @@ Image redThenBlue(int width, int height) {
 // the software renderer from copies turned and shaded once: much the
 // picture the renderer's own triangles give, in the same place.
 TEST_F(SdlCanvasTest, TurnedAndShadedImagesFromCopiesLookAsDrawnByTriangles) {
-  test::TempDir dir;
-  ASSERT_TRUE(savePng(dir.file("flag.png"), redThenBlue(24, 12)));
-  dir.write("sprites.json", R"({"flag": {"file": "flag.png", "w": 24, "h": 12,
-                                          "ox": 12, "oy": 6}})");
-  StreamLog log;
-  log.quiet = true;
-  SpriteBank bank;
-  ASSERT_TRUE(bank.load(dir.path(), log));
+  OwnSprites own;
+  ASSERT_TRUE(savePng(own.dir.file("flag.png"), redThenBlue(24, 12)));
+  ASSERT_TRUE(own.load(R"({"flag": {"file": "flag.png", "w": 24, "h": 12,
+                                          "ox": 12, "oy": 6}})"));
   auto draw = [&](SdlCanvas& c) {
     for (int i = 0; i < 6; ++i)
-      c.image({&bank.get("flag"), 0, 100.0 + i * 140, 300, 1.5, 1.5, 17.0 + i * 61, kWhite,
+      c.image({&own.bank.get("flag"), 0, 100.0 + i * 140, 300, 1.5, 1.5, 17.0 + i * 61, kWhite,
                1 - i * 0.1});
     if (fontsLoaded())
       for (double angle : {0.0, 20.0})
@@ -428,22 +420,18 @@ TEST_F(SdlCanvasTest, TurnedAndShadedImagesFromCopiesLookAsDrawnByTriangles) {
 // changes is drawn again: the colours land as they are, and a frame that
 // moves one shape leaves the rest of the window as it was.
 TEST_F(SdlCanvasTest, AWindowOfItsOwnShowsTheColoursAndKeepsWhatDidNotChange) {
-  test::TempDir dir;
+  OwnSprites own;
   Image red;
   red.width = red.height = 16;
   for (int i = 0; i < 16 * 16; ++i) red.rgba.insert(red.rgba.end(), {230, 20, 10, 255});
-  ASSERT_TRUE(savePng(dir.file("red.png"), red));
+  ASSERT_TRUE(savePng(own.dir.file("red.png"), red));
   Image sky;
   sky.width = 960;
   sky.height = 1600;
   for (int i = 0; i < 960 * 1600; ++i) sky.rgba.insert(sky.rgba.end(), {0, 0, 255, 255});
-  ASSERT_TRUE(savePng(dir.file("sky.png"), sky));
-  dir.write("sprites.json", R"({"red": {"file": "red.png", "w": 16, "h": 16},
-                                 "sky": {"file": "sky.png", "w": 960, "h": 1600}})");
-  StreamLog log;
-  log.quiet = true;
-  SpriteBank bank;
-  ASSERT_TRUE(bank.load(dir.path(), log));
+  ASSERT_TRUE(savePng(own.dir.file("sky.png"), sky));
+  ASSERT_TRUE(own.load(R"({"red": {"file": "red.png", "w": 16, "h": 16},
+                                 "sky": {"file": "sky.png", "w": 960, "h": 1600}})"));
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   SDL_Window* window = SDL_CreateWindow("test", 0, 0, 96, 160, 0);
@@ -452,7 +440,7 @@ TEST_F(SdlCanvasTest, AWindowOfItsOwnShowsTheColoursAndKeepsWhatDidNotChange) {
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
   {
     FontBank fonts;
-    SdlCanvas canvas(renderer, fonts, log);
+    SdlCanvas canvas(renderer, fonts, own.log);
     auto shown = [&](int x, int y) {
       SDL_Surface* surface = SDL_GetWindowSurface(window);
       Uint32 texel = 0;
@@ -464,8 +452,8 @@ TEST_F(SdlCanvasTest, AWindowOfItsOwnShowsTheColoursAndKeepsWhatDidNotChange) {
     };
     for (int f = 0; f < 8; ++f) {
       canvas.beginFrame();
-      canvas.background(bank.get("sky"), 0);
-      canvas.image({&bank.get("red"), 0, 100, 100, 10, 10, 0, kWhite, 1});  // 16 pixels square
+      canvas.background(own.bank.get("sky"), 0);
+      canvas.image({&own.bank.get("red"), 0, 100, 100, 10, 10, 0, kWhite, 1});  // 16 pixels square
       canvas.rect(500 + f * 20, 1000, 600 + f * 20, 1100, false, kYellow, 1);
       canvas.endFrame();
     }
@@ -488,15 +476,11 @@ void writeStrip(test::TempDir& dir) {
 }
 
 // That strip, loaded.
-struct StripBank {
+struct StripBank : OwnSprites {
   StripBank() {
-    log.quiet = true;
     writeStrip(dir);
     loaded = bank.load(dir.path(), log);
   }
-  test::TempDir dir;
-  StreamLog log;
-  SpriteBank bank;
   bool loaded = false;
 };
 
