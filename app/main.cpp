@@ -14,7 +14,7 @@
 #ifdef BRICKFALL_HAS_SDL
 #include <SDL.h>  // on Android and iOS this makes main() the SDL_main SDL starts
 
-#include "platform/sdl/sdl_app.hpp"
+#include "platform/sdl/app/sdl_app.hpp"
 #endif
 
 int main(int argc, char** argv) {

@@ -6,7 +6,7 @@
 
 #include "platform/headless/headless_runner.hpp"
 #ifdef BRICKFALL_HAS_SDL
-#include "platform/sdl/sdl_app.hpp"
+#include "platform/sdl/app/sdl_app.hpp"
 #endif
 
 namespace bf {

@@ -23,7 +23,7 @@
 #include "frame_samples.hpp"
 #include "metered_canvas.hpp"
 #include "platform/common/stream_log.hpp"
-#include "platform/sdl/sdl_canvas.hpp"
+#include "platform/sdl/render/sdl_canvas.hpp"
 
 namespace bf {
 

@@ -11,9 +11,9 @@
 #include "engine/image.hpp"
 #include "engine/sprite.hpp"
 #include "platform/common/stream_log.hpp"
-#include "platform/sdl/backdrop_cache.hpp"
-#include "platform/sdl/layer_preparer.hpp"
-#include "platform/sdl/sdl_canvas.hpp"
+#include "platform/sdl/render/backdrop_cache.hpp"
+#include "platform/sdl/render/layer_preparer.hpp"
+#include "platform/sdl/render/sdl_canvas.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace bf {

@@ -1,4 +1,4 @@
-#include "platform/sdl/data_folder.hpp"
+#include "platform/sdl/app/data_folder.hpp"
 
 #include <gtest/gtest.h>
 

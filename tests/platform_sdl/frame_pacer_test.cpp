@@ -1,6 +1,6 @@
 // The fixed step: frames run at 60 a second of real time whatever the
 // display's refresh, and a stall is not caught up with a burst.
-#include "platform/sdl/frame_pacer.hpp"
+#include "platform/sdl/app/frame_pacer.hpp"
 
 #include <gtest/gtest.h>
 

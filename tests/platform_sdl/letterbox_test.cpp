@@ -1,6 +1,6 @@
 // Where the 960x1600 play space lands in windows of any shape and density,
 // and where the pointer lands in it.
-#include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/render/letterbox.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Our mixer: voices start and end as the game expects, and however many
 // play at once the output stays inside full scale.
-#include "platform/sdl/mixer.hpp"
+#include "platform/sdl/audio/mixer.hpp"
 
 #include <gtest/gtest.h>
 

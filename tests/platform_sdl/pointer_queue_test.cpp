@@ -1,6 +1,6 @@
 // The pointer's events between two frames reach the game without losing a
 // press or a release, one edge a frame.
-#include "platform/sdl/pointer_queue.hpp"
+#include "platform/sdl/input/pointer_queue.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Which renderer draws the window: a GL that draws on the CPU is told apart
 // from a GPU's, and a window without any GL still gets a renderer.
-#include "platform/sdl/renderer_choice.hpp"
+#include "platform/sdl/render/renderer_choice.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The audio service without a sound card, and the decoding of WAV files
 // into the mixer's format.
-#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/audio/sdl_audio.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/common/stream_log.hpp"
-#include "platform/sdl/sound_files.hpp"
+#include "platform/sdl/audio/sound_files.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace bf {

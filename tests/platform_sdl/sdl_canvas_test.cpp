@@ -1,6 +1,6 @@
 // The SDL canvas on SDL's software renderer: what reaches the pixels through
 // the letterbox, and how few render submissions a frame takes.
-#include "platform/sdl/sdl_canvas.hpp"
+#include "platform/sdl/render/sdl_canvas.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // events of leaving and coming back only once it is back, so pauses come
 // stamped with when they really began and ended; stamps that are out of
 // order must never stop the clock from pausing or run it backwards.
-#include "platform/sdl/sdl_clock.hpp"
+#include "platform/sdl/app/sdl_clock.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SDL's events as the game's pointer and keys: real mice and touches count
 // once each, touches SDL makes from the mouse only when playing a phone.
-#include "platform/sdl/sdl_input.hpp"
+#include "platform/sdl/input/sdl_input.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The game's modal prompt: editing, OK and Cancel by keys and by taps, and
 // the game seeing none of the input the prompt took.
-#include "platform/sdl/sdl_prompt.hpp"
+#include "platform/sdl/input/sdl_prompt.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // What holds still is composed into the backdrop wherever it changed: a
 // level's worth of bricks appearing at once changes every one's rectangle.
-#include "platform/sdl/still_scene.hpp"
+#include "platform/sdl/render/still_scene.hpp"
 
 #include <gtest/gtest.h>
 
-#include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/render/letterbox.hpp"
 
 namespace bf {
 namespace {

@@ -1,6 +1,6 @@
 // What an image goes through before it becomes a texture: the empty rows
 // left out, and the colour bled into the transparent texels kept.
-#include "platform/sdl/texture_prep.hpp"
+#include "platform/sdl/render/texture_prep.hpp"
 
 #include <gtest/gtest.h>
 

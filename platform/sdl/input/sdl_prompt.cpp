@@ -1,0 +1,200 @@
+#include "platform/sdl/input/sdl_prompt.hpp"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page's clipboard; SDL's own stays inside the page.
+EM_JS(void, brickfall_copy_to_page_clipboard, (const char* text), {
+  if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(function(e){});
+});
+#endif
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/canvas.hpp"
+#include "engine/font.hpp"
+#include "engine/rect.hpp"
+#include "engine/rounded_rect.hpp"
+
+namespace bf {
+
+namespace {
+
+constexpr Rect kPanel{90, 520, 870, 1040};
+constexpr Rect kPanelInner{94, 524, 866, 1036};
+constexpr Rect kField{130, 680, 830, 780};
+constexpr Rect kOk{150, 860, 450, 970};
+constexpr Rect kCancel{510, 860, 810, 970};
+constexpr double kFieldPadding = 20;
+constexpr std::size_t kMaxAnswerBytes = 8192;  // room for a pasted share code
+constexpr long kBlinkFrames = 30;
+
+constexpr int kPanelColour = makeColour(28, 34, 66);
+constexpr int kPanelEdge = makeColour(96, 116, 190);
+constexpr int kFieldColour = makeColour(245, 245, 250);
+constexpr int kFieldText = makeColour(20, 22, 34);
+constexpr int kOkColour = makeColour(232, 128, 24);
+constexpr int kCancelColour = makeColour(88, 94, 120);
+constexpr int kArmedColour = makeColour(250, 200, 90);
+
+bool continuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+void dropLastCharacter(std::string& s) {
+  while (!s.empty() && continuationByte(s.back())) s.pop_back();
+  if (!s.empty()) s.pop_back();
+}
+
+void dropFirstCharacter(std::string& s) {
+  std::size_t n = s.empty() ? 0 : 1;
+  while (n < s.size() && continuationByte(s[n])) ++n;
+  s.erase(0, n);
+}
+
+// The end of the answer that fits in the field.
+std::string visibleTail(const Font& font, std::string text, double width) {
+  while (!text.empty() && font.lineWidth(text) > width) dropFirstCharacter(text);
+  return text;
+}
+
+}  // namespace
+
+SdlPrompt::SdlPrompt(const FontBank& fonts, TextInputSwitch textInput)
+    : fonts_(fonts), textInput_(std::move(textInput)) {}
+
+void SdlPrompt::ask(std::string caption, std::string defaultAnswer, Done done) {
+  if (open_) finish(std::nullopt);
+  caption_ = std::move(caption);
+  answer_ = std::move(defaultAnswer);
+  done_ = std::move(done);
+  armed_ = Button::None;
+  open_ = true;
+  if (textInput_) textInput_(true);
+}
+
+void SdlPrompt::finish(std::optional<std::string> answer) {
+  open_ = false;
+  if (textInput_) textInput_(false);
+  Done done = std::move(done_);
+  done_ = nullptr;
+  if (done) done(std::move(answer));  // may open the next prompt
+}
+
+SdlPrompt::Button SdlPrompt::buttonAt(double x, double y) {
+  if (kOk.contains(x, y)) return Button::Ok;
+  if (kCancel.contains(x, y)) return Button::Cancel;
+  return Button::None;
+}
+
+void SdlPrompt::edit(const InputState& input) {
+  if (input.backspace) dropLastCharacter(answer_);
+  const std::string& typed = input.typed;
+  for (std::size_t i = 0; i < typed.size();) {
+    std::size_t n = 1;  // one whole UTF-8 character at a time
+    while (i + n < typed.size() && continuationByte(typed[i + n])) ++n;
+    const bool control = static_cast<unsigned char>(typed[i]) < 0x20;
+    if (!control && answer_.size() + n <= kMaxAnswerBytes) answer_.append(typed, i, n);
+    i += n;
+  }
+}
+
+void SdlPrompt::copyToClipboard(const std::string& text) {
+#ifdef __EMSCRIPTEN__
+  brickfall_copy_to_page_clipboard(text.c_str());
+#endif
+  SDL_SetClipboardText(text.c_str());
+}
+
+void SdlPrompt::handle(InputState& input) {
+  if (!open_) return;
+  edit(input);
+  Button chosen = Button::None;
+  if (input.pressed) armed_ = buttonAt(input.x, input.y);
+  if (input.released) {
+    if (armed_ != Button::None && buttonAt(input.x, input.y) == armed_) chosen = armed_;
+    armed_ = Button::None;
+  }
+  if (input.enter) chosen = Button::Ok;
+  if (input.back) chosen = Button::Cancel;
+  // The game sees none of this frame's pointer edges, keys or text.
+  input.pressed = input.released = false;
+  input.back = input.left = input.right = input.undo = input.redo = false;
+  input.enter = input.backspace = false;
+  input.typed.clear();
+  if (chosen == Button::Ok) finish(answer_);
+  if (chosen == Button::Cancel) finish(std::nullopt);
+}
+
+void SdlPrompt::draw(Canvas& canvas, long frame) const {
+  if (!open_) return;
+  // Flat shapes first, then all the text: two batches.
+  canvas.rect(0, 0, Canvas::kWidth, Canvas::kHeight, false, kBlack, 0.6);
+  fillRoundedRect(canvas, kPanel, 28, kPanelEdge, 1);
+  fillRoundedRect(canvas, kPanelInner, 24, kPanelColour, 1);
+  fillRoundedRect(canvas, kField, 12, kFieldColour, 1);
+  drawButton(canvas, Button::Ok);
+  drawButton(canvas, Button::Cancel);
+  drawField(canvas, frame);
+  if (!fonts_.loaded()) return;
+  const Font& font = fonts_.get(FontId::font36);
+  double captionWidth = 0;
+  for (std::string_view line : splitLines(caption_))
+    captionWidth = std::max<double>(captionWidth, font.lineWidth(line));
+  const double scale = captionWidth > 0 ? std::min(1.0, (kPanel.width() - 80) / captionWidth) : 1;
+  canvas.text({FontId::font36,
+               caption_,
+               (kPanel.left + kPanel.right) / 2,
+               kPanel.top + 80,
+               HAlign::Center,
+               VAlign::Middle,
+               0,
+               scale,
+               {kWhite, kWhite, kWhite, kWhite},
+               1});
+  for (Button b : {Button::Ok, Button::Cancel}) {
+    const Rect& r = b == Button::Ok ? kOk : kCancel;
+    canvas.text({FontId::font36,
+                 b == Button::Ok ? "OK" : "Cancel",
+                 (r.left + r.right) / 2,
+                 (r.top + r.bottom) / 2,
+                 HAlign::Center,
+                 VAlign::Middle,
+                 0,
+                 1,
+                 {kWhite, kWhite, kWhite, kWhite},
+                 1});
+  }
+}
+
+void SdlPrompt::drawButton(Canvas& canvas, Button button) const {
+  const Rect& r = button == Button::Ok ? kOk : kCancel;
+  int colour = button == Button::Ok ? kOkColour : kCancelColour;
+  if (armed_ == button) colour = kArmedColour;
+  fillRoundedRect(canvas, r, 22, colour, 1);
+}
+
+void SdlPrompt::drawField(Canvas& canvas, long frame) const {
+  if (!fonts_.loaded()) return;
+  const Font& font = fonts_.get(FontId::font36);
+  const double left = kField.left + kFieldPadding;
+  const std::string shown = visibleTail(font, answer_, kField.width() - 2 * kFieldPadding - 4);
+  const double caretX = left + font.lineWidth(shown) + 2;
+  const double middle = (kField.top + kField.bottom) / 2;
+  if ((frame / kBlinkFrames) % 2 == 0)
+    canvas.line(caretX, middle - 30, caretX, middle + 30, 3, kFieldText, 1);
+  canvas.text({FontId::font36,
+               shown,
+               left,
+               middle,
+               HAlign::Left,
+               VAlign::Middle,
+               0,
+               1,
+               {kFieldText, kFieldText, kFieldText, kFieldText},
+               1});
+}
+
+}  // namespace bf

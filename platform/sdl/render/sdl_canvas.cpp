@@ -1,0 +1,310 @@
+#include "platform/sdl/render/sdl_canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/font.hpp"
+#include "engine/sprite.hpp"
+#include "platform/sdl/render/mirror_copies.hpp"
+#include "platform/sdl/render/pixel_snap.hpp"
+#include "platform/sdl/render/quad_cuts.hpp"
+
+namespace bf {
+
+namespace {
+
+SDL_Color vertexColour(int colour, double alpha) {
+  const auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  return {static_cast<Uint8>(colourRed(colour)), static_cast<Uint8>(colourGreen(colour)),
+          static_cast<Uint8>(colourBlue(colour)), a};
+}
+
+}  // namespace
+
+namespace {
+
+Quad solidRect(double x1, double y1, double x2, double y2) {
+  Quad q;
+  q.x = {x1, x2, x2, x1};
+  q.y = {y1, y1, y2, y2};
+  return q;
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts, Log& log)
+    : renderer_(renderer), fonts_(fonts), textures_(renderer, log), backdrop_(renderer) {
+  // SDL's software renderer draws an image as a scaled copy of whole texels,
+  // which a clip rectangle cuts at a rounded texel; the others clip exactly.
+  exactClip_ = !isSoftwareRenderer(renderer);
+}
+
+void SdlCanvas::beginFrame() {
+  batch_.clear();
+  backdropBatch_.clear();
+  stillBatch_.clear();
+  still_.beginFrame();
+  covers_.clear();
+  backdropArea_ = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+  box_ = Letterbox::fit(outputWidth_, outputHeight_, insets_);
+  if (kShrinkImages && textures_.setScale(box_.scale))
+    textures_.spritesNotAt(box_.scale, wantedImages_);
+  backdrop_.beginFrame(box_);
+  takePreparedLayers();
+  filling_ = {};
+}
+
+void SdlCanvas::endFrame() {
+  textures_.makeTurnedCopies();
+  backdropSubmissions_ = 0;
+  const bool overCache = readyBackdrop();
+  const bool inParts =
+      overCache && onlyChanges_ && changes_.find(box_, still_.quads(), changed_, drawnAgain_);
+  if (inParts && drawnAgain_.empty()) {
+    submissions_ = backdropSubmissions_;  // only what was composed into the cache
+    ++unchanged_;
+  } else if (inParts && !exactClip_) {
+    submissions_ = backdropSubmissions_ + drawChanges();
+    showChanges();
+    ++inParts_;
+  } else {
+    drawBackdrop(overCache);
+    drawLive();
+    submissions_ = backdropSubmissions_ + batch_.submit(renderer_, box_);
+    SDL_RenderPresent(renderer_);
+  }
+  changes_.shown(box_, still_.quads(), overCache);
+  textures_.endFrame();
+  const double windowPixels = static_cast<double>(outputWidth_) * outputHeight_;
+  filled_ = {filling_.backdrop / windowPixels, filling_.composed / windowPixels,
+             filling_.rest / windowPixels};
+}
+
+void SdlCanvas::meter(const Quad& q, bool clipped) {
+  std::array<double, 4> x{}, y{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    x[i] = box_.left + q.x[i] * box_.scale;
+    y[i] = box_.top + q.y[i] * box_.scale;
+  }
+  const PixelRect clip =
+      clipped
+          ? PixelRect{box_.left, box_.top, box_.left + box_.width, box_.top + box_.height}
+          : PixelRect{0, 0, static_cast<double>(outputWidth_), static_cast<double>(outputHeight_)};
+  (inBackground_ ? backdropArea_ : filling_.rest) += coveredArea(x, y, clip);
+}
+
+// The play area, or the whole window, or `within` of either, in output
+// pixels: where the quad may draw.
+double SdlCanvas::areaOf(const FrameQuad& q, const SDL_Rect* within) const {
+  std::array<double, 4> x{}, y{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    x[i] = box_.left + q.corners[i].position.x * box_.scale;
+    y[i] = box_.top + q.corners[i].position.y * box_.scale;
+  }
+  PixelRect clip =
+      q.clipped
+          ? PixelRect{box_.left, box_.top, box_.left + box_.width, box_.top + box_.height}
+          : PixelRect{0, 0, static_cast<double>(outputWidth_), static_cast<double>(outputHeight_)};
+  if (within != nullptr) {
+    clip.left = std::max(clip.left, static_cast<double>(within->x));
+    clip.top = std::max(clip.top, static_cast<double>(within->y));
+    clip.right = std::min(clip.right, static_cast<double>(within->x + within->w));
+    clip.bottom = std::min(clip.bottom, static_cast<double>(within->y + within->h));
+    if (clip.right <= clip.left || clip.bottom <= clip.top) return 0;
+  }
+  return coveredArea(x, y, clip);
+}
+
+// Background quads go to the backdrop's batch; the others are gathered for
+// the frame to place at its end (see StillScene).
+void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece& piece,
+                        double alpha, Blend blend) {
+  const bool clipped = !beyond_ && !inBackground_;
+#ifndef __EMSCRIPTEN__  // only the benchmarks count, and the browser's page has no room
+  if (meterFill_ && inBackground_) meter(q, clipped);
+#endif
+  const int frame = piece.frameAt((q.u0 + q.u1) / 2);
+  const float us[2] = {piece.textureU(q.u0, frame), piece.textureU(q.u1, frame)};
+  const float vs[2] = {static_cast<float>((q.v0 - piece.y0) / piece.height),
+                       static_cast<float>((q.v1 - piece.y0) / piece.height)};
+  std::array<SDL_Vertex, 4> v{};
+  for (int i = 0; i < 4; ++i) {
+    v[i].position = {static_cast<float>(q.x[i]), static_cast<float>(q.y[i])};
+    v[i].color = vertexColour(q.colour[i], alpha);
+    v[i].tex_coord = {us[i == 1 || i == 2 ? 1 : 0], vs[i >= 2 ? 1 : 0]};
+  }
+  // SDL's software renderer flips a mirrored image slowly on every copy,
+  // and draws a turned one more slowly still.
+  bool turnedCopy = false;
+  if (!exactClip_ && texture != nullptr && mirroredAcross(v)) {
+    if (SDL_Texture* mirrored = textures_.mirrored(texture)) {
+      texture = mirrored;
+      drawFromMirroredCopy(v);
+    }
+  } else if (!exactClip_ && texture != nullptr && !inBackground_) {
+    if (SDL_Texture* turned = textures_.turned(texture, v)) {
+      texture = turned;
+      turnedCopy = true;
+    }
+  }
+  const SDL_BlendMode mode = opaqueLayer_               ? SDL_BLENDMODE_NONE
+                             : blend == Blend::Additive ? SDL_BLENDMODE_ADD
+                                                        : SDL_BLENDMODE_BLEND;
+  if (inBackground_) {
+    backdropBatch_.addQuad(texture, mode, v, clipped);
+    return;
+  }
+  FrameQuad& f = still_.add();
+  f.texture = texture;
+  f.blend = mode;
+  f.clipped = clipped;
+  // A tint changes an opaque image's colour, never its opacity.
+  f.opaque = piece.opaque && blend == Blend::Normal && alpha >= 1 && !turnedCopy;
+  f.corners = v;
+  f.bounds = {v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
+  for (const SDL_Vertex& c : v) {
+    f.bounds.left = std::min(f.bounds.left, c.position.x);
+    f.bounds.top = std::min(f.bounds.top, c.position.y);
+    f.bounds.right = std::max(f.bounds.right, c.position.x);
+    f.bounds.bottom = std::max(f.bounds.bottom, c.position.y);
+  }
+  f.cover = f.opaque ? coverOf(q, clipped) : SDL_Rect{0, 0, 0, 0};
+  f.cutsExactly = texture == nullptr || (!turnedCopy && copiedUnscaled(v, piece));
+}
+
+// An upright quad whose texels, snapped to whole pixels as SDL's software
+// renderer snaps it, fill a pixel each; true for a turned one, too.
+bool SdlCanvas::copiedUnscaled(const std::array<SDL_Vertex, 4>& v,
+                               const TexturePiece& piece) const {
+  if (v[0].position.y != v[1].position.y || v[0].position.x != v[3].position.x) return true;
+  auto pixel = [&](float at, double origin) { return std::ceil(origin + at * box_.scale - 0.5); };
+  const double across = pixel(v[1].position.x, box_.left) - pixel(v[0].position.x, box_.left);
+  const double down = pixel(v[3].position.y, box_.top) - pixel(v[0].position.y, box_.top);
+  const double texelsAcross = (v[1].tex_coord.x - v[0].tex_coord.x) * piece.textureWidth;
+  const double texelsDown = (v[3].tex_coord.y - v[0].tex_coord.y) * piece.textureHeight;
+  return std::abs(std::abs(across) - std::abs(texelsAcross)) < 0.01 &&
+         std::abs(std::abs(down) - std::abs(texelsDown)) < 0.01;
+}
+
+// What is drawn straight to the window, over the backdrop, in order.
+void SdlCanvas::drawLive() {
+  for (const FrameQuad& q : still_.quads()) {
+    if (!q.live()) continue;
+    batch_.addQuad(q.texture, q.blend, q.corners, q.clipped);
+    if (meterFill_) filling_.rest += areaOf(q, nullptr);
+  }
+}
+
+// Inside each rectangle where the frame differs from the one shown: the
+// backdrop copied, and the live quads that reach into it drawn over it, cut
+// to it. Returns the calls that took.
+int SdlCanvas::drawChanges() {
+  int calls = 0;
+  const float margin = static_cast<float>(2 / box_.scale);  // the raster's snapping, and more
+  for (const SDL_Rect& r : drawnAgain_) {
+    filling_.backdrop += backdrop_.copyExcept(covers_, &r);
+    calls += backdrop_.copiesLastTime();
+    const FrameQuad::Bounds area = logicalArea(box_, r);
+    for (const FrameQuad& q : still_.quads()) {
+      if (!q.live() || !q.bounds.overlaps(area, margin)) continue;
+      batch_.addQuad(q.texture, q.blend, q.corners, q.clipped);
+      if (meterFill_) filling_.rest += areaOf(q, &r);
+    }
+    calls += batch_.submit(renderer_, box_, &r);
+  }
+  return calls;
+}
+
+// The window, keeping its pixels, is told only of the rectangles drawn.
+void SdlCanvas::showChanges() {
+  SDL_RenderFlush(renderer_);
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+    SDL_UpdateWindowSurfaceRects(window, drawnAgain_.data(), static_cast<int>(drawnAgain_.size()));
+}
+
+void SdlCanvas::spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend blend) {
+  const TexturePiece* piece = textures_.sprite(sprite, (q.u0 + q.u1) / 2);
+  if (piece == nullptr) return;
+  // A strip shrunk frame by frame has each frame's edges repeated beside
+  // it: only within a frame is there anything to keep filtering from.
+  if (kShrinkImages && piece->frameWidth > 0) {
+    const double left = piece->x0 + piece->frameAt((q.u0 + q.u1) / 2) * piece->frameWidth;
+    insetInner(q.u0, q.u1, left, left + piece->frameWidth, piece->halfTexelAcross());
+  } else {
+    insetInner(q.u0, q.u1, piece->x0, piece->x0 + piece->width, piece->halfTexelAcross());
+  }
+  insetInner(q.v0, q.v1, 0, piece->imageHeight, piece->halfTexelDown());
+  if (!exactClip_) widenToATexel(q.v0, q.v1, *piece);  // the software renderer
+  if (!cutToRows(q, piece->y0, piece->y0 + piece->height)) return;
+  addQuad(q, piece->texture, *piece, alpha, blend);
+}
+
+// Less than a texel tall (a row of the image stretched, from a texture
+// shrunk to its drawn size), an image is drawn by SDL's software renderer
+// as flat colour: it reads the whole texel row its middle is in.
+void SdlCanvas::widenToATexel(double& v0, double& v1, const TexturePiece& piece) {
+  const double texel = 2 * piece.halfTexelDown();
+  if (v1 - v0 >= texel) return;
+  const double row = std::floor(((v0 + v1) / 2 - piece.y0) / texel);
+  v0 = piece.y0 + row * texel;
+  v1 = v0 + texel;
+}
+
+void SdlCanvas::flatQuad(Quad q, int colour, double alpha) {
+  const TexturePiece* white = textures_.white();
+  if (white == nullptr) return;
+  q.colour = {colour, colour, colour, colour};
+  q.u0 = q.v0 = 0;
+  q.u1 = q.v1 = 1;
+  // Drawn untextured: SDL's software renderer fills a rectangle of one colour
+  // directly, where a stretched texel would be scaled through a scratch
+  // surface the size of the rectangle.
+  addQuad(q, nullptr, *white, alpha, blend_);
+}
+
+void SdlCanvas::image(const ImageDraw& d) {
+  if (d.sprite != nullptr) spriteQuad(*d.sprite, imageQuad(d), d.alpha, blend_);
+}
+
+void SdlCanvas::imagePart(const ImagePartDraw& d) {
+  if (d.sprite != nullptr) spriteQuad(*d.sprite, imagePartQuad(d), d.alpha, blend_);
+}
+
+void SdlCanvas::text(const TextDraw& d) {
+  if (!fonts_.loaded() || d.text.empty()) return;
+  const Font& font = fonts_.get(d.font);
+  const TextureCache::FontTexture* made = textures_.font(font);
+  if (made == nullptr) return;
+  glyphs_.clear();
+  textQuads(font, d, glyphs_);
+  for (Quad& q : glyphs_) {
+    if (kShrinkImages && !made->cells.empty()) {
+      const TexelBox* cell = TextureCache::glyphCell(*made, q.u0, q.v0);
+      if (cell == nullptr) continue;
+      q.u0 = cell->x;
+      q.v0 = cell->y;
+      q.u1 = cell->x + cell->width;
+      q.v1 = cell->y + cell->height;
+    }
+    addQuad(q, made->piece.texture, made->piece, d.alpha, blend_);
+  }
+}
+
+void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, int colour,
+                     double alpha) {
+  flatQuad(lineQuad(x1, y1, x2, y2, width), colour, alpha);
+}
+
+void SdlCanvas::rect(double x1, double y1, double x2, double y2, bool outline, int colour,
+                     double alpha) {
+  if (!outline) {
+    flatQuad(solidRect(x1, y1, x2, y2), colour, alpha);
+    return;
+  }
+  const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
+  for (int i = 0; i < 4; ++i)
+    flatQuad(lineQuad(xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4], 1), colour, alpha);
+}
+
+}  // namespace bf

@@ -1,0 +1,174 @@
+#include "platform/sdl/render/still_scene.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/sdl/render/letterbox.hpp"
+#include "platform/sdl/render/pixel_rects.hpp"
+
+namespace bf {
+
+namespace {
+
+// Past this many changed rectangles they are not merged one by one: the
+// bounds of them all are composed again.
+constexpr std::size_t kMostRectsMerged = 64;
+
+// A word at a time: hashing every quad of every frame shows in the
+// frame's cost.
+std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
+  h ^= word;
+  h *= 0x9E3779B97F4A7C15ULL;
+  return h ^ (h >> 29);
+}
+
+std::uint64_t keyOf(const FrameQuad& q) {
+  static_assert(sizeof q.corners % sizeof(std::uint64_t) == 0);
+  std::uint64_t h = mix(14695981039346656037ULL, reinterpret_cast<std::uintptr_t>(q.texture));
+  const std::uint64_t flags = (q.clipped ? 1u : 0u) | (q.opaque ? 2u : 0u);
+  h = mix(h, static_cast<std::uint64_t>(q.blend) << 8 | flags);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(q.corners.data());
+  for (std::size_t i = 0; i < sizeof q.corners; i += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    h = mix(h, word);
+  }
+  return h;
+}
+
+}  // namespace
+
+bool FrameQuad::sameAs(const FrameQuad& o) const {
+  return texture == o.texture && blend == o.blend && clipped == o.clipped && opaque == o.opaque &&
+         std::memcmp(corners.data(), o.corners.data(), sizeof corners) == 0;
+}
+
+int StillScene::framesSeen(std::uint64_t key) const {
+  const auto it = std::lower_bound(seen_.begin(), seen_.end(), Seen{key, 0});
+  return it != seen_.end() && it->key == key ? it->frames : 0;
+}
+
+void StillScene::place(bool caching, float margin) {
+  seenNext_.clear();
+  liveSoFar_.clear();
+  for (FrameQuad& q : quads_) {
+    q.key = keyOf(q);
+    const int frames = framesSeen(q.key) + 1;
+    seenNext_.push_back({q.key, frames});
+    q.place = FrameQuad::Place::Still;
+    if (!caching || frames <= kStillFrames) {
+      q.place = FrameQuad::Place::Live;
+    } else if (std::any_of(liveSoFar_.begin(), liveSoFar_.end(), [&](const FrameQuad* l) {
+                 return l->bounds.overlaps(q.bounds, margin);
+               })) {
+      q.place = q.opaque ? FrameQuad::Place::StillAndLive : FrameQuad::Place::Live;
+    }
+    if (q.live()) liveSoFar_.push_back(&q);
+  }
+  std::sort(seenNext_.begin(), seenNext_.end());
+  seen_.swap(seenNext_);
+}
+
+SDL_Rect pixelsReached(const Letterbox& box, const FrameQuad::Bounds& b) {
+  const int x0 = static_cast<int>(std::floor(box.left + b.left * box.scale)) - 1;
+  const int y0 = static_cast<int>(std::floor(box.top + b.top * box.scale)) - 1;
+  const int x1 = static_cast<int>(std::ceil(box.left + b.right * box.scale)) + 1;
+  const int y1 = static_cast<int>(std::ceil(box.top + b.bottom * box.scale)) + 1;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+FrameQuad::Bounds logicalArea(const Letterbox& box, const SDL_Rect& r) {
+  return {static_cast<float>((r.x - box.left) / box.scale),
+          static_cast<float>((r.y - box.top) / box.scale),
+          static_cast<float>((r.x + r.w - box.left) / box.scale),
+          static_cast<float>((r.y + r.h - box.top) / box.scale)};
+}
+
+void StillScene::addRect(const Letterbox& box, const FrameQuad::Bounds& b,
+                         std::vector<SDL_Rect>& out) {
+  out.push_back(pixelsReached(box, b));
+  if (out.size() > kMostRectsMerged) collapseRects(out);
+}
+
+// The still quads matched against those held, in order: a quad not held, a
+// quad held no longer and a quad held but now in another order, each
+// changes the rectangle it covers. Elsewhere the backdrop holds the same
+// quads in the same order over the same layers: the same pixels.
+void StillScene::changedRects(const Letterbox& box, std::vector<SDL_Rect>& out) {
+  out.clear();
+  matched_.assign(held_.size(), 0);
+  heldAt_.assign(quads_.size(), -1);
+  std::uint32_t last = 0;
+  bool any = false;
+  for (const FrameQuad& q : quads_) {
+    if (!q.still()) continue;
+    auto it = std::lower_bound(heldIndex_.begin(), heldIndex_.end(), Held{q.key, 0});
+    for (; it != heldIndex_.end() && it->key == q.key; ++it)
+      if (matched_[it->index] == 0 && held_[it->index].sameAs(q)) break;
+    if (it == heldIndex_.end() || it->key != q.key) {
+      addRect(box, q.bounds, out);
+      continue;
+    }
+    matched_[it->index] = 1;
+    if (any && it->index < last) {
+      addRect(box, q.bounds, out);
+    } else {
+      last = it->index;
+      any = true;
+      heldAt_[static_cast<std::size_t>(&q - quads_.data())] = static_cast<int>(it->index);
+    }
+  }
+  for (std::size_t i = 0; i < held_.size(); ++i)
+    if (matched_[i] == 0) addRect(box, held_[i].bounds, out);
+  if (out.empty()) return;
+  mergeTouching(out);
+  if (out.size() > kMostRects) collapseRects(out);
+  for (std::size_t i = 0; i < quads_.size(); ++i)
+    if (heldAt_[i] >= 0 && quads_[i].cover.w > 0) trimUnder(box, i, out);
+}
+
+// Where a still opaque quad, held as it was, covers a side of a changed
+// rectangle and nothing still was or is drawn over it there, the pixels
+// there stay its own: the side is cut off.
+void StillScene::trimUnder(const Letterbox& box, std::size_t quad, std::vector<SDL_Rect>& rects) {
+  const SDL_Rect& c = quads_[quad].cover;
+  for (SDL_Rect& r : rects) {
+    SDL_Rect hidden;
+    if (!SDL_IntersectRect(&r, &c, &hidden)) continue;
+    const bool tall = hidden.y == r.y && hidden.h == r.h, wide = hidden.x == r.x && hidden.w == r.w;
+    if (!tall && !wide) continue;
+    const FrameQuad::Bounds area = logicalArea(box, hidden);
+    bool over = false;
+    for (std::size_t j = quad + 1; j < quads_.size() && !over; ++j)
+      over = quads_[j].still() && quads_[j].bounds.overlaps(area, 0);
+    for (std::size_t j = static_cast<std::size_t>(heldAt_[quad]) + 1; j < held_.size() && !over;
+         ++j)
+      over = held_[j].bounds.overlaps(area, 0);
+    if (over) continue;
+    if (tall && hidden.x == r.x && hidden.w < r.w) {
+      r.x += hidden.w;
+      r.w -= hidden.w;
+    } else if (tall && hidden.x + hidden.w == r.x + r.w && hidden.w < r.w) {
+      r.w -= hidden.w;
+    } else if (wide && hidden.y == r.y && hidden.h < r.h) {
+      r.y += hidden.h;
+      r.h -= hidden.h;
+    } else if (wide && hidden.y + hidden.h == r.y + r.h && hidden.h < r.h) {
+      r.h -= hidden.h;
+    }
+  }
+}
+
+void StillScene::composed() {
+  held_.clear();
+  heldIndex_.clear();
+  for (const FrameQuad& q : quads_)
+    if (q.still()) {
+      heldIndex_.push_back({q.key, static_cast<std::uint32_t>(held_.size())});
+      held_.push_back(q);
+    }
+  std::sort(heldIndex_.begin(), heldIndex_.end());
+}
+
+}  // namespace bf

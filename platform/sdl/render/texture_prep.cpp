@@ -1,0 +1,345 @@
+#include "platform/sdl/render/texture_prep.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bf {
+
+int stripPieceWidth(int imageWidth, int frames, int maxTextureWidth) {
+  if (imageWidth <= maxTextureWidth) return imageWidth;
+  const int frameWidth = frames > 0 ? imageWidth / frames : imageWidth;
+  if (frames <= 1 || frameWidth <= 0 || frameWidth > maxTextureWidth) return maxTextureWidth;
+  return (maxTextureWidth / frameWidth) * frameWidth;
+}
+
+namespace {
+
+constexpr int kCutMargin = 2;        // transparent rows kept beside the cut
+constexpr int kLeastRowsToCut = 16;  // fewer are not worth a cut
+
+// The average colour of the visible texels around (x, y), if any.
+bool neighbourColour(const Image& img, int x, int y, int xmin, int xmax, std::uint8_t out[3]) {
+  int sum[3] = {0, 0, 0}, n = 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int nx = x + dx, ny = y + dy;
+      if (nx < xmin || nx >= xmax || ny < 0 || ny >= img.height) continue;
+      const std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(ny) * img.width + nx) * 4];
+      if (p[3] == 0) continue;
+      for (int c = 0; c < 3; ++c) sum[c] += p[c];
+      ++n;
+    }
+  if (n == 0) return false;
+  for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(sum[c] / n);
+  return true;
+}
+
+bool rowIsClear(const Image& image, int y, int x0, int width) {
+  const std::uint8_t* row = &image.rgba[(static_cast<std::size_t>(y) * image.width + x0) * 4];
+  for (int x = 0; x < width; ++x)
+    if (row[x * 4 + 3] != 0) return false;
+  return true;
+}
+
+}  // namespace
+
+RowSpan rowsWorthKeeping(const Image& image, int x0, int width, int margin) {
+  int top = 0, bottom = image.height;
+  while (top < bottom && rowIsClear(image, top, x0, width)) ++top;
+  while (bottom > top && rowIsClear(image, bottom - 1, x0, width)) --bottom;
+  if (top == bottom) return {0, image.height};  // nothing visible: left as it is
+  top = std::max(0, top - margin);
+  bottom = std::min(image.height, bottom + margin);
+  if (image.height - (bottom - top) < kLeastRowsToCut) return {0, image.height};
+  return {top, bottom};
+}
+
+Image bleedEdges(const Image& image, int x0, int width, RowSpan rows) {
+  Image out;
+  out.width = width;
+  out.height = rows.bottom - rows.top;
+  out.rgba.resize(static_cast<std::size_t>(width) * out.height * 4);
+  for (int y = rows.top; y < rows.bottom; ++y) {
+    const std::uint8_t* row = &image.rgba[(static_cast<std::size_t>(y) * image.width + x0) * 4];
+    std::copy(row, row + static_cast<std::size_t>(width) * 4,
+              &out.rgba[static_cast<std::size_t>(y - rows.top) * width * 4]);
+  }
+  // A row with nothing visible in it or beside it has nothing to bleed.
+  std::vector<bool> clear(static_cast<std::size_t>(image.height) + 2, true);
+  for (int y = std::max(0, rows.top - 1); y < std::min(image.height, rows.bottom + 1); ++y)
+    clear[static_cast<std::size_t>(y) + 1] = rowIsClear(image, y, x0, width);
+  for (int y = rows.top; y < rows.bottom; ++y) {
+    const auto at = static_cast<std::size_t>(y) + 1;
+    if (clear[at - 1] && clear[at] && clear[at + 1]) continue;
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* p = &out.rgba[(static_cast<std::size_t>(y - rows.top) * width + x) * 4];
+      if (p[3] == 0) neighbourColour(image, x0 + x, y, x0, x0 + width, p);
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// For each new index along an axis, the old indices under it with their
+// weights (the share of the new texel each covers).
+struct Tap {
+  int index;
+  float weight;
+};
+
+std::vector<std::vector<Tap>> taps(int from, int to) {
+  std::vector<std::vector<Tap>> out(static_cast<std::size_t>(to));
+  const double step = static_cast<double>(from) / to;
+  for (int i = 0; i < to; ++i) {
+    const double lo = i * step, hi = (i + 1) * step;
+    for (int j = static_cast<int>(lo); j < from && j < hi; ++j) {
+      const double w = std::min<double>(hi, j + 1) - std::max<double>(lo, j);
+      if (w > 1e-9) out[static_cast<std::size_t>(i)].push_back({j, static_cast<float>(w / step)});
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+Image shrunk(const Image& image, RowSpan rows, int width, int height) {
+  const int from = rows.bottom - rows.top;
+  width = std::clamp(width, 1, std::max(1, image.width));
+  height = std::clamp(height, 1, std::max(1, from));
+  const auto across = taps(image.width, width), down = taps(from, height);
+  // One new row at a time, from the old rows under it, each first shrunk
+  // across; colours weighted by their alpha, so that clear texels add none.
+  std::vector<float> row(static_cast<std::size_t>(width) * 4), sum(row.size());
+  Image out;
+  out.width = width;
+  out.height = height;
+  out.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    std::fill(sum.begin(), sum.end(), 0.0f);
+    for (const Tap& down1 : down[static_cast<std::size_t>(y)]) {
+      const std::uint8_t* src =
+          &image.rgba[static_cast<std::size_t>(rows.top + down1.index) * image.width * 4];
+      std::fill(row.begin(), row.end(), 0.0f);
+      for (int x = 0; x < width; ++x)
+        for (const Tap& t : across[static_cast<std::size_t>(x)]) {
+          const std::uint8_t* p = &src[static_cast<std::size_t>(t.index) * 4];
+          const float a = p[3] * t.weight;
+          float* q = &row[static_cast<std::size_t>(x) * 4];
+          for (int c = 0; c < 3; ++c) q[c] += p[c] * a;
+          q[3] += a;
+        }
+      for (std::size_t i = 0; i < row.size(); ++i) sum[i] += row[i] * down1.weight;
+    }
+    for (int x = 0; x < width; ++x) {
+      const float* q = &sum[static_cast<std::size_t>(x) * 4];
+      std::uint8_t* o = &out.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+      for (int c = 0; c < 3; ++c)
+        o[c] = q[3] > 0 ? static_cast<std::uint8_t>(std::clamp(std::lround(q[c] / q[3]), 0L, 255L))
+                        : 0;
+      o[3] = static_cast<std::uint8_t>(std::clamp(std::lround(q[3]), 0L, 255L));
+    }
+  }
+  return out;
+}
+
+namespace {
+
+bool rowOpaque(const Image& image, int y) {
+  const std::uint8_t* row = &image.rgba[static_cast<std::size_t>(y) * image.width * 4];
+  for (int x = 0; x < image.width; ++x)
+    if (row[x * 4 + 3] != 255) return false;
+  return true;
+}
+
+}  // namespace
+
+bool rowsOpaque(const Image& image, RowSpan rows) {
+  for (int y = rows.top; y < rows.bottom; ++y)
+    if (!rowOpaque(image, y)) return false;
+  return rows.bottom > rows.top;
+}
+
+int opaqueFromRow(const Image& image, RowSpan rows) {
+  int y = rows.bottom;
+  while (y > rows.top && rowOpaque(image, y - 1)) --y;
+  return y;
+}
+
+namespace {
+
+// Per column of the shrunk layer, its rows given back in rows of the image:
+// a shrunk row spans 1 / pixelsPerTexel of them.
+LayerColumns columnsOf(const PreparedPiece& layer, double pixelsPerTexel) {
+  const Image& small = layer.texels;
+  LayerColumns c;
+  c.top.assign(static_cast<std::size_t>(small.width), layer.imageHeight);
+  c.opaqueFrom.assign(static_cast<std::size_t>(small.width), layer.imageHeight);
+  auto alpha = [&](int x, int y) {
+    return small.rgba[(static_cast<std::size_t>(y) * small.width + x) * 4 + 3];
+  };
+  auto imageRow = [&](double smallRow) {
+    return std::clamp(layer.y0 + static_cast<int>(std::floor(smallRow / pixelsPerTexel)), 0,
+                      layer.imageHeight);
+  };
+  const bool reachesBottom = layer.y0 + layer.height == layer.imageHeight;
+  for (int x = 0; x < small.width; ++x) {
+    int y = 0;
+    while (y < small.height && alpha(x, y) == 0) ++y;
+    if (y < small.height) c.top[static_cast<std::size_t>(x)] = imageRow(y - 3);
+    if (!reachesBottom) continue;
+    y = small.height;
+    while (y > 0 && alpha(x, y - 1) == 255) --y;
+    if (y < small.height) c.opaqueFrom[static_cast<std::size_t>(x)] = imageRow(y + 3);
+  }
+  return c;
+}
+
+}  // namespace
+
+PreparedPiece shrinkLayer(const Image& image, double pixelsPerTexel) {
+  PreparedPiece out;
+  out.width = image.width;
+  out.imageHeight = image.height;
+  const RowSpan rows = rowsWorthKeeping(image, 0, image.width);
+  out.y0 = rows.top;
+  out.height = rows.bottom - rows.top;
+  out.texels = shrunk(image, rows, static_cast<int>(std::lround(image.width * pixelsPerTexel)),
+                      static_cast<int>(std::lround(out.height * pixelsPerTexel)));
+  out.opaque = rowsOpaque(image, rows);
+  out.opaqueFrom = rows.bottom == image.height ? opaqueFromRow(image, rows) : image.height;
+  out.columns = columnsOf(out, pixelsPerTexel);
+  return out;
+}
+
+namespace {
+
+// The frames of `part`, each `frameWidth` wide, shrunk one by one to
+// `pixelsPerTexel` and bled, laid side by side; between several, each
+// frame's edge columns are repeated either side of it.
+Image shrunkFrames(const Image& part, int frameWidth, double pixelsPerTexel, PreparedPiece& piece) {
+  const int frames = part.width / frameWidth;
+  const int across = std::max(1, static_cast<int>(std::lround(frameWidth * pixelsPerTexel)));
+  const int down = std::max(1, static_cast<int>(std::lround(part.height * pixelsPerTexel)));
+  const int gutter = frames > 1 ? 1 : 0, stride = across + 2 * gutter;
+  Image out;
+  out.width = frames * stride;
+  out.height = down;
+  out.rgba.resize(static_cast<std::size_t>(out.width) * down * 4);
+  for (int f = 0; f < frames; ++f) {
+    const Image frame = bleedEdges(part, f * frameWidth, frameWidth, {0, part.height});
+    const Image small = shrunk(frame, {0, frame.height}, across, down);
+    const Image bled = bleedEdges(small, 0, small.width, {0, small.height});
+    for (int y = 0; y < down; ++y) {
+      const std::uint8_t* from = &bled.rgba[static_cast<std::size_t>(y) * across * 4];
+      std::uint8_t* to = &out.rgba[(static_cast<std::size_t>(y) * out.width + f * stride) * 4];
+      std::copy(from, from + static_cast<std::size_t>(across) * 4, to + gutter * 4);
+      if (gutter == 0) continue;
+      std::copy(from, from + 4, to);
+      std::copy(from + (across - 1) * 4, from + across * 4, to + (across + 1) * 4);
+    }
+  }
+  piece.frameWidth = gutter != 0 ? frameWidth : 0;
+  piece.frameTexels = across;
+  return out;
+}
+
+}  // namespace
+
+std::vector<PreparedPiece> prepareStrip(const Image& image, int frames, int maxTextureWidth,
+                                        double pixelsPerTexel) {
+  std::vector<PreparedPiece> pieces;
+  const bool shrink = kShrinkImages && pixelsPerTexel < 1;
+  const int step = stripPieceWidth(image.width, frames, maxTextureWidth);
+  const int frameWidth =
+      frames > 1 && image.width % frames == 0 ? image.width / frames : image.width;
+  // Enough clear rows kept beside a cut that the shrunk edge rows stay clear.
+  const int margin =
+      shrink ? std::max(kCutMargin, static_cast<int>(std::ceil(2 / pixelsPerTexel))) : kCutMargin;
+  for (int x0 = 0; x0 < image.width; x0 += step) {
+    PreparedPiece p;
+    p.x0 = x0;
+    p.width = std::min(step, image.width - x0);
+    const RowSpan rows = rowsWorthKeeping(image, x0, p.width, margin);
+    Image part = bleedEdges(image, x0, p.width, rows);
+    const RowSpan all{0, part.height};
+    p.y0 = rows.top;
+    p.height = part.height;
+    p.imageHeight = image.height;
+    p.opaque = rowsOpaque(part, all);
+    p.opaqueFrom = rows.bottom == image.height ? rows.top + opaqueFromRow(part, all) : image.height;
+    if (shrink)
+      p.texels =
+          shrunkFrames(part, p.width % frameWidth == 0 ? frameWidth : p.width, pixelsPerTexel, p);
+    else
+      p.texels = std::move(part);
+    pieces.push_back(std::move(p));
+  }
+  return pieces;
+}
+
+namespace {
+
+constexpr int kGlyphGap = 2;  // clear texels between packed glyphs
+constexpr int kPackedGlyphsWidth = 512;
+
+// One glyph's box of the coverage atlas as white texels, shrunk.
+Image shrunkGlyph(const std::vector<std::uint8_t>& coverage, int atlasWidth, const TexelBox& box,
+                  int width, int height) {
+  Image glyph;
+  glyph.width = box.width;
+  glyph.height = box.height;
+  glyph.rgba.assign(static_cast<std::size_t>(box.width) * box.height * 4, 255);
+  for (int y = 0; y < box.height; ++y)
+    for (int x = 0; x < box.width; ++x)
+      glyph.rgba[(static_cast<std::size_t>(y) * box.width + x) * 4 + 3] =
+          coverage[static_cast<std::size_t>(box.y + y) * atlasWidth + box.x + x];
+  return shrunk(glyph, {0, box.height}, width, height);
+}
+
+}  // namespace
+
+PackedGlyphs shrinkGlyphs(const std::vector<std::uint8_t>& coverage, int atlasWidth,
+                          const std::vector<TexelBox>& from, double pixelsPerTexel) {
+  PackedGlyphs out;
+  // Shelves left to right, top to bottom.
+  int x = kGlyphGap, y = kGlyphGap, shelf = 0;
+  for (const TexelBox& box : from) {
+    TexelBox to{0, 0, std::max(1, static_cast<int>(std::lround(box.width * pixelsPerTexel))),
+                std::max(1, static_cast<int>(std::lround(box.height * pixelsPerTexel)))};
+    if (x + to.width + kGlyphGap > kPackedGlyphsWidth) {
+      x = kGlyphGap;
+      y += shelf + kGlyphGap;
+      shelf = 0;
+    }
+    to.x = x;
+    to.y = y;
+    x += to.width + kGlyphGap;
+    shelf = std::max(shelf, to.height);
+    out.to.push_back(to);
+  }
+  Image& t = out.texels;
+  t.width = kPackedGlyphsWidth;
+  t.height = y + shelf + kGlyphGap;
+  t.rgba.assign(static_cast<std::size_t>(t.width) * t.height * 4, 0);
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    const TexelBox& to = out.to[i];
+    const Image glyph = shrunkGlyph(coverage, atlasWidth, from[i], to.width, to.height);
+    for (int row = 0; row < to.height; ++row)
+      std::copy_n(&glyph.rgba[static_cast<std::size_t>(row) * to.width * 4],
+                  static_cast<std::size_t>(to.width) * 4,
+                  &t.rgba[(static_cast<std::size_t>(to.y + row) * t.width + to.x) * 4]);
+  }
+  // White throughout, so that filtering at a glyph's edge darkens nothing.
+  for (std::size_t i = 0; i < t.rgba.size(); i += 4)
+    t.rgba[i] = t.rgba[i + 1] = t.rgba[i + 2] = 255;
+  return out;
+}
+
+std::vector<std::uint8_t> whiteWithCoverage(const std::vector<std::uint8_t>& coverage) {
+  std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
+  for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
+  return rgba;
+}
+
+}  // namespace bf

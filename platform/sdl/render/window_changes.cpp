@@ -1,0 +1,91 @@
+#include "platform/sdl/render/window_changes.hpp"
+
+#include "platform/sdl/render/pixel_rects.hpp"
+
+namespace bf {
+
+namespace {
+
+// Past this many rectangles they are not merged one by one.
+constexpr std::size_t kMostMerged = 64;
+
+}  // namespace
+
+bool WindowChanges::find(const Letterbox& box, const std::vector<FrameQuad>& quads,
+                         const std::vector<SDL_Rect>& recomposed, std::vector<SDL_Rect>& out) {
+  out.clear();
+  live_.clear();
+  for (const FrameQuad& q : quads)
+    if (q.live()) live_.push_back(&q);
+  if (!known_ || !(box == shownBox_)) return false;
+  out.insert(out.end(), recomposed.begin(), recomposed.end());
+  addDiffering(box, out);
+  if (out.empty()) return true;
+  if (out.size() > kMostMerged) collapseRects(out);
+  mergeTouching(out);
+  if (!widenToWholeQuads(box, out)) return false;
+  const SDL_Rect window{0, 0, box.outputWidth, box.outputHeight};
+  std::size_t kept = 0;
+  for (const SDL_Rect& r : out)
+    if (SDL_IntersectRect(&r, &window, &out[kept])) ++kept;
+  out.resize(kept);
+  const double windowPixels = static_cast<double>(box.outputWidth) * box.outputHeight;
+  return out.size() <= kMostRects &&
+         static_cast<double>(areaOfRects(out)) <= kMostShare * windowPixels;
+}
+
+// The live quads are compared in order from the front and from the back:
+// those between the last alike from the front and the first alike from the
+// back, this frame's and the shown frame's, are drawn differently. Every
+// pixel outside them is drawn by the same quads in the same order.
+void WindowChanges::addDiffering(const Letterbox& box, std::vector<SDL_Rect>& out) {
+  const std::size_t n = live_.size(), m = shownLive_.size();
+  std::size_t front = 0, back = 0;
+  while (front < n && front < m && live_[front]->sameAs(shownLive_[front])) ++front;
+  while (back < n - front && back < m - front &&
+         live_[n - 1 - back]->sameAs(shownLive_[m - 1 - back]))
+    ++back;
+  for (std::size_t i = front; i < n - back; ++i)
+    out.push_back(pixelsReached(box, live_[i]->bounds));
+  for (std::size_t i = front; i < m - back; ++i)
+    out.push_back(pixelsReached(box, shownLive_[i].bounds));
+}
+
+// A live quad that does not cut exactly is drawn whole inside a rectangle
+// or not at all: where one reaches across a rectangle's edge, the rectangle
+// grows to hold it (and may then reach others). False once a rectangle
+// holds most of the window.
+bool WindowChanges::widenToWholeQuads(const Letterbox& box, std::vector<SDL_Rect>& out) {
+  const SDL_Rect window{0, 0, box.outputWidth, box.outputHeight};
+  const SDL_Rect playArea{static_cast<int>(box.left), static_cast<int>(box.top), box.width,
+                          box.height};
+  const double most = kMostShare * static_cast<double>(box.outputWidth) * box.outputHeight;
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const FrameQuad* q : live_) {
+      if (q->cutsExactly) continue;
+      SDL_Rect reach = pixelsReached(box, q->bounds);
+      if (!SDL_IntersectRect(&reach, q->clipped ? &playArea : &window, &reach)) continue;
+      for (SDL_Rect& r : out) {
+        SDL_Rect common;
+        if (!SDL_IntersectRect(&r, &reach, &common) || SDL_RectEquals(&common, &reach)) continue;
+        SDL_UnionRect(&r, &reach, &r);
+        grown = true;
+        if (static_cast<double>(r.w) * r.h > most) return false;
+      }
+    }
+    if (grown) mergeTouching(out);
+  }
+  return true;
+}
+
+void WindowChanges::shown(const Letterbox& box, const std::vector<FrameQuad>& quads,
+                          bool overCachedBackdrop) {
+  known_ = overCachedBackdrop;
+  shownBox_ = box;
+  shownLive_.clear();
+  for (const FrameQuad& q : quads)
+    if (q.live()) shownLive_.push_back(q);
+}
+
+}  // namespace bf

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/sdl/render/letterbox.hpp"
+#include "platform/sdl/render/still_scene.hpp"
+
+namespace bf {
+
+// What of the window differs from the frame it shows, so that only that is
+// drawn again. The window holds the cached backdrop with the frame's live
+// quads over it; from one frame to the next, the parts of the backdrop
+// composed again and the live quads that are not drawn as before, with
+// those that were, mark the rectangles to draw. Where that is most of the
+// window, or the window's contents are not known (the first frame, a new
+// window size, a frame whose backdrop was drawn straight to the window),
+// the frame is drawn whole.
+class WindowChanges {
+ public:
+  // The window's pixels may have been lost (uncovered, resized): the next
+  // frame is drawn whole.
+  void forget() { known_ = false; }
+
+  // The rectangles of the window, in output pixels, that this frame must
+  // draw again: none when it is the frame shown. False when it must be
+  // drawn whole. `recomposed` are the parts of the cached backdrop composed
+  // again this frame; a quad that an edge of a rectangle would cut, not
+  // cutting exactly, widens the rectangle to hold it whole.
+  bool find(const Letterbox& box, const std::vector<FrameQuad>& quads,
+            const std::vector<SDL_Rect>& recomposed, std::vector<SDL_Rect>& out);
+  // The frame is shown: over the cached backdrop, or not.
+  void shown(const Letterbox& box, const std::vector<FrameQuad>& quads, bool overCachedBackdrop);
+
+  // Past this share of the window's pixels, or this many rectangles, the
+  // frame is drawn whole: drawing it in parts would cost as much.
+  static constexpr double kMostShare = 0.6;
+  static constexpr std::size_t kMostRects = 16;
+
+ private:
+  void addDiffering(const Letterbox& box, std::vector<SDL_Rect>& out);
+  bool widenToWholeQuads(const Letterbox& box, std::vector<SDL_Rect>& out);
+
+  bool known_ = false;
+  Letterbox shownBox_;
+  std::vector<FrameQuad> shownLive_;  // in drawing order
+  std::vector<const FrameQuad*> live_;
+};
+
+}  // namespace bf
