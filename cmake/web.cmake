@@ -5,8 +5,30 @@
 # It also runs in script mode (cmake -P) as the build step that stamps the
 # service worker with the build's files and a version taken from their hashes.
 
+if(CMAKE_SCRIPT_MODE_FILE AND DEFINED DIST_DIR)
+  # -DDIST_DIR=<dir> -DWEB_OUT=<dir> -DFILES=<a,b,c> -DGZIP=<exe> -DBROTLI=<exe> -DSTAMP=<file>
+  # The page to host: exactly its own files, with a gzip and a brotli copy of
+  # each one worth compressing, for servers that send them as they are.
+  string(REPLACE "," ";" files "${FILES}")
+  file(REMOVE_RECURSE "${DIST_DIR}")
+  file(MAKE_DIRECTORY "${DIST_DIR}")
+  foreach(name IN LISTS files)
+    file(COPY_FILE "${WEB_OUT}/${name}" "${DIST_DIR}/${name}")
+    file(CHMOD "${DIST_DIR}/${name}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    file(SIZE "${DIST_DIR}/${name}" bytes)
+    # PNGs are compressed already; a small file gains less than a header.
+    if(bytes LESS 1024 OR name MATCHES "\\.png$")
+      continue()
+    endif()
+    execute_process(COMMAND "${GZIP}" -9 -n -k -f "${DIST_DIR}/${name}" COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND "${BROTLI}" -q 11 -k -f "${DIST_DIR}/${name}" COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+  file(TOUCH "${STAMP}")
+  return()
+endif()
+
 if(CMAKE_SCRIPT_MODE_FILE)
-  # -DWEB_OUT=<dir> -DSW_TEMPLATE=<file> -DPRECACHE=<a,b,c>
+  # -DWEB_OUT=<dir> -DSW_TEMPLATE=<file> -DPRECACHE=<a,b,c> -DGAME_VERSION=<x.y.z>
   string(REPLACE "," ";" files "${PRECACHE}")
   set(hashes "")
   set(paths "./")  # the page's own address
@@ -15,8 +37,9 @@ if(CMAKE_SCRIPT_MODE_FILE)
     string(APPEND hashes "${name}=${hash}\n")
     list(APPEND paths "./${name}")
   endforeach()
-  string(SHA256 BRICKFALL_WEB_VERSION "${hashes}")
-  string(SUBSTRING "${BRICKFALL_WEB_VERSION}" 0 16 BRICKFALL_WEB_VERSION)
+  string(SHA256 build_hash "${hashes}")
+  string(SUBSTRING "${build_hash}" 0 16 build_hash)
+  set(BRICKFALL_WEB_VERSION "${GAME_VERSION}-${build_hash}")
   # The template holds ["@BRICKFALL_WEB_PRECACHE@"], so it stays valid JS.
   list(JOIN paths "\",\n  \"" BRICKFALL_WEB_PRECACHE)
   configure_file("${SW_TEMPLATE}" "${WEB_OUT}/sw.js" @ONLY)
@@ -73,6 +96,13 @@ endforeach()
 list(APPEND CMAKE_FIND_ROOT_PATH "${BRICKFALL_WEB_HOST_TREE}")
 # Used by the top-level CMakeLists.txt in place of /usr/include.
 set(BRICKFALL_HOST_INCLUDE_DIR "${BRICKFALL_WEB_HOST_TREE}/include")
+
+# --- The page to host ---------------------------------------------------------
+find_program(BRICKFALL_GZIP gzip REQUIRED)
+find_program(BRICKFALL_BROTLI brotli)
+if(NOT BRICKFALL_BROTLI)
+  message(FATAL_ERROR "The page's brotli copies need brotli (apt-get install brotli)")
+endif()
 
 # --- Whole-build settings ----------------------------------------------------
 # Debian's emcc runs on the first node on PATH, which may not search Debian's
@@ -155,22 +185,37 @@ function(brickfall_web_app target)
     OUTPUT "${out}/sw.js" ${page_outputs}
     ${copies}
     COMMAND "${CMAKE_COMMAND}" "-DWEB_OUT=${out}" "-DSW_TEMPLATE=${BRICKFALL_WEB_PAGE_DIR}/sw.js"
-            "-DPRECACHE=${precache}" -P "${BRICKFALL_WEB_ROOT}/cmake/web.cmake"
+            "-DPRECACHE=${precache}" "-DGAME_VERSION=${PROJECT_VERSION}"
+            -P "${BRICKFALL_WEB_ROOT}/cmake/web.cmake"
     DEPENDS ${target} ${page_sources} "${BRICKFALL_WEB_PAGE_DIR}/sw.js"
             "${BRICKFALL_WEB_ROOT}/cmake/web.cmake"
     COMMENT "Putting the page and its service worker beside ${target}"
     VERBATIM)
-  add_custom_target(${target}_web_page ALL DEPENDS "${out}/sw.js" ${page_outputs})
+  # The page alone, in a folder of its own, ready to copy to a static host.
+  set(dist "${CMAKE_BINARY_DIR}/dist")
+  set(stamp "${CMAKE_BINARY_DIR}/dist.stamp")
+  set(dist_files ${precache} sw.js)
+  string(REPLACE ";" "," dist_files "${dist_files}")
+  add_custom_command(
+    OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" "-DDIST_DIR=${dist}" "-DWEB_OUT=${out}" "-DFILES=${dist_files}"
+            "-DGZIP=${BRICKFALL_GZIP}" "-DBROTLI=${BRICKFALL_BROTLI}" "-DSTAMP=${stamp}"
+            -P "${BRICKFALL_WEB_ROOT}/cmake/web.cmake"
+    DEPENDS ${target} "${out}/sw.js" ${page_outputs} "${BRICKFALL_WEB_ROOT}/cmake/web.cmake"
+    COMMENT "Putting the page to host in ${dist}"
+    VERBATIM)
+  add_custom_target(${target}_web_dist ALL DEPENDS "${stamp}")
 endfunction()
 
 # brickfall_web_browser_test(<target>)
-#   Registers the headless-chromium test of the page built beside <target>
-#   (web/test, after "npm ci" there), with its screenshots and report in
-#   <build>/test-output. It reports "skipped" without chromium.
+#   Registers the headless-chromium test of the page to host (<build>/dist,
+#   which brickfall_web_app(<target>) fills; web/test, after "npm ci"
+#   there), with its screenshots and report in <build>/test-output. It
+#   reports "skipped" without chromium.
 function(brickfall_web_browser_test target)
   find_program(BRICKFALL_NODE node REQUIRED)
   add_test(NAME web_browser
     COMMAND "${BRICKFALL_NODE}" "${BRICKFALL_WEB_PAGE_DIR}/test/browser-test.mjs"
-            "$<TARGET_FILE_DIR:${target}>" --output "${CMAKE_BINARY_DIR}/test-output")
+            "${CMAKE_BINARY_DIR}/dist" --output "${CMAKE_BINARY_DIR}/test-output")
   set_tests_properties(web_browser PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
 endfunction()

@@ -3,7 +3,8 @@
 # SDL2 for the browser (scripts/web-sdl2.sh, cached outside the clone),
 # chromium and the browser test's node packages, the "web" preset, and its
 # ctest (web_browser). Installs what is missing (as root, or through sudo).
-# The page ends up in build/web/app, the screenshots in build/web/test-output.
+# The page to host ends up in build/web/dist, the screenshots in
+# build/web/test-output.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 export DEBIAN_FRONTEND=noninteractive
@@ -49,19 +50,23 @@ build_page() {
   cmake --build --preset web -j"$(nproc)"
 }
 
-# What a visitor downloads: each file of the page as served and gzipped.
+# What a visitor downloads: each file of the page as it is, gzipped and as
+# brotli (the page's own compressed copies; a file without any is sent as it is).
 report_sizes() {
-  local dir=build/web/app file bytes gz total=0 total_gz=0
+  local dir=build/web/dist file bytes gz br total=0 total_gz=0 total_br=0
   local -r budget=4000000
   for file in index.html manifest.webmanifest sw.js icon-192.png icon-512.png \
     icon-maskable-512.png brickfall.js brickfall.wasm brickfall.data; do
     bytes=$(stat -c %s "$dir/$file")
-    gz=$(gzip -9c "$dir/$file" | wc -c)
-    printf '  %-24s %9d bytes %9d gzipped\n' "$file" "$bytes" "$gz" >&2
+    gz=$bytes br=$bytes
+    [[ -f "$dir/$file.gz" ]] && gz=$(stat -c %s "$dir/$file.gz")
+    [[ -f "$dir/$file.br" ]] && br=$(stat -c %s "$dir/$file.br")
+    printf '  %-24s %9d bytes %9d gzip %9d brotli\n' "$file" "$bytes" "$gz" "$br" >&2
     total=$((total + bytes))
     total_gz=$((total_gz + gz))
+    total_br=$((total_br + br))
   done
-  printf '  %-24s %9d bytes %9d gzipped\n' "the page" "$total" "$total_gz" >&2
+  printf '  %-24s %9d bytes %9d gzip %9d brotli\n' "the page" "$total" "$total_gz" "$total_br" >&2
   if ((total > budget)); then
     log "the page is over its $budget bytes"
     return 1
@@ -71,7 +76,7 @@ report_sizes() {
 main() {
   local started=$SECONDS
   timed "SDL2 for the browser" bash scripts/web-sdl2.sh >/dev/null
-  timed "chromium" install_packages chromium
+  timed "chromium and brotli" install_packages chromium brotli
   timed "browser test packages" browser_test_packages
   timed "web build" build_page
   timed "browser test" ctest --preset web

@@ -1,6 +1,7 @@
-// A tiny static file server for the browser test: serves one build folder on
-// 127.0.0.1, with the MIME types the page needs (application/wasm matters:
-// without it the browser cannot stream-compile the game). It can be stopped
+// A tiny static file server for the browser test: serves the page's folder on
+// 127.0.0.1 as a static host would, with the MIME types the page needs
+// (application/wasm matters: without it the browser cannot stream-compile the
+// game) and the folder's compressed copies. It can be stopped
 // and started again on the same port, to play "offline".
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
@@ -34,24 +35,46 @@ async function resolveFile(root, urlPath) {
   }
 }
 
+// A file's compressed copy beside it (FILE.br, FILE.gz), sent as a static
+// host sends it when the browser accepts that encoding.
+const ENCODINGS = [
+  { name: "br", suffix: ".br" },
+  { name: "gzip", suffix: ".gz" },
+];
+
+async function readWithEncoding(file, accepted) {
+  for (const encoding of ENCODINGS) {
+    if (!accepted.includes(encoding.name)) continue;
+    try {
+      return { body: await readFile(file + encoding.suffix), encoding: encoding.name };
+    } catch {
+      // no such copy: try the next one
+    }
+  }
+  return { body: await readFile(file), encoding: null };
+}
+
 async function handle(root, request, response) {
   const url = new URL(request.url, "http://127.0.0.1");
   const file = await resolveFile(root, url.pathname);
-  let body;
+  let found = null;
   try {
-    body = file && (await readFile(file));
+    found = file && (await readWithEncoding(file, request.headers["accept-encoding"] ?? ""));
   } catch {
-    body = null;
+    found = null;
   }
-  if (!body) {
+  if (!found) {
     response.writeHead(404, { "Content-Type": "text/plain" });
     response.end("not found\n");
     return;
   }
+  const { body, encoding } = found;
   response.writeHead(200, {
     "Content-Type": MIME_TYPES[extname(file)] ?? "application/octet-stream",
     "Content-Length": body.length,
     "Cache-Control": "no-cache",
+    Vary: "Accept-Encoding",
+    ...(encoding ? { "Content-Encoding": encoding } : {}),
   });
   response.end(request.method === "HEAD" ? undefined : body);
 }
