@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sdl/render/letterbox.hpp"
+#include "platform/sdl/render/geometry.hpp"
 
 namespace bf {
 namespace {
@@ -38,8 +38,8 @@ TEST(StillScene, ManyNewQuadsAtOnceAreAllComposed) {
   ASSERT_FALSE(changed.empty());
   for (const FrameQuad& q : scene.quads()) {
     ASSERT_TRUE(q.still());
-    const SDL_Point centre{static_cast<int>(box.left + (q.bounds.left + 40) * box.scale),
-                           static_cast<int>(box.top + (q.bounds.top + 20) * box.scale)};
+    const SDL_Point centre{static_cast<int>(box.windowX(q.bounds.left + 40)),
+                           static_cast<int>(box.windowY(q.bounds.top + 20))};
     EXPECT_TRUE(within(changed, centre)) << q.bounds.left << ", " << q.bounds.top;
   }
 }

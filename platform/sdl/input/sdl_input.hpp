@@ -6,7 +6,7 @@
 
 #include "engine/input.hpp"
 #include "platform/sdl/input/pointer_queue.hpp"
-#include "platform/sdl/render/letterbox.hpp"
+#include "platform/sdl/render/geometry.hpp"
 
 namespace bf {
 

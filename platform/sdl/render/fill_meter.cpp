@@ -6,28 +6,24 @@ namespace bf {
 
 namespace {
 
-struct Point {
-  double x, y;
-};
-
 // A convex polygon of at most 8 corners: a quad cut by four edges.
 struct Polygon {
-  std::array<Point, 8> p{};
+  std::array<WindowPoint, 8> p{};
   int n = 0;
-  void add(Point q) {
+  void add(WindowPoint q) {
     if (n < static_cast<int>(p.size())) p[static_cast<std::size_t>(n++)] = q;
   }
-  Point at(int i) const { return p[static_cast<std::size_t>(i % n)]; }
+  WindowPoint at(int i) const { return p[static_cast<std::size_t>(i % n)]; }
 };
 
 // One Sutherland-Hodgman step: the polygon's part on the inner side of the
 // line where `value` (x or y) is `edge`; `keepLess` says which side is in.
 Polygon clipAgainst(const Polygon& in, bool alongX, double edge, bool keepLess) {
-  auto value = [&](Point q) { return alongX ? q.x : q.y; };
-  auto inside = [&](Point q) { return keepLess ? value(q) <= edge : value(q) >= edge; };
+  auto value = [&](WindowPoint q) { return alongX ? q.x : q.y; };
+  auto inside = [&](WindowPoint q) { return keepLess ? value(q) <= edge : value(q) >= edge; };
   Polygon out;
   for (int i = 0; i < in.n; ++i) {
-    const Point a = in.at(i), b = in.at(i + 1);
+    const WindowPoint a = in.at(i), b = in.at(i + 1);
     if (inside(a)) out.add(a);
     if (inside(a) != inside(b)) {
       const double t = (edge - value(a)) / (value(b) - value(a));
@@ -40,7 +36,7 @@ Polygon clipAgainst(const Polygon& in, bool alongX, double edge, bool keepLess) 
 }  // namespace
 
 double coveredArea(const std::array<double, 4>& x, const std::array<double, 4>& y,
-                   const PixelRect& c) {
+                   const WindowRect& c) {
   Polygon p;
   for (std::size_t i = 0; i < 4; ++i) p.add({x[i], y[i]});
   p = clipAgainst(p, true, c.left, false);
@@ -49,7 +45,7 @@ double coveredArea(const std::array<double, 4>& x, const std::array<double, 4>& 
   p = clipAgainst(p, false, c.bottom, true);
   double twice = 0;
   for (int i = 0; i < p.n; ++i) {
-    const Point a = p.at(i), b = p.at(i + 1);
+    const WindowPoint a = p.at(i), b = p.at(i + 1);
     twice += a.x * b.y - b.x * a.y;
   }
   return std::abs(twice) / 2;

@@ -2,16 +2,14 @@
 
 #include <array>
 
-namespace bf {
+#include "platform/sdl/render/geometry.hpp"
 
-struct PixelRect {
-  double left = 0, top = 0, right = 0, bottom = 0;
-};
+namespace bf {
 
 // The area in pixels a four-cornered convex shape covers inside `clip`:
 // corners in order around the shape, in output pixels.
 double coveredArea(const std::array<double, 4>& x, const std::array<double, 4>& y,
-                   const PixelRect& clip);
+                   const WindowRect& clip);
 
 // Pixels written in a frame, counted for the benchmarks: how often the
 // frame writes each pixel of the window, and how much of that is backdrop.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/sdl/render/letterbox.hpp"
 #include "platform/sdl/render/pixel_snap.hpp"
 
 namespace bf {
@@ -60,29 +59,17 @@ void RenderBatch::clear() {
   runOf_.clear();
 }
 
-RenderBatch::Bounds RenderBatch::boundsOf(const std::array<SDL_Vertex, 4>& corners) {
-  Bounds b{corners[0].position.x, corners[0].position.y, corners[0].position.x,
-           corners[0].position.y};
-  for (const SDL_Vertex& v : corners) {
-    b.left = std::min(b.left, v.position.x);
-    b.top = std::min(b.top, v.position.y);
-    b.right = std::max(b.right, v.position.x);
-    b.bottom = std::max(b.bottom, v.position.y);
-  }
-  return b;
-}
-
 // Whether something of `run` lies under the quad. A long run is not looked
 // through: it counts as covering.
-bool RenderBatch::covers(const Run& run, const Bounds& quad) {
+bool RenderBatch::covers(const Run& run, const VertexBounds& quad) {
   if (!run.bounds.overlaps(quad)) return false;
   if (run.quads.size() > kMostShapesCompared) return true;
   return std::any_of(run.quads.begin(), run.quads.end(),
-                     [&](const Bounds& b) { return b.overlaps(quad); });
+                     [&](const VertexBounds& b) { return b.overlaps(quad); });
 }
 
 RenderBatch::Run* RenderBatch::joinable(SDL_Texture* texture, SDL_BlendMode blend, bool clipped,
-                                        const Bounds& quad) {
+                                        const VertexBounds& quad) {
   for (std::size_t back = 0; back < kLookBack && back < used_; ++back) {
     Run& run = runs_[used_ - 1 - back];
     if (run.texture == texture && run.blend == blend && run.clipped == clipped) return &run;
@@ -93,7 +80,7 @@ RenderBatch::Run* RenderBatch::joinable(SDL_Texture* texture, SDL_BlendMode blen
 
 void RenderBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend,
                           const std::array<SDL_Vertex, 4>& corners, bool clipped, bool cut) {
-  const Bounds quad = boundsOf(corners);
+  const VertexBounds quad = VertexBounds::of(corners);
   Run* run = joinable(texture, blend, clipped, quad);
   if (run == nullptr) {
     if (used_ == runs_.size()) runs_.emplace_back();
@@ -104,9 +91,7 @@ void RenderBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend,
     run->cut = true;
     run->bounds = quad;
   }
-  run->bounds = {std::min(run->bounds.left, quad.left), std::min(run->bounds.top, quad.top),
-                 std::max(run->bounds.right, quad.right),
-                 std::max(run->bounds.bottom, quad.bottom)};
+  run->bounds = run->bounds.joined(quad);
   // A quad that must be drawn whole makes its run whole: drawn whole, the
   // others draw the same pixels inside the cut too.
   run->cut = run->cut && cut;
@@ -118,8 +103,7 @@ void RenderBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend,
 int RenderBatch::submit(SDL_Renderer* renderer, const Letterbox& box, const SDL_Rect* within) {
   const float scale = static_cast<float>(box.scale);
   const float left = static_cast<float>(box.left), top = static_cast<float>(box.top);
-  const SDL_Rect playArea{static_cast<int>(box.left), static_cast<int>(box.top), box.width,
-                          box.height};
+  const SDL_Rect playArea = box.playArea();
   SDL_Rect playWithin = playArea;
   if (within != nullptr && !SDL_IntersectRect(&playArea, within, &playWithin))
     playWithin = {0, 0, 0, 0};

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace bf {
+#include "platform/sdl/render/geometry.hpp"
 
-struct Letterbox;
+namespace bf {
 
 // A frame's triangles, grouped into runs that share a texture and a blend
 // mode. Each run is one SDL_RenderGeometry call: a text of twenty letters is
@@ -36,26 +36,19 @@ class RenderBatch {
   bool drawnCut(std::size_t n) const { return runs_[runOf_[n]].cut; }
 
  private:
-  struct Bounds {
-    float left, top, right, bottom;
-    bool overlaps(const Bounds& o) const {
-      return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-    }
-  };
   struct Run {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     bool clipped = true;
     bool cut = true;
-    Bounds bounds{};
+    VertexBounds bounds{};
     std::vector<SDL_Vertex> vertices;  // four a quad
-    std::vector<Bounds> quads;
+    std::vector<VertexBounds> quads;
   };
 
-  static Bounds boundsOf(const std::array<SDL_Vertex, 4>& corners);
   // The run this quad may join, or null.
-  Run* joinable(SDL_Texture* texture, SDL_BlendMode blend, bool clipped, const Bounds& quad);
-  static bool covers(const Run& run, const Bounds& quad);
+  Run* joinable(SDL_Texture* texture, SDL_BlendMode blend, bool clipped, const VertexBounds& quad);
+  static bool covers(const Run& run, const VertexBounds& quad);
 
   // Runs are kept from frame to frame with their storage, so that a frame
   // in the steady state allocates nothing; the first used_ are this frame's.

@@ -76,7 +76,7 @@ void SdlCanvas::endFrame() {
   }
   changes_.shown(box_, still_.quads(), overCache);
   textures_.endFrame();
-  const double windowPixels = static_cast<double>(outputWidth_) * outputHeight_;
+  const double windowPixels = box_.windowPixels();
   filled_ = {filling_.backdrop / windowPixels, filling_.composed / windowPixels,
              filling_.rest / windowPixels};
 }
@@ -84,13 +84,10 @@ void SdlCanvas::endFrame() {
 void SdlCanvas::meter(const Quad& q, bool clipped) {
   std::array<double, 4> x{}, y{};
   for (std::size_t i = 0; i < 4; ++i) {
-    x[i] = box_.left + q.x[i] * box_.scale;
-    y[i] = box_.top + q.y[i] * box_.scale;
+    x[i] = box_.windowX(q.x[i]);
+    y[i] = box_.windowY(q.y[i]);
   }
-  const PixelRect clip =
-      clipped
-          ? PixelRect{box_.left, box_.top, box_.left + box_.width, box_.top + box_.height}
-          : PixelRect{0, 0, static_cast<double>(outputWidth_), static_cast<double>(outputHeight_)};
+  const WindowRect clip = clipped ? box_.playAreaRect() : box_.windowRect();
   (inBackground_ ? backdropArea_ : filling_.rest) += coveredArea(x, y, clip);
 }
 
@@ -99,19 +96,13 @@ void SdlCanvas::meter(const Quad& q, bool clipped) {
 double SdlCanvas::areaOf(const FrameQuad& q, const SDL_Rect* within) const {
   std::array<double, 4> x{}, y{};
   for (std::size_t i = 0; i < 4; ++i) {
-    x[i] = box_.left + q.corners[i].position.x * box_.scale;
-    y[i] = box_.top + q.corners[i].position.y * box_.scale;
+    x[i] = box_.windowX(q.corners[i].position.x);
+    y[i] = box_.windowY(q.corners[i].position.y);
   }
-  PixelRect clip =
-      q.clipped
-          ? PixelRect{box_.left, box_.top, box_.left + box_.width, box_.top + box_.height}
-          : PixelRect{0, 0, static_cast<double>(outputWidth_), static_cast<double>(outputHeight_)};
+  WindowRect clip = q.clipped ? box_.playAreaRect() : box_.windowRect();
   if (within != nullptr) {
-    clip.left = std::max(clip.left, static_cast<double>(within->x));
-    clip.top = std::max(clip.top, static_cast<double>(within->y));
-    clip.right = std::min(clip.right, static_cast<double>(within->x + within->w));
-    clip.bottom = std::min(clip.bottom, static_cast<double>(within->y + within->h));
-    if (clip.right <= clip.left || clip.bottom <= clip.top) return 0;
+    clip = clip.within(*within);
+    if (clip.empty()) return 0;
   }
   return coveredArea(x, y, clip);
 }
@@ -162,13 +153,7 @@ void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece&
   // A tint changes an opaque image's colour, never its opacity.
   f.opaque = piece.opaque && blend == Blend::Normal && alpha >= 1 && !turnedCopy;
   f.corners = v;
-  f.bounds = {v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
-  for (const SDL_Vertex& c : v) {
-    f.bounds.left = std::min(f.bounds.left, c.position.x);
-    f.bounds.top = std::min(f.bounds.top, c.position.y);
-    f.bounds.right = std::max(f.bounds.right, c.position.x);
-    f.bounds.bottom = std::max(f.bounds.bottom, c.position.y);
-  }
+  f.bounds = VertexBounds::of(v);
   f.cover = f.opaque ? coverOf(q, clipped) : SDL_Rect{0, 0, 0, 0};
   f.cutsExactly = texture == nullptr || (!turnedCopy && copiedUnscaled(v, piece));
 }
@@ -178,9 +163,9 @@ void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece&
 bool SdlCanvas::copiedUnscaled(const std::array<SDL_Vertex, 4>& v,
                                const TexturePiece& piece) const {
   if (v[0].position.y != v[1].position.y || v[0].position.x != v[3].position.x) return true;
-  auto pixel = [&](float at, double origin) { return std::ceil(origin + at * box_.scale - 0.5); };
-  const double across = pixel(v[1].position.x, box_.left) - pixel(v[0].position.x, box_.left);
-  const double down = pixel(v[3].position.y, box_.top) - pixel(v[0].position.y, box_.top);
+  auto pixel = [](double at) { return std::ceil(at - 0.5); };
+  const double across = pixel(box_.windowX(v[1].position.x)) - pixel(box_.windowX(v[0].position.x));
+  const double down = pixel(box_.windowY(v[3].position.y)) - pixel(box_.windowY(v[0].position.y));
   const double texelsAcross = (v[1].tex_coord.x - v[0].tex_coord.x) * piece.textureWidth;
   const double texelsDown = (v[3].tex_coord.y - v[0].tex_coord.y) * piece.textureHeight;
   return std::abs(std::abs(across) - std::abs(texelsAcross)) < 0.01 &&
@@ -205,7 +190,7 @@ int SdlCanvas::drawChanges() {
   for (const SDL_Rect& r : drawnAgain_) {
     filling_.backdrop += backdrop_.copyExcept(covers_, &r);
     calls += backdrop_.copiesLastTime();
-    const FrameQuad::Bounds area = logicalArea(box_, r);
+    const VertexBounds area = box_.toVertexBounds(r);
     for (const FrameQuad& q : still_.quads()) {
       if (!q.live() || !q.bounds.overlaps(area, margin)) continue;
       batch_.addQuad(q.texture, q.blend, q.corners, q.clipped);

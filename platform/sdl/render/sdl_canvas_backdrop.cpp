@@ -102,8 +102,7 @@ void SdlCanvas::layerQuad(const Sprite& s, Quad q, const std::vector<SDL_Rect>& 
   if (!cutToRows(q, piece->y0, piece->y0 + piece->height)) return;
   if (!edgeRow) alignRows(s, *piece, q);
   for (const SDL_Rect& r : within) {
-    Rect cut{(r.x - box_.left) / box_.scale, (r.y - box_.top) / box_.scale,
-             (r.x + r.w - box_.left) / box_.scale, (r.y + r.h - box_.top) / box_.scale};
+    LogicalRect cut = box_.toLogical(r);
     if (part != nullptr)
       cut = {std::max(cut.left, part->left), std::max(cut.top, part->top),
              std::min(cut.right, part->right), std::min(cut.bottom, part->bottom)};
@@ -123,9 +122,9 @@ void SdlCanvas::alignRows(const Sprite& s, const TexturePiece& piece, Quad& q) c
   const int rows = piece.textureHeight;
   const double density = std::max(1, s.density);
   const double perRow = static_cast<double>(rows) / piece.height;
-  const double bottom = std::round(box_.top + (piece.y0 + piece.height) / density * box_.scale);
+  const double bottom = std::round(box_.windowY((piece.y0 + piece.height) / density));
   const double top = bottom - rows;
-  auto rowAt = [&](double v) { return (top + (v - piece.y0) * perRow - box_.top) / box_.scale; };
+  auto rowAt = [&](double v) { return box_.logicalY(top + (v - piece.y0) * perRow); };
   q.y[0] = q.y[1] = rowAt(q.v0);
   q.y[2] = q.y[3] = rowAt(q.v1);
 }
@@ -139,7 +138,8 @@ void SdlCanvas::columnRows(const Sprite& s, long offset, const std::vector<int>&
   const double w = s.width, density = std::max(1, s.density);
   out.resize(static_cast<std::size_t>(outputWidth_));
   for (int x = 0; x < outputWidth_; ++x) {
-    double u = std::fmod((x + 0.5 - box_.left - static_cast<double>(offset)) / box_.scale, w);
+    // (Whole and half pixels: the sum is exact in any order.)
+    double u = std::fmod(box_.logicalX(x + 0.5 - static_cast<double>(offset)), w);
     if (u < 0) u += w;
     const int c = std::clamp(static_cast<int>(u * texels / w), 0, texels - 1);
     int value = rows[static_cast<std::size_t>(c)];
@@ -191,9 +191,8 @@ void SdlCanvas::layerBlocks(std::size_t i, double x, double bottom,
   const bool tops = columns != nullptr && !columns->top.empty();
   if (tops) columnRows(s, backdrop_.layers()[i].offset, columns->top, true, layerRows_);
   const Quad tile = imagePartQuad({&s, 0, 0, 0, s.width, bottom, x, 0, kWhite, 1});
-  const int first = std::max(0, static_cast<int>(std::floor(box_.left + x * box_.scale)));
-  const int last =
-      std::min(outputWidth_, static_cast<int>(std::ceil(box_.left + (x + s.width) * box_.scale)));
+  const int first = std::max(0, static_cast<int>(std::floor(box_.windowX(x))));
+  const int last = std::min(outputWidth_, static_cast<int>(std::ceil(box_.windowX(x + s.width))));
   for (int b = first; b < last; b += kBlock) {
     const int e = std::min(last, b + kBlock);
     float top = static_cast<float>(bottom), low = 0;
@@ -204,12 +203,12 @@ void SdlCanvas::layerBlocks(std::size_t i, double x, double bottom,
     // Cut on whole pixels: the texels of a shrunk layer each fill one, so
     // a part is copied exactly as the whole tile would be.
     auto pixelRow = [&](double row, bool up) {
-      const double y = box_.top + row * box_.scale;
-      return ((up ? std::floor(y) : std::ceil(y)) - box_.top) / box_.scale;
+      const double y = box_.windowY(row);
+      return box_.logicalY(up ? std::floor(y) : std::ceil(y));
     };
-    const Rect part{
-        b == 0 ? view().left : std::max(x, (b - box_.left) / box_.scale), pixelRow(top, true),
-        e == outputWidth_ ? view().right : std::min(x + s.width, (e - box_.left) / box_.scale),
+    const LogicalRect part{
+        b == 0 ? view().left : std::max(x, box_.logicalX(b)), pixelRow(top, true),
+        e == outputWidth_ ? view().right : std::min(x + s.width, box_.logicalX(e)),
         std::min(bottom, pixelRow(low, false))};
     if (!part.empty()) layerQuad(s, tile, within, false, &part);
   }
@@ -221,7 +220,7 @@ void SdlCanvas::layerBlocks(std::size_t i, double x, double bottom,
 // as the play area, its bottom row down to the window's bottom. Returns
 // whether the first layer covers the window opaquely (no clear needed).
 bool SdlCanvas::emitLayers(const std::vector<SDL_Rect>& within) {
-  const Rect v = view();
+  const LogicalRect v = view();
   const auto& layers = backdrop_.layers();
   inBackground_ = true;
   bool opaqueBase = false;
@@ -286,8 +285,8 @@ bool SdlCanvas::readyBackdrop() {
 // cleared.
 void SdlCanvas::drawBackdrop(bool fromCache) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const double windowPixels = static_cast<double>(outputWidth_) * outputHeight_;
-  const SDL_Rect window{0, 0, outputWidth_, outputHeight_};
+  const double windowPixels = box_.windowPixels();
+  const SDL_Rect window = box_.window();
   if (!backdrop_.hasLayers()) {
     clearTarget();
     filling_.backdrop += windowPixels;
@@ -311,8 +310,8 @@ void SdlCanvas::drawBackdrop(bool fromCache) {
 // have changed, else only where what holds still has. False where the
 // renderer cannot draw into it.
 bool SdlCanvas::composeStill() {
-  const SDL_Rect window{0, 0, outputWidth_, outputHeight_};
-  const double windowPixels = static_cast<double>(outputWidth_) * outputHeight_;
+  const SDL_Rect window = box_.window();
+  const double windowPixels = box_.windowPixels();
   if (!backdrop_.upToDate() && !backdrop_.onlyMoved()) {
     changed_.assign(1, window);  // all of it
     if (!backdrop_.beginComposing()) return false;
@@ -357,7 +356,7 @@ bool SdlCanvas::composeStill() {
 // cut exactly, may draw in, or below `r` if there is none. (A quad wholly
 // inside `r` is drawn as it is.)
 int SdlCanvas::firstInexactRow(const SDL_Rect& r) const {
-  const FrameQuad::Bounds area = logicalArea(box_, r);
+  const VertexBounds area = box_.toVertexBounds(r);
   const float margin = static_cast<float>(2 / box_.scale);  // the raster's rounding, and more
   double top = r.y + r.h;
   for (const FrameQuad& q : still_.quads()) {
@@ -365,7 +364,7 @@ int SdlCanvas::firstInexactRow(const SDL_Rect& r) const {
     const bool inside =
         q.bounds.left >= area.left + margin && q.bounds.right <= area.right - margin &&
         q.bounds.top >= area.top + margin && q.bounds.bottom <= area.bottom - margin;
-    if (!inside) top = std::min(top, box_.top + q.bounds.top * box_.scale);
+    if (!inside) top = std::min(top, box_.windowY(q.bounds.top));
   }
   return static_cast<int>(std::floor(top)) - 2;
 }
@@ -383,8 +382,7 @@ int SdlCanvas::movedFromRow() const {
     const LayerColumns* columns = textures_.layerColumns(s, box_.scale);
     if (columns == nullptr || columns->top.empty()) return 0;
     const int top = *std::min_element(columns->top.begin(), columns->top.end());
-    highest = std::min(highest,
-                       box_.top + top / static_cast<double>(std::max(1, s.density)) * box_.scale);
+    highest = std::min(highest, box_.windowY(top / static_cast<double>(std::max(1, s.density))));
   }
   return std::max(0, static_cast<int>(std::floor(highest)) - 2);
 }
@@ -436,7 +434,7 @@ void SdlCanvas::composeWithin(const SDL_Rect& r, bool cut) {
   }
   backdropSubmissions_ += backdropBatch_.submit(renderer_, box_);
   filling_.composed += backdropArea_;
-  const FrameQuad::Bounds area = logicalArea(box_, r);
+  const VertexBounds area = box_.toVertexBounds(r);
   drawnHere_.clear();
   for (const FrameQuad& q : still_.quads()) {
     if (!q.still() || !q.bounds.overlaps(area, 0)) continue;
@@ -454,16 +452,15 @@ void SdlCanvas::composeWithin(const SDL_Rect& r, bool cut) {
 SDL_Rect SdlCanvas::coverOf(const Quad& q, bool clipped) const {
   const SDL_Rect none{0, 0, 0, 0};
   if (q.x[0] != q.x[3] || q.x[1] != q.x[2] || q.y[0] != q.y[1] || q.y[2] != q.y[3]) return none;
-  const double x0 = box_.left + std::min(q.x[0], q.x[1]) * box_.scale;
-  const double x1 = box_.left + std::max(q.x[0], q.x[1]) * box_.scale;
-  const double y0 = box_.top + std::min(q.y[0], q.y[2]) * box_.scale;
-  const double y1 = box_.top + std::max(q.y[0], q.y[2]) * box_.scale;
+  const double x0 = box_.windowX(std::min(q.x[0], q.x[1]));
+  const double x1 = box_.windowX(std::max(q.x[0], q.x[1]));
+  const double y0 = box_.windowY(std::min(q.y[0], q.y[2]));
+  const double y1 = box_.windowY(std::max(q.y[0], q.y[2]));
   SDL_Rect r{static_cast<int>(std::ceil(x0)), static_cast<int>(std::ceil(y0)), 0, 0};
   r.w = static_cast<int>(std::floor(x1)) - r.x;
   r.h = static_cast<int>(std::floor(y1)) - r.y;
   if (clipped) {
-    const SDL_Rect area{static_cast<int>(box_.left), static_cast<int>(box_.top), box_.width,
-                        box_.height};
+    const SDL_Rect area = box_.playArea();
     if (!SDL_IntersectRect(&r, &area, &r)) return none;
   }
   // Only large ones are worth cutting the backdrop around.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/sdl/render/letterbox.hpp"
+#include "platform/sdl/render/geometry.hpp"
 #include "platform/sdl/render/pixel_rects.hpp"
 
 namespace bf {
@@ -70,24 +70,8 @@ void StillScene::place(bool caching, float margin) {
   seen_.swap(seenNext_);
 }
 
-SDL_Rect pixelsReached(const Letterbox& box, const FrameQuad::Bounds& b) {
-  const int x0 = static_cast<int>(std::floor(box.left + b.left * box.scale)) - 1;
-  const int y0 = static_cast<int>(std::floor(box.top + b.top * box.scale)) - 1;
-  const int x1 = static_cast<int>(std::ceil(box.left + b.right * box.scale)) + 1;
-  const int y1 = static_cast<int>(std::ceil(box.top + b.bottom * box.scale)) + 1;
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-FrameQuad::Bounds logicalArea(const Letterbox& box, const SDL_Rect& r) {
-  return {static_cast<float>((r.x - box.left) / box.scale),
-          static_cast<float>((r.y - box.top) / box.scale),
-          static_cast<float>((r.x + r.w - box.left) / box.scale),
-          static_cast<float>((r.y + r.h - box.top) / box.scale)};
-}
-
-void StillScene::addRect(const Letterbox& box, const FrameQuad::Bounds& b,
-                         std::vector<SDL_Rect>& out) {
-  out.push_back(pixelsReached(box, b));
+void StillScene::addRect(const Letterbox& box, const VertexBounds& b, std::vector<SDL_Rect>& out) {
+  out.push_back(box.pixelsReached(b));
   if (out.size() > kMostRectsMerged) collapseRects(out);
 }
 
@@ -138,7 +122,7 @@ void StillScene::trimUnder(const Letterbox& box, std::size_t quad, std::vector<S
     if (!SDL_IntersectRect(&r, &c, &hidden)) continue;
     const bool tall = hidden.y == r.y && hidden.h == r.h, wide = hidden.x == r.x && hidden.w == r.w;
     if (!tall && !wide) continue;
-    const FrameQuad::Bounds area = logicalArea(box, hidden);
+    const VertexBounds area = box.toVertexBounds(hidden);
     bool over = false;
     for (std::size_t j = quad + 1; j < quads_.size() && !over; ++j)
       over = quads_[j].still() && quads_[j].bounds.overlaps(area, 0);

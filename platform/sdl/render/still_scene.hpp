@@ -6,23 +6,15 @@
 #include <cstdint>
 #include <vector>
 
-namespace bf {
+#include "platform/sdl/render/geometry.hpp"
 
-struct Letterbox;
+namespace bf {
 
 // One quad of a frame as the canvas gathers it, before the frame decides
 // where it is drawn: into the cached backdrop, straight to the window, or
 // both.
 struct FrameQuad {
   enum class Place { Live, Still, StillAndLive };
-  struct Bounds {
-    float left, top, right, bottom;  // logical units
-    bool overlaps(const Bounds& o, float margin) const {
-      return left < o.right + margin && o.left < right + margin && top < o.bottom + margin &&
-             o.top < bottom + margin;
-    }
-  };
-
   SDL_Texture* texture = nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   bool clipped = true;
@@ -33,7 +25,7 @@ struct FrameQuad {
   // which a clip rectangle cuts at a rounded texel.)
   bool cutsExactly = true;
   std::array<SDL_Vertex, 4> corners{};  // logical units
-  Bounds bounds{};
+  VertexBounds bounds{};
   SDL_Rect cover{0, 0, 0, 0};  // whole output pixels it hides, if worth cutting around
   std::uint64_t key = 0;
   Place place = Place::Live;
@@ -42,12 +34,6 @@ struct FrameQuad {
   bool live() const { return place != Place::Still; }
   bool still() const { return place != Place::Live; }
 };
-
-// The output pixels a quad's bounds may reach, with a pixel more on each
-// side for the raster's rounding.
-SDL_Rect pixelsReached(const Letterbox& box, const FrameQuad::Bounds& b);
-// A rectangle of output pixels in logical units.
-FrameQuad::Bounds logicalArea(const Letterbox& box, const SDL_Rect& r);
 
 // The parts of a frame that hold still (the play field's frame, the bricks
 // and their shadows, the display's labels) drawn once into the cached
@@ -91,7 +77,7 @@ class StillScene {
   };
   int framesSeen(std::uint64_t key) const;
   void trimUnder(const Letterbox& box, std::size_t quad, std::vector<SDL_Rect>& rects);
-  static void addRect(const Letterbox& box, const FrameQuad::Bounds& b, std::vector<SDL_Rect>& out);
+  static void addRect(const Letterbox& box, const VertexBounds& b, std::vector<SDL_Rect>& out);
 
   std::vector<FrameQuad> quads_;
   std::vector<Seen> seen_, seenNext_;  // sorted by key

@@ -6,30 +6,27 @@
 #include <iterator>
 #include <numbers>
 
+#include "platform/sdl/render/geometry.hpp"
 #include "platform/sdl/render/pixel_snap.hpp"
 
 namespace bf {
 
 namespace {
 
-struct Point {
-  double x, y;
-};
-
-Point operator-(Point a, Point b) {
+WindowPoint operator-(WindowPoint a, WindowPoint b) {
   return {a.x - b.x, a.y - b.y};
 }
-Point operator+(Point a, Point b) {
+WindowPoint operator+(WindowPoint a, WindowPoint b) {
   return {a.x + b.x, a.y + b.y};
 }
-Point operator*(double k, Point a) {
+WindowPoint operator*(double k, WindowPoint a) {
   return {k * a.x, k * a.y};
 }
-double length(Point a) {
+double length(WindowPoint a) {
   return std::hypot(a.x, a.y);
 }
 
-Point at(const SDL_Vertex& v) {
+WindowPoint at(const SDL_Vertex& v) {
   return {v.position.x, v.position.y};
 }
 
@@ -88,7 +85,7 @@ struct Part {
 };
 
 bool partOf(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& v, Part& part) {
-  const Point across = at(v[1]) - at(v[0]), down = at(v[3]) - at(v[0]);
+  const WindowPoint across = at(v[1]) - at(v[0]), down = at(v[3]) - at(v[0]);
   if (across.y == 0 && down.x == 0 && sameColour(v)) return false;  // a plain copy already
   const SDL_FPoint t0 = v[0].tex_coord, t2 = v[2].tex_coord;
   if (!sameAlpha(v) || v[1].tex_coord.x != t2.x || v[1].tex_coord.y != t0.y ||
@@ -131,7 +128,7 @@ SDL_Texture* TurnedCopies::upright(SDL_Texture* texture, std::array<SDL_Vertex, 
           {0xffffff, 0xffffff, 0xffffff, 0xffffff}};
   if (part.shaded)
     key.colours = {rgbOf(v[0].color), rgbOf(v[1].color), rgbOf(v[2].color), rgbOf(v[3].color)};
-  const Point across = at(v[1]) - at(v[0]), down = at(v[3]) - at(v[0]);
+  const WindowPoint across = at(v[1]) - at(v[0]), down = at(v[3]) - at(v[0]);
   const double degrees = std::atan2(across.y, across.x) * 180 / std::numbers::pi;
   key.turn = static_cast<int>(std::lround(degrees * kTurns / 360)) % kTurns;
   if (key.turn < 0) key.turn += kTurns;
@@ -148,7 +145,7 @@ SDL_Texture* TurnedCopies::upright(SDL_Texture* texture, std::array<SDL_Vertex, 
   const float sheet = kSheetSize, nudge = 0.01f;
   const float s0 = (spot.x + nudge) / sheet, s1 = (spot.x + spot.w + nudge) / sheet;
   const float r0 = (spot.y + nudge) / sheet, r1 = (spot.y + spot.h + nudge) / sheet;
-  const Point middle = at(v[0]) + 0.5 * across + 0.5 * down;
+  const WindowPoint middle = at(v[0]) + 0.5 * across + 0.5 * down;
   const double halfWidth = spot.w * part.perTexel / 2, halfHeight = spot.h * part.perTexel / 2;
   const SDL_Color colour = part.shaded ? SDL_Color{255, 255, 255, v[0].color.a} : v[0].color;
   const float left = static_cast<float>(middle.x - halfWidth);

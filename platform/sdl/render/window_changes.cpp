@@ -24,14 +24,13 @@ bool WindowChanges::find(const Letterbox& box, const std::vector<FrameQuad>& qua
   if (out.size() > kMostMerged) collapseRects(out);
   mergeTouching(out);
   if (!widenToWholeQuads(box, out)) return false;
-  const SDL_Rect window{0, 0, box.outputWidth, box.outputHeight};
+  const SDL_Rect window = box.window();
   std::size_t kept = 0;
   for (const SDL_Rect& r : out)
     if (SDL_IntersectRect(&r, &window, &out[kept])) ++kept;
   out.resize(kept);
-  const double windowPixels = static_cast<double>(box.outputWidth) * box.outputHeight;
   return out.size() <= kMostRects &&
-         static_cast<double>(areaOfRects(out)) <= kMostShare * windowPixels;
+         static_cast<double>(areaOfRects(out)) <= kMostShare * box.windowPixels();
 }
 
 // The live quads are compared in order from the front and from the back:
@@ -45,10 +44,9 @@ void WindowChanges::addDiffering(const Letterbox& box, std::vector<SDL_Rect>& ou
   while (back < n - front && back < m - front &&
          live_[n - 1 - back]->sameAs(shownLive_[m - 1 - back]))
     ++back;
-  for (std::size_t i = front; i < n - back; ++i)
-    out.push_back(pixelsReached(box, live_[i]->bounds));
+  for (std::size_t i = front; i < n - back; ++i) out.push_back(box.pixelsReached(live_[i]->bounds));
   for (std::size_t i = front; i < m - back; ++i)
-    out.push_back(pixelsReached(box, shownLive_[i].bounds));
+    out.push_back(box.pixelsReached(shownLive_[i].bounds));
 }
 
 // A live quad that does not cut exactly is drawn whole inside a rectangle
@@ -56,15 +54,13 @@ void WindowChanges::addDiffering(const Letterbox& box, std::vector<SDL_Rect>& ou
 // grows to hold it (and may then reach others). False once a rectangle
 // holds most of the window.
 bool WindowChanges::widenToWholeQuads(const Letterbox& box, std::vector<SDL_Rect>& out) {
-  const SDL_Rect window{0, 0, box.outputWidth, box.outputHeight};
-  const SDL_Rect playArea{static_cast<int>(box.left), static_cast<int>(box.top), box.width,
-                          box.height};
+  const SDL_Rect window = box.window(), playArea = box.playArea();
   const double most = kMostShare * static_cast<double>(box.outputWidth) * box.outputHeight;
   for (bool grown = true; grown;) {
     grown = false;
     for (const FrameQuad* q : live_) {
       if (q->cutsExactly) continue;
-      SDL_Rect reach = pixelsReached(box, q->bounds);
+      SDL_Rect reach = box.pixelsReached(q->bounds);
       if (!SDL_IntersectRect(&reach, q->clipped ? &playArea : &window, &reach)) continue;
       for (SDL_Rect& r : out) {
         SDL_Rect common;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/sdl/render/letterbox.hpp"
+#include "platform/sdl/render/geometry.hpp"
 #include "platform/sdl/render/still_scene.hpp"
 
 namespace bf {

@@ -1,6 +1,6 @@
 // Where the 960x1600 play space lands in windows of any shape and density,
 // and where the pointer lands in it.
-#include "platform/sdl/render/letterbox.hpp"
+#include "platform/sdl/render/geometry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,30 @@ TEST(Letterbox, FitsThePlayAreaCentredInTheSafePartWithMarginsAround) {
     EXPECT_NEAR(v.right, c.view.right, 1e-9) << what;
     EXPECT_NEAR(v.bottom, c.view.bottom, 1e-9) << what;
   }
+}
+
+// The window's rectangles and the logical ones are one conversion apart, both
+// ways, and the play area is where the logical 960x1600 lands.
+TEST(Letterbox, WindowAndLogicalRectanglesConvertBothWays) {
+  const Letterbox box = Letterbox::fit(390, 844);  // 390x650, 97 pixels down
+  const SDL_Rect play = box.playArea();
+  EXPECT_EQ(play.x, 0);
+  EXPECT_EQ(play.y, 97);
+  EXPECT_EQ(play.w, 390);
+  EXPECT_EQ(play.h, 650);
+  const WindowRect whole = box.toWindow(LogicalRect{0, 0, 960, 1600});
+  EXPECT_NEAR(whole.right, play.x + play.w, 1e-9);
+  EXPECT_NEAR(whole.bottom, play.y + play.h, 1e-9);
+  const SDL_Rect pixels{13, 200, 40, 7};
+  const WindowRect back = box.toWindow(box.toLogical(pixels));
+  EXPECT_NEAR(back.left, 13, 1e-9);
+  EXPECT_NEAR(back.top, 200, 1e-9);
+  EXPECT_NEAR(back.right, 53, 1e-9);
+  EXPECT_NEAR(back.bottom, 207, 1e-9);
+  // A quad's bounds reach a pixel beyond the pixels they touch.
+  const SDL_Rect reached = box.pixelsReached(box.toVertexBounds(pixels));
+  EXPECT_EQ(reached.x, 12);
+  EXPECT_EQ(reached.w, 42);
 }
 
 struct PointerCase {
