@@ -63,10 +63,12 @@ std::string exeDir(const char* argv0) {
 
 }  // namespace
 
-std::string findAssetsDir(const char* argv0) {
+std::string findAssetsDir(const char* argv0, bool buildFallback) {
   const std::string dir = exeDir(argv0);
-  for (const std::string& candidate : {dir + "/assets", dir + "/../assets"})
+  for (const std::string& candidate :
+       {dir + "/assets", dir + "/" BRICKFALL_ASSETS_FROM_PROGRAM, dir + "/../assets"})
     if (isDir(candidate + "/images") || isDir(candidate + "/levels")) return candidate;
+  if (!buildFallback) return dir + "/assets";
 #ifdef BRICKFALL_BUILD_ASSETS
   return BRICKFALL_BUILD_ASSETS;
 #else

@@ -24,10 +24,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::fputs(bf::usageText(), stdout);
+    std::fputs(bf::helpText(), stdout);
     return 0;
   }
-  if (options.assetsDir.empty()) options.assetsDir = bf::findAssetsDir(argv[0]);
+  if (options.version) {
+    std::fputs(bf::versionText(), stdout);
+    return 0;
+  }
+  if (options.assetsDir.empty()) options.assetsDir = bf::findAssetsDir(argv[0], false);
   const bf::GameHooks hooks = bf::makeGameHooks();
   if (options.headless) {
 #ifdef __EMSCRIPTEN__

@@ -28,7 +28,31 @@ const char* usageText() {
   return "usage: brickfall [--headless] [--data-dir DIR] [--seed N] [--script FILE]\n"
          "                 [--frames N] [--level N] [--device android|ios]\n"
          "                 [--window WxH] [--autoplay] [--assets DIR]\n"
-         "                 [--renderer auto|accelerated|software]\n";
+         "                 [--renderer auto|accelerated|software]\n"
+         "       brickfall --version | --help\n";
+}
+
+const char* helpText() {
+  return "usage: brickfall [OPTION]...\n"
+         "Brickfall, a brick-breaker of 64 levels in 8 worlds.\n"
+         "\n"
+         "  --level N           start level N (1 to 64)\n"
+         "  --data-dir DIR      keep progress and your own levels in DIR\n"
+         "  --window WxH        open the window at that size (e.g. 390x844)\n"
+         "  --renderer KIND     auto, accelerated or software\n"
+         "  --device KIND       play as on a phone: android or ios\n"
+         "  --autoplay          let the bot keep the ball in play\n"
+         "  --assets DIR        read the game's images, sounds and levels from DIR\n"
+         "  --headless          run without a window (needs --data-dir), for tests:\n"
+         "    --seed N          the random seed (default 1)\n"
+         "    --script FILE     the input to play, one command a line\n"
+         "    --frames N        stop after N frames\n"
+         "  --version           print the version and exit\n"
+         "  -h, --help          print this help and exit\n";
+}
+
+const char* versionText() {
+  return "brickfall " BRICKFALL_VERSION "\n";
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& o) {
@@ -37,6 +61,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& o) {
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
     } else if (arg == "--headless") {
       o.headless = true;
     } else if (arg == "--autoplay") {

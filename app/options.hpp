@@ -14,6 +14,7 @@ namespace bf {
 // The command line of the program.
 struct AppOptions {
   bool help = false;
+  bool version = false;
   bool headless = false;
   std::string dataDir;
   std::string assetsDir;
@@ -35,5 +36,7 @@ struct AppOptions {
 // Fills `options`; returns what is wrong with the command line, if anything.
 std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& options);
 const char* usageText();
+const char* helpText();
+const char* versionText();
 
 }  // namespace bf

@@ -1,19 +1,30 @@
-// Draws the app icons (web/icon-192.png, web/icon-512.png and the maskable
-// web/icon-maskable-512.png): three rows of bricks, a ball and a paddle on the
-// game's night-blue. Node only, no packages.
-//   node web/tools/draw-icons.mjs [OUT_DIR]
-import { writeFileSync } from "node:fs";
+// Draws the app icons: the page's (web/icon-192.png, web/icon-512.png and the
+// maskable web/icon-maskable-512.png), full squares, and the desktop's
+// (packaging/icons/NxN.png, the sizes of the hicolor theme), rounded squares
+// on a clear ground: three rows of bricks, a ball and a paddle on the game's
+// night-blue. Node only, no packages.
+//   node web/tools/draw-icons.mjs [WEB_DIR [DESKTOP_DIR]]
+import { mkdirSync, writeFileSync } from "node:fs";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
 import { deflateSync } from "node:zlib";
 
 const SUPERSAMPLE = 4;
 // A maskable icon may be cropped to the circle inside its middle 80 %.
-const ICONS = [
+const WEB_ICONS = [
   { name: "icon-192.png", size: 192, scale: 1 },
   { name: "icon-512.png", size: 512, scale: 1 },
   { name: "icon-maskable-512.png", size: 512, scale: 0.78 },
 ];
+const DESKTOP_SIZES = [16, 22, 24, 32, 48, 64, 128, 256, 512];
+const DESKTOP_ICONS = DESKTOP_SIZES.map((size) => ({
+  name: `${size}x${size}.png`,
+  size,
+  scale: 1,
+  // Small icons keep more of their square: a round corner of a pixel or two
+  // reads as a blur.
+  corner: size <= 24 ? 0.12 : 0.2,
+}));
 
 // Shapes in a 0..1 square; colours are [r, g, b].
 const BRICK_ROWS = [
@@ -60,27 +71,34 @@ function backgroundAt(y) {
   return top.map((channel, i) => channel + (bottom[i] - channel) * y);
 }
 
-function drawIcon(size, scale) {
-  const pixels = Buffer.alloc(size * size * 3);
+// An icon with a `corner` radius is a rounded square on a clear ground (RGBA);
+// one without fills its square (RGB).
+function drawIcon({ size, scale, corner }) {
+  const channels = corner ? 4 : 3;
+  const pixels = Buffer.alloc(size * size * channels);
   for (let py = 0; py < size; ++py) {
     for (let px = 0; px < size; ++px) {
       const sum = [0, 0, 0];
+      let covered = 0;
       for (let sy = 0; sy < SUPERSAMPLE; ++sy) {
         for (let sx = 0; sx < SUPERSAMPLE; ++sx) {
           const x = (px + (sx + 0.5) / SUPERSAMPLE) / size;
           const y = (py + (sy + 0.5) / SUPERSAMPLE) / size;
+          if (corner && !roundedRectCoverage(x, y, 0, 0, 1, 1, corner)) continue;
           const shape = shapeColourAt(0.5 + (x - 0.5) / scale, 0.5 + (y - 0.5) / scale);
           const colour = shape ?? backgroundAt(y);
           for (let i = 0; i < 3; ++i) sum[i] += colour[i];
+          ++covered;
         }
       }
-      const offset = (py * size + px) * 3;
+      const offset = (py * size + px) * channels;
       for (let i = 0; i < 3; ++i) {
-        pixels[offset + i] = Math.round(sum[i] / (SUPERSAMPLE * SUPERSAMPLE));
+        pixels[offset + i] = covered ? Math.round(sum[i] / covered) : 0;
       }
+      if (corner) pixels[offset + 3] = Math.round((255 * covered) / (SUPERSAMPLE * SUPERSAMPLE));
     }
   }
-  return encodePng(size, size, pixels);
+  return encodePng(size, size, pixels, channels);
 }
 
 const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
@@ -104,16 +122,17 @@ function chunk(type, data) {
   return Buffer.concat([length, typeAndData, crc]);
 }
 
-function encodePng(width, height, rgb) {
+function encodePng(width, height, pixels, channels) {
   const header = Buffer.alloc(13);
   header.writeUInt32BE(width, 0);
   header.writeUInt32BE(height, 4);
   header[8] = 8;  // bits per channel
-  header[9] = 2;  // truecolour RGB
-  const rows = Buffer.alloc((width * 3 + 1) * height);
+  header[9] = channels === 4 ? 6 : 2;  // truecolour RGBA or RGB
+  const stride = width * channels;
+  const rows = Buffer.alloc((stride + 1) * height);
   for (let y = 0; y < height; ++y) {
-    rows[y * (width * 3 + 1)] = 0;  // no filter
-    rgb.copy(rows, y * (width * 3 + 1) + 1, y * width * 3, (y + 1) * width * 3);
+    rows[y * (stride + 1)] = 0;  // no filter
+    pixels.copy(rows, y * (stride + 1) + 1, y * stride, (y + 1) * stride);
   }
   return Buffer.concat([
     Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
@@ -123,9 +142,14 @@ function encodePng(width, height, rgb) {
   ]);
 }
 
-const outDir = process.argv[2] ?? join(dirname(fileURLToPath(import.meta.url)), "..");
-for (const { name, size, scale } of ICONS) {
-  const file = join(outDir, name);
-  writeFileSync(file, drawIcon(size, scale));
-  console.log(`wrote ${file}`);
+const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const webDir = process.argv[2] ?? join(root, "web");
+const desktopDir = process.argv[3] ?? join(root, "packaging", "icons");
+for (const [dir, icons] of [[webDir, WEB_ICONS], [desktopDir, DESKTOP_ICONS]]) {
+  mkdirSync(dir, { recursive: true });
+  for (const icon of icons) {
+    const file = join(dir, icon.name);
+    writeFileSync(file, drawIcon(icon));
+    console.log(`wrote ${file}`);
+  }
 }
