@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
@@ -38,6 +39,15 @@ bool outsideField(double x, double y) {
 }
 
 }  // namespace
+
+void keepOffHorizontal(double& dx, double& dy) {
+  const double least = kLeastCourseDegrees * std::numbers::pi / 180;
+  if (std::abs(dy) >= std::sin(least)) return;
+  dx = dx < 0 ? -std::cos(least) : std::cos(least);
+  // A vertical part as small as rounding (sin 180 degrees) counts as none.
+  const bool down = dy > 1e-9;
+  dy = down ? std::sin(least) : -std::sin(least);
+}
 
 void Ball::onCreate() {
   sprite = spriteNamed("spr_ball");

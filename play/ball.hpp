@@ -10,6 +10,15 @@ namespace bf {
 
 class Brick;
 
+// No course of a ball lies flatter than this, in degrees from the horizontal:
+// a flatter one would crawl from side to side for ever.
+constexpr double kLeastCourseDegrees = 20;
+
+// Turns a unit course (dx, dy) flatter than kLeastCourseDegrees to that
+// angle, keeping its side and its vertical direction; a course with no
+// vertical direction goes up.
+void keepOffHorizontal(double& dx, double& dy);
+
 // The ball: moves in sub-steps at one of three speeds, bounces off solids,
 // damages bricks, flies between portals and ends the level when the last
 // one leaves the field.

@@ -87,6 +87,7 @@ void BallContact::bounce(Axis axis) {
     const double theta = std::atan2(ball_.dy, ball_.dx) + turn;
     ball_.dx = std::cos(theta);
     ball_.dy = std::sin(theta);
+    keepOffHorizontal(ball_.dx, ball_.dy);
   }
   ball_.playSound("wood_hit");
   bounced_ = true;
@@ -110,6 +111,7 @@ void BallContact::teleport(Brick& entered) {
   exit.exhaustAngle += 15;
   ball_.dx = std::cos(angle);
   ball_.dy = std::sin(angle);
+  keepOffHorizontal(ball_.dx, ball_.dy);
   ball_.setFrameTimer(0, Ball::kFlightFrames);
   exit.reveal();
 }

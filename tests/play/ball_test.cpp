@@ -80,6 +80,33 @@ TEST(BallContact, SubStepsGoOnAfterABounce) {
   EXPECT_NEAR(ball.y, 501 - 2 + 2 + 8 - 2 - 5, 0.01);
 }
 
+// A ball running almost flat into a side wall or a brick's end leaves at
+// the least course at once, keeping its side and its vertical direction.
+TEST(BallContact, ABounceNeverLeavesTheBallFlatterThanTheLeastCourse) {
+  struct Case {
+    double x, y, degrees;  // the course's angle below the horizontal, on screen
+  };
+  const double least = kLeastCourseDegrees * std::numbers::pi / 180;
+  const Case cases[] = {
+      {880 - kHalf - 3, 1000, 0.5},  // right, a hair downward, into the right wall
+      {80 + kHalf + 3, 1000, 179},   // left, a hair downward, into the left wall
+      {80 + kHalf + 3, 1000, -179},  // left, a hair upward
+      {400 - kHalf - 3, 466, -3},    // right and up, into a brick's left end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    PlayScene scene({brickRecord(400, 446, 2, 0), brickRecord(80, 246, 0, kRed)});
+    const double a = c.degrees * std::numbers::pi / 180;
+    Ball& ball = launch(scene, c.x, c.y, std::cos(a), std::sin(a));
+    for (int frame = 0; frame < 4 && (ball.dx > 0) == (std::cos(a) > 0); ++frame)
+      scene.game().step();
+    ASSERT_NE(ball.dx > 0, std::cos(a) > 0) << "no bounce";
+    EXPECT_NEAR(std::abs(ball.dy), std::sin(least), 1e-12);
+    EXPECT_EQ(ball.dy > 0, std::sin(a) > 0);
+    EXPECT_NEAR(std::hypot(ball.dx, ball.dy), 1, 1e-12);
+  }
+}
+
 TEST(BallContact, AnUnbreakableBrickCracksAndBouncesEveryTime) {
   PlayScene scene({brickRecord(400, 446, 2, 0), brickRecord(80, 246, 0, kRed)});
   Brick& wall = *scene.bricks()[0];
@@ -223,6 +250,8 @@ TEST(BallPortal, AFlightPlacesTheBallAlongTheWayThenOnTheExitsCentre) {
   EXPECT_EQ(ball.frameTimer(0), -1);
 }
 
+// Exits flatter than the least course leave at that angle, on their own side,
+// going up when they have no vertical direction.
 TEST(BallPortal, EachExitTurnsTheNextOneFifteenDegreesClockwise) {
   struct Case {
     double exhaustAngle;
@@ -230,9 +259,13 @@ TEST(BallPortal, EachExitTurnsTheNextOneFifteenDegreesClockwise) {
   };
   const double c15 = std::cos(15 * std::numbers::pi / 180);
   const double s15 = std::sin(15 * std::numbers::pi / 180);
+  const double c20 = std::cos(20 * std::numbers::pi / 180);
+  const double s20 = std::sin(20 * std::numbers::pi / 180);
   const Case cases[] = {
-      {-90, 0, -1}, {-75, s15, -c15}, {0, 1, 0},
-      {90, 0, 1},   {180, -1, 0},     {-90 + 24 * 15, 0, -1},  // the 25th exit
+      {-90, 0, -1},           {-75, s15, -c15},  {-15, c20, -s20},
+      {0, c20, -s20},         {15, c20, s20},    {90, 0, 1},
+      {165, -c20, s20},       {180, -c20, -s20}, {195, -c20, -s20},
+      {-90 + 24 * 15, 0, -1},  // the 25th exit
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.exhaustAngle);
