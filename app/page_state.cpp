@@ -4,6 +4,8 @@
 
 #include "engine/runtime.hpp"
 #include "engine/services.hpp"
+#include "levelselect/controller_intro.hpp"
+#include "levelselect/level_tab.hpp"
 #include "platform/headless/json_fields.hpp"
 #include "play/level_end.hpp"
 
@@ -14,6 +16,19 @@ namespace {
 constexpr const char* kStateFields[] = {
     "levelNum",   "levelReached", "starsCount",    "rateMeCount", "brickCount", "audioState",
     "musicState", "vibration",    "reducedMotion", "brickMarks",  "serves"};
+
+// On the title: the world shown, and the locked level whose tab says which
+// level to win first, if one does.
+void describeTitle(const Screen& screen, nlohmann::ordered_json& out) {
+  const ControllerIntro* controller = screen.first<ControllerIntro>();
+  if (controller == nullptr) return;
+  out["titlePage"] = controller->levelOffset;
+  out["refusedLevel"] = 0;
+  for (Entity* entity : screen.all(LevelTab::kKind)) {
+    const auto* tab = static_cast<const LevelTab*>(entity);
+    if (tab->refusal > 0) out["refusedLevel"] = tab->level;
+  }
+}
 
 }  // namespace
 
@@ -32,6 +47,7 @@ std::string describeForPage(Runtime& runtime) {
   out["ms"] = runtime.services().clock.ms();
   for (const char* name : kStateFields)
     if (state.contains(name)) out[name] = state[name];
+  describeTitle(runtime.screen(), out);
   return out.dump();
 }
 

@@ -75,6 +75,30 @@ void ControllerIntro::resetLevelTabs() {
   destinationUnlocked = 0;
 }
 
+void ControllerIntro::onPointerPressed() {
+  tracking = true;
+  pressX = rt().input().x;
+  pressY = rt().input().y;
+}
+
+bool ControllerIntro::pointerTravelled() const {
+  const InputState& in = rt().input();
+  return tracking && std::hypot(in.x - pressX, in.y - pressY) >= kSwipeDistance;
+}
+
+// A swipe to the left brings the next world, to the right the one before,
+// as the arrows do; none goes beyond the first or the last world.
+void ControllerIntro::onPointerReleased() {
+  const double dx = rt().input().x - pressX, dy = rt().input().y - pressY;
+  const bool swipe = pointerTravelled() && std::fabs(dx) > std::fabs(dy);
+  tracking = false;
+  if (!swipe) return;
+  const int delta = dx < 0 ? +1 : -1;
+  const int page = levelOffset + delta;
+  if (page < 0 || page >= kNumWorlds) return;
+  stepDestination(*this, delta);
+}
+
 void ControllerIntro::onUpdate() {
   driftBackground();
 }

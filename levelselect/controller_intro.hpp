@@ -30,9 +30,14 @@ class ControllerIntro : public GameEntity {
   int levelTargetStars = 0;
   int levelToAddStars = 0;
   int levelCurrStars = 0;
+  // Where the pointer went down, while it is down.
+  bool tracking = false;
+  double pressX = 0, pressY = 0;
 
   void onCreate() override;
   void onTimer(int index) override;
+  void onPointerPressed() override;
+  void onPointerReleased() override;
   void onUpdate() override;
   void onScreenEnd() override;
   void onLate(DrawPass pass) override;
@@ -50,6 +55,11 @@ class ControllerIntro : public GameEntity {
   void checkStars();
 
   int threshold(int world) const;
+
+  // Whether the pointer, held down, has gone far enough from where it went
+  // down to be a swipe rather than a tap.
+  bool pointerTravelled() const;
+  static constexpr double kSwipeDistance = 100;  // about 40 CSS px on a phone
 
  private:
   void takeFirstLoadSnapshot();

@@ -24,6 +24,8 @@ void stepDestination(GameEntity& arrow, int delta) {
   if (arrow.screen().exists<RateMeApp>()) return;
   ControllerIntro* controller = arrow.screen().first<ControllerIntro>();
   if (controller == nullptr) return;
+  // A swipe that ends on an arrow turns the page once, as a swipe.
+  if (&arrow != controller && controller->pointerTravelled()) return;
   arrow.playSound("menu_click");
   controller->levelOffset += delta;
   controller->resetLevelTabs();

@@ -16,8 +16,8 @@ class ForwardDestination : public GameEntity {
   void drawShadow(Canvas& canvas) const override;
 };
 
-// What a release on either arrow does: unless the rate prompt is up, a click
-// and the page `delta` worlds on.
+// What a release on either arrow, or a swipe, does: unless the rate prompt is
+// up, a click and the page `delta` worlds on.
 void stepDestination(GameEntity& arrow, int delta);
 
 }  // namespace bf

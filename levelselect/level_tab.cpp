@@ -1,9 +1,11 @@
 #include "levelselect/level_tab.hpp"
 
-#include <string>
+#include <algorithm>
+#include <cmath>
 
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
+#include "levelselect/controller_intro.hpp"
 #include "levelselect/ratemeapp.hpp"
 #include "shell/screens.hpp"
 #include "ui/number_text.hpp"
@@ -37,8 +39,25 @@ void LevelTab::onCreate() {
 }
 
 void LevelTab::onPointerPressedOn() {
-  if (screen().exists<RateMeApp>()) return;
-  if (level > gs().progress.levelReached) return;
+  pressedOn = !screen().exists<RateMeApp>();
+}
+
+void LevelTab::onPointerReleasedOn() {
+  if (!pressedOn || screen().exists<RateMeApp>()) return;
+  const ControllerIntro* controller = screen().first<ControllerIntro>();
+  if (controller != nullptr && controller->pointerTravelled()) return;  // a swipe, not a tap
+  if (level > gs().progress.levelReached)
+    refuse();
+  else
+    start();
+}
+
+void LevelTab::refuse() {
+  refusal = kRefusalFrames;
+  playSound("menu_click");
+}
+
+void LevelTab::start() {
   playSound("menu_click");
   gs().levelNum = level;
   gs().levelSource = LevelSource::Campaign;
@@ -47,6 +66,7 @@ void LevelTab::onPointerPressedOn() {
 }
 
 void LevelTab::onUpdate() {
+  if (refusal > 0) --refusal;
   for (int i = 0; i < 3; ++i) {
     if (scales[i] <= 1) continue;
     if (shrink(scales[i]))
@@ -56,9 +76,16 @@ void LevelTab::onUpdate() {
   if (scale > 1 && shrink(scale)) playSound("hit_heavy");
 }
 
+// A few quick swings to the sides, dying away.
+double LevelTab::shakeOffset() const {
+  const int shaken = kRefusalFrames - refusal;
+  if (refusal == 0 || shaken >= kShakeFrames) return 0;
+  return 12 * std::sin(shaken * 1.3) * (1 - static_cast<double>(shaken) / kShakeFrames);
+}
+
 void LevelTab::drawShadow(Canvas& canvas) const {
   if (level > gs().title.lastLevelReached.value_or(0)) {
-    canvas.image({spriteNamed("spr_locked"), 0, x, y, 1, 1, 0, kWhite, 1});
+    canvas.image({spriteNamed("spr_locked"), 0, x + shakeOffset(), y, 1, 1, 0, kWhite, 1});
     return;
   }
   drawOpen(canvas);
@@ -78,11 +105,29 @@ void LevelTab::drawOpen(Canvas& canvas) const {
     canvas.image({star, 0, x + starX(i), y + kStarY, scales[i], scales[i], 0, kWhite, 1});
 }
 
+// "Win level N first" over the locked tab, N being the highest open level,
+// kept on the screen and fading out at the end.
+void LevelTab::drawOverlay(Canvas& canvas) const {
+  if (refusal == 0) return;
+  const DrawState saved = canvas.state();
+  DrawState& state = canvas.state();
+  state.font = FontId::font36;
+  state.halign = HAlign::Center;
+  state.valign = VAlign::Middle;
+  state.colour = kWhite;
+  state.alpha = std::min(1.0, refusal / 15.0);
+  const double middle = std::clamp(x + kWidth / 2, 250.0, 710.0);
+  draw_text_outline(canvas, middle, y + kHeight / 2, 3,
+                    "Win level " + numberText(gs().progress.levelReached) + " first");
+  canvas.state() = saved;
+}
+
 void LevelTab::describe(Fields& out) const {
   out.number("level", level);
   out.number("stars", stars);
   out.number("scale", scale);
   out.numbers("scales", {scales[0], scales[1], scales[2]});
+  out.number("refusal", refusal);
 }
 
 }  // namespace bf

@@ -7,8 +7,11 @@
 namespace bf {
 
 // One level on the page: open (its number and stars), drawn locked, or
-// hidden on a locked world. A press on an open one starts its level. It runs
-// its own pops: the whole tab when its level opens, a star when it is earned.
+// hidden on a locked world. A tap on an open one starts its level: the
+// release of a press that began on it, unless the finger went on to swipe
+// the page. A tap on a locked one shakes it and says which level opens it.
+// It runs its own pops: the whole tab when its level opens, a star when it
+// is earned.
 class LevelTab : public GameEntity {
  public:
   static constexpr Kind kKind{"obj_level_tab", &GameEntity::kKind};
@@ -21,11 +24,18 @@ class LevelTab : public GameEntity {
   int stars = 0;
   double scale = 1;
   std::array<double, 3> scales{1, 1, 1};
+  bool pressedOn = false;  // the pointer went down on this tab and is still down
+  int refusal = 0;         // frames left of the locked tab's shake and message
+  static constexpr int kRefusalFrames = 90;
+  static constexpr int kShakeFrames = 24;
 
   void onCreate() override;
   void onPointerPressedOn() override;
+  void onPointerReleasedOn() override;
+  void onPointerReleased() override { pressedOn = false; }
   void onUpdate() override;
   void drawShadow(Canvas& canvas) const override;
+  void drawOverlay(Canvas& canvas) const override;
   void describe(Fields& out) const override;
 
   // Where star i stands, from the tab's top-left corner.
@@ -34,6 +44,9 @@ class LevelTab : public GameEntity {
 
  private:
   void drawOpen(Canvas& canvas) const;
+  void start();
+  void refuse();
+  double shakeOffset() const;
 };
 
 }  // namespace bf

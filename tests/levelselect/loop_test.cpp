@@ -18,9 +18,7 @@ TEST(TitleLoopTest, WinningLevel1OpensLevel2AndItsStarsPopOnTheTitle) {
   fixture.startAt(kRoomIntro);
   test::finishReveal(fixture);
   HeadlessGame& game = fixture.game();
-  game.press(test::tabCentre(0).x, test::tabCentre(0).y);
-  game.step();
-  game.release(test::tabCentre(0).x, test::tabCentre(0).y);
+  test::tapAt(fixture, test::tabCentre(0));
   ASSERT_EQ(fixture.screen().name(), kRoomMainGame);
   game.setAutoplay(true);
   fixture.runUntilScreen(kRoomIntro, kLevelFrames);

@@ -1,7 +1,8 @@
 // The pages of worlds: stepping between them with the arrows, the locked
-// look, pressing tabs, and the background.
+// look, tapping tabs, swiping, and the background.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,22 +119,99 @@ TEST(PagesTest, OpenTabsShowTheirNumberAndTheStarsAsLastShown) {
   EXPECT_FALSE(test::drewText(fixture, "6"));
 }
 
-TEST(PagesTest, PressingAnOpenTabStartsItsLevelAndAClosedOneDoesNothing) {
+// A level starts on the release of a press that began on its tab; the
+// press alone starts nothing.
+TEST(PagesTest, ATapOnAnOpenTabStartsItsLevelOnTheRelease) {
   GameFixture fixture;
   startWithTenStars(fixture);
-  test::tapAt(fixture, test::tabCentre(5));  // level 6, not open
+  HeadlessGame& game = fixture.game();
+  const test::Point level5 = test::tabCentre(4);
+  game.press(level5.x, level5.y);
+  game.run(10);
   EXPECT_EQ(fixture.screen().name(), kRoomIntro);
-  EXPECT_EQ(fixture.game().audio().count("menu_click"), 0);
-
-  fixture.game().press(test::tabCentre(4).x, test::tabCentre(4).y);
-  fixture.game().step();
+  game.move(level5.x + 30, level5.y + 20);  // a finger wobbles: still a tap
+  game.release(level5.x + 30, level5.y + 20);
+  game.step();
   EXPECT_EQ(fixture.screen().name(), kRoomMainGame);
   EXPECT_EQ(fixture.state().levelNum, 5);
-  EXPECT_EQ(fixture.game().audio().count("menu_click"), 1);
+  EXPECT_EQ(game.audio().count("menu_click"), 1);
   EXPECT_NE(fixture.dir()
                 .read("analytics.jsonl")
                 .find(R"("category":"Levels","action":"Level 5 played","label":null,"value":null)"),
             std::string::npos);
+}
+
+// A press that began elsewhere and is released on a tab is no tap on it.
+TEST(PagesTest, AReleaseOnATabWhosePressBeganElsewhereStartsNothing) {
+  GameFixture fixture;
+  startWithTenStars(fixture);
+  HeadlessGame& game = fixture.game();
+  game.press(480, 1450);
+  game.step();
+  game.move(test::tabCentre(0).x, test::tabCentre(0).y);
+  game.release(test::tabCentre(0).x, test::tabCentre(0).y);
+  game.run(2);
+  EXPECT_EQ(fixture.screen().name(), kRoomIntro);
+}
+
+// Swipes turn the page, from wherever they begin (an open tab too), and go
+// no farther than the first and the last world; short or upright strokes
+// do not turn it.
+TEST(PagesTest, SwipesTurnThePageAndNeverStartALevel) {
+  GameFixture fixture;
+  startWithTenStars(fixture);
+  HeadlessGame& game = fixture.game();
+  const ControllerIntro& controller = test::titleController(fixture);
+  auto swipe = [&](test::Point from, double dx, double dy) {
+    game.press(from.x, from.y);
+    game.step();
+    for (int i = 1; i <= 4; ++i) {
+      game.move(from.x + dx * i / 4, from.y + dy * i / 4);
+      game.step();
+    }
+    game.release(from.x + dx, from.y + dy);
+    game.run(2);
+  };
+  struct Case {
+    test::Point from;
+    double dx, dy;
+    int page;
+  };
+  const Case cases[] = {
+      {test::tabCentre(0), 300, 0, 0},    // right on the first world: nowhere to go
+      {test::tabCentre(1), -300, 30, 1},  // left from an open tab: the next world
+      {{480, 800}, -60, 0, 1},            // too short
+      {{480, 800}, -90, -300, 1},         // upright
+      {{480, 1400}, -400, 0, 2},         {{700, 900}, 320, 0, 1},
+      {{130, 964}, 400, 0, 0},  // ending on the arrow turns the page once
+  };
+  for (const Case& c : cases) {
+    swipe(c.from, c.dx, c.dy);
+    EXPECT_EQ(fixture.screen().name(), kRoomIntro);
+    EXPECT_EQ(controller.levelOffset, c.page) << c.from.x << "," << c.from.y << " by " << c.dx;
+  }
+  EXPECT_EQ(game.audio().count("menu_click"), 4);
+}
+
+// A locked tab shakes and says which level to win; it starts nothing.
+TEST(PagesTest, ATapOnALockedTabSaysWhichLevelToWinFirst) {
+  GameFixture fixture;
+  startWithTenStars(fixture);
+  HeadlessGame& game = fixture.game();
+  const LevelTab& level7 = test::tab(fixture, 6);
+  test::tapAt(fixture, test::tabCentre(6));
+  EXPECT_EQ(fixture.screen().name(), kRoomIntro);
+  EXPECT_EQ(level7.refusal, LevelTab::kRefusalFrames - 1);
+  game.step();
+  EXPECT_TRUE(test::drewText(fixture, "Win level 5 first"));
+  const auto& calls = game.canvas().calls();
+  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const DrawCall& call) {
+    return call.sprite != nullptr && call.sprite->name == "spr_locked" && call.y == level7.y &&
+           call.x != level7.x;
+  })) << "the locked tab shakes";
+  game.run(LevelTab::kRefusalFrames);
+  EXPECT_FALSE(test::drewText(fixture, "Win level 5 first"));
+  EXPECT_EQ(fixture.screen().name(), kRoomIntro);
 }
 
 TEST(PagesTest, ALevelOpenedButNotYetShownStartsWhenPressed) {
@@ -143,8 +221,7 @@ TEST(PagesTest, ALevelOpenedButNotYetShownStartsWhenPressed) {
   test::revisitTitle(fixture);
   fixture.game().step();
   EXPECT_EQ(test::imagesDrawn(fixture, "spr_locked"), 3);  // level 6 still drawn locked
-  fixture.game().press(test::tabCentre(5).x, test::tabCentre(5).y);
-  fixture.game().step();
+  test::tapAt(fixture, test::tabCentre(5));
   EXPECT_EQ(fixture.screen().name(), kRoomMainGame);
   EXPECT_EQ(fixture.state().levelNum, 6);
 }
@@ -188,8 +265,7 @@ TEST(PagesTest, TheTitleMusicPlaysWhileTheTitleIsUpAndStopsWithIt) {
   ASSERT_EQ(audio.count("music_2"), 1);
   const SoundHandle music = fixture.state().music;
   EXPECT_TRUE(audio.exists(music));
-  fixture.game().press(test::tabCentre(0).x, test::tabCentre(0).y);
-  fixture.game().step();
+  test::tapAt(fixture, test::tabCentre(0));
   ASSERT_EQ(fixture.screen().name(), kRoomMainGame);
   EXPECT_FALSE(audio.exists(music));
 }

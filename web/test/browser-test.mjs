@@ -1,7 +1,7 @@
 // Plays the web build in Debian's chromium (headless) and checks it.
 //   node web/test/browser-test.mjs BUILD_DIR [--output DIR] [--scenario FILE] [--verbose]
 // BUILD_DIR holds index.html and brickfall.js/.wasm/.data. The scenario
-// (default: scenario.json beside this file) lists the viewports and the steps
+// (default: scenario.json, then scenario-phone.json, beside this file) lists the viewports and the steps
 // to run in each (see steps.mjs). Any console error or failed request fails
 // the run. Screenshots and a report go to --output (default
 // BUILD_DIR/test-output). --verbose echoes the page's console. Exits 77 (for
@@ -13,7 +13,12 @@ import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { StaticServer } from "./static-server.mjs";
-import { STEPS, saveFailureShot, writeReport } from "./steps.mjs";
+import { STEPS as COMMON_STEPS, saveFailureShot, writeReport } from "./steps.mjs";
+import { PHONE_STEPS } from "./steps-phone.mjs";
+
+const STEPS = { ...COMMON_STEPS, ...PHONE_STEPS };
+// Without --scenario, each of these in turn.
+const DEFAULT_SCENARIOS = ["scenario.json", "scenario-phone.json"];
 
 const CHROMIUM = process.env.BRICKFALL_CHROMIUM || "/usr/bin/chromium";
 const SKIP_EXIT_CODE = 77;
@@ -77,9 +82,9 @@ const HIDDEN_TAB_SCRIPT = `(() => {
 
 function parseArguments(argv) {
   const here = dirname(fileURLToPath(import.meta.url));
-  const options = { buildDir: null, outputDir: null, scenario: join(here, "scenario.json"), verbose: false };
+  const options = { buildDir: null, outputDir: null, scenarios: DEFAULT_SCENARIOS.map((name) => join(here, name)), verbose: false };
   for (let i = 0; i < argv.length; ++i) {
-    if (argv[i] === "--scenario") options.scenario = resolve(argv[++i]);
+    if (argv[i] === "--scenario") options.scenarios = [resolve(argv[++i])];
     else if (argv[i] === "--output") options.outputDir = resolve(argv[++i]);
     else if (argv[i] === "--verbose") options.verbose = true;
     else if (!options.buildDir) options.buildDir = resolve(argv[i]);
@@ -192,7 +197,6 @@ async function main() {
     process.exit(SKIP_EXIT_CODE);
   }
   const options = parseArguments(process.argv.slice(2));
-  const scenario = JSON.parse(await readFile(options.scenario, "utf8"));
   const playwright = await loadPlaywright();
 
   const server = new StaticServer(options.buildDir);
@@ -200,16 +204,19 @@ async function main() {
   const run = {
     server,
     outputDir: options.outputDir,
-    scenarioDir: dirname(options.scenario),
+    scenarioDir: dirname(options.scenarios[0]),
     verbose: options.verbose,
     outsideRequests: [],
   };
   await rm(run.outputDir, { recursive: true, force: true });
-  console.log(`browser test: ${options.buildDir} on ${server.url} (${options.scenario})`);
+  console.log(`browser test: ${options.buildDir} on ${server.url} (${options.scenarios.join(", ")})`);
   const results = [];
   try {
-    for (const viewport of scenario.viewports) {
-      results.push(await runViewport(playwright, run, scenario, viewport));
+    for (const file of options.scenarios) {
+      const scenario = JSON.parse(await readFile(file, "utf8"));
+      for (const viewport of scenario.viewports) {
+        results.push(await runViewport(playwright, run, scenario, viewport));
+      }
     }
   } finally {
     await server.stop();

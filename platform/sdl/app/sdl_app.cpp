@@ -7,6 +7,7 @@
 #include "platform/sdl/app/freed_memory.hpp"
 #include "platform/sdl/app/main_loop.hpp"
 #include "platform/sdl/app/sdl_game.hpp"
+#include "platform/sdl/app/web_page.hpp"
 #include "platform/sdl/render/renderer_choice.hpp"
 
 namespace bf {
@@ -42,6 +43,7 @@ int fail(const char* what) {
 
 int runSdlApp(const SdlOptions& options, const GameHooks& hooks) {
   returnLargeBlocksWhenFreed();
+  sendLogToConsole();
   setHints(options);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL");
   SDL_Window* window = createWindow(options);

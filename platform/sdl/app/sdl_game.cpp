@@ -134,6 +134,11 @@ void SdlGame::runFrame() {
   if (bot) host_->autoplay(frameInput_);
   host_->runtime().step(frameInput_, &canvas_);
   frameInput_.endFrame();
+  const std::string& screen = host_->runtime().screen().name();
+  if (screen != shownScreen_) {
+    shownScreen_ = screen;
+    tellPageScreen(screen);
+  }
 }
 
 void SdlGame::present() {

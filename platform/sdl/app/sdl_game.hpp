@@ -92,6 +92,7 @@ class SdlGame {
   bool wentAway_ = false;  // paused since the last frame ran
   bool firstFrameShown_ = false;
   std::string pageState_;
+  std::string shownScreen_;  // the screen the page was last told of
 };
 
 }  // namespace bf

@@ -1,5 +1,7 @@
 #include "platform/sdl/app/web_page.hpp"
 
+#include <SDL.h>
+
 #include "platform/sdl/app/sdl_game.hpp"
 
 #ifdef __EMSCRIPTEN__
@@ -47,10 +49,51 @@ EM_JS(void, brickfall_page_saved, (), {
     FS.syncfs(false, function(error){});
 });
 
+// The screen the game has just switched to, so that the page knows when
+// the browser's back is the game's and when it leaves the page.
+EM_JS(void, brickfall_page_screen, (const char* name), {
+  if (Module.brickfallScreen) Module.brickfallScreen(UTF8ToString(name));
+});
+
+// A log line at the console's level for it: errors as errors, warnings as
+// warnings, the rest as information or debugging.
+EM_JS(void, brickfall_console_log, (int level, const char* line), {
+  const text = UTF8ToString(line);
+  if (level >= 2)
+    console.error(text);
+  else if (level == 1)
+    console.warn(text);
+  else if (level == 0)
+    console.info(text);
+  else
+    console.debug(text);
+});
+
+namespace {
+
+void logToConsole(void*, int, SDL_LogPriority priority, const char* message) {
+  int level = -1;
+  if (priority >= SDL_LOG_PRIORITY_ERROR)
+    level = 2;
+  else if (priority == SDL_LOG_PRIORITY_WARN)
+    level = 1;
+  else if (priority == SDL_LOG_PRIORITY_INFO)
+    level = 0;
+  brickfall_console_log(level, message);
+}
+
+}  // namespace
+
 namespace bf {
 
 void introduceToPage(SdlGame& game) {
   brickfall_page_attach(&game);
+}
+void tellPageScreen(const std::string& name) {
+  brickfall_page_screen(name.c_str());
+}
+void sendLogToConsole() {
+  SDL_LogSetOutputFunction(logToConsole, nullptr);
 }
 void tellPageFirstFrameShown() {
   brickfall_page_ready();
@@ -66,6 +109,8 @@ void tellPageSaved() {
 namespace bf {
 
 void introduceToPage(SdlGame&) {}
+void tellPageScreen(const std::string&) {}
+void sendLogToConsole() {}
 void tellPageFirstFrameShown() {}
 void tellPageSaved() {}
 
