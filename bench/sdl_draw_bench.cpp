@@ -23,6 +23,8 @@
 #include "frame_samples.hpp"
 #include "metered_canvas.hpp"
 #include "platform/common/stream_log.hpp"
+#include "platform/headless/recording_canvas.hpp"
+#include "platform/sdl/input/sdl_prompt.hpp"
 #include "platform/sdl/render/sdl_canvas.hpp"
 
 namespace bf {
@@ -183,6 +185,28 @@ BENCHMARK(BM_SideFrame)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
+
+// The prompt's field with the longest answer it takes (a pasted share
+// code of 8 KB): only the end that fits is drawn, and finding it must not
+// cost more than the answer's length.
+void BM_PromptLongAnswer(benchmark::State& state) {
+  StreamLog log;
+  log.quiet = true;
+  FontBank fonts;
+  if (!fonts.load(benchAssetsDir() + "/fonts/game.ttf", log)) throw std::runtime_error("no font");
+  SdlPrompt prompt(fonts, nullptr);
+  prompt.ask("load", std::string(8192, 'W'), [](std::optional<std::string>) {});
+  RecordingCanvas canvas;
+  FrameSamples drawing;
+  for (auto _ : state) {
+    canvas.clear();
+    const auto began = Clock::now();
+    prompt.draw(canvas, 0);
+    drawing.add(microseconds(Clock::now() - began));
+  }
+  report(state, "draw_", drawing);
+}
+BENCHMARK(BM_PromptLongAnswer)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace
 

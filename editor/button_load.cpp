@@ -19,7 +19,13 @@ bool putFile(EditorControl& control, const LevelText& read) {
   }
   const SalvagedLevel file = salvageLevel(*read.text);
   control.replaceLayout(file.records);
-  if (file.skipped > 0) {
+  if (file.damaged) {
+    // Saving over it asks first and keeps the file aside (see ButtonSave).
+    const std::string message =
+        read.name + " is damaged: " + std::to_string(file.records.size()) + " bricks could be read";
+    control.services().log.warn(message);
+    control.showNotice(message);
+  } else if (file.skipped > 0) {
     const std::string message =
         read.name + ": " + std::to_string(file.skipped) + " unreadable bricks left out";
     control.services().log.warn(message);
@@ -57,7 +63,10 @@ void importCode(EditorControl& control, const std::string& answer) {
   control.openLevel = 0;
   control.gs().levelNum = firstFreeMyLevel(control.services());
   control.savedText.clear();
-  control.showNotice("Share code read: " + std::to_string(read.bricks.size()) + " bricks");
+  std::string message = "Share code read: " + std::to_string(read.bricks.size()) + " bricks";
+  if (read.leftOut > 0)
+    message += ", " + std::to_string(read.leftOut) + " outside the room left out";
+  control.showNotice(message);
 }
 
 void loadAnswer(EditorControl& control, const std::string& answer) {

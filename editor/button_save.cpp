@@ -3,15 +3,35 @@
 #include "editor/confirm.hpp"
 #include "editor/editor_control.hpp"
 #include "editor/level_number.hpp"
+#include "engine/services.hpp"
+#include "shell/level_format.hpp"
 #include "shell/level_store.hpp"
+#include "shell/save.hpp"
 
 namespace bf {
 
 namespace {
 
+// Whether the file there holds what the editor could not read back in full:
+// it is never simply written over.
+bool damagedFile(Services& services, int level) {
+  const LevelText read = readMyLevelText(services, level);
+  return read.text && salvageLevel(*read.text).lossy();
+}
+
 void write(EditorControl& control, int level, const std::string& text) {
   const std::string name = myLevelFileName(level);
   Storage& storage = control.services().storage;
+  if (damagedFile(control.services(), level)) {
+    const auto aside = keepDamagedAside(storage, name);
+    if (!aside) {
+      control.services().log.error("Could not keep the damaged " + name + " aside in " +
+                                   storage.describe() + ": " + storage.lastError());
+      control.showNotice("My level " + std::to_string(level) + " is damaged and was not replaced");
+      return;
+    }
+    control.services().log.warn("The damaged " + name + " was kept aside as " + *aside);
+  }
   if (!storage.writeAll(name, text)) {
     control.services().log.error("Could not save " + name + " in " + storage.describe() + ": " +
                                  storage.lastError());
@@ -32,13 +52,16 @@ void saveAnswer(EditorControl& control, const std::string& answer, const std::st
     control.showNotice(kLevelNumbersOnly);
     return;
   }
-  if (*level == control.openLevel || !myLevelExists(control.services(), *level)) {
-    write(control, *level, text);
+  const int n = *level;
+  const bool damaged = damagedFile(control.services(), n);
+  if (!damaged && (n == control.openLevel || !myLevelExists(control.services(), n))) {
+    write(control, n, text);
     return;
   }
-  const int n = *level;
-  confirmInEditor(control.rt(), "My level " + std::to_string(n) + " exists: replace it?",
-                  [n, text](EditorControl& c) { write(c, n, text); });
+  const std::string question = damaged ? "My level " + std::to_string(n) +
+                                             " is damaged: replace it (the file is kept aside)?"
+                                       : "My level " + std::to_string(n) + " exists: replace it?";
+  confirmInEditor(control.rt(), question, [n, text](EditorControl& c) { write(c, n, text); });
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "shell/pasted_code.hpp"
+
 namespace bf {
 
 namespace {
@@ -13,6 +15,7 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr const char* kNotACode = "That is not a share code";
 constexpr const char* kDamaged = "That share code is damaged";
 constexpr const char* kNewer = "That share code is from a newer version of the game";
+constexpr const char* kNoBricks = "That share code holds no bricks";
 constexpr std::uint8_t kRunFlag = 0x80;
 constexpr std::uint8_t kNewColourFlag = 0x10;
 constexpr int kMaxRun = 127;
@@ -157,7 +160,9 @@ Bytes pack(const std::vector<BrickRecord>& bricks) {
   return out;
 }
 
-std::optional<std::vector<BrickRecord>> unpack(Reader& in) {
+// The bricks of a packed layout. Bricks outside the room, which the editor
+// would not keep from a file either, are left out and counted.
+std::optional<std::vector<BrickRecord>> unpack(Reader& in, int& leftOut) {
   const auto colourCount = in.varint();
   if (!colourCount || *colourCount > kMaxLevelBricks) return std::nullopt;
   std::vector<double> colours;
@@ -171,17 +176,25 @@ std::optional<std::vector<BrickRecord>> unpack(Reader& in) {
   std::vector<BrickRecord> bricks;
   double dx = 0, dy = 0;
   BrickRecord last;
-  while (bricks.size() < *count) {
+  std::size_t seen = 0;
+  const auto keep = [&] {
+    ++seen;
+    if (brickInRange(last.x, last.y))
+      bricks.push_back(last);
+    else
+      ++leftOut;
+  };
+  while (seen < *count) {
     const auto token = in.byte();
     if (!token) return std::nullopt;
     if ((*token & kRunFlag) != 0) {
       const int run = *token & ~kRunFlag;
-      if (bricks.empty() || run == 0 || bricks.size() + run > *count) return std::nullopt;
+      if (seen == 0 || run == 0 || seen + static_cast<std::size_t>(run) > *count)
+        return std::nullopt;
       for (int k = 0; k < run; ++k) {
         last.x += dx;
         last.y += dy;
-        if (!brickInRange(last.x, last.y)) return std::nullopt;
-        bricks.push_back(last);
+        keep();
       }
       continue;
     }
@@ -192,7 +205,7 @@ std::optional<std::vector<BrickRecord>> unpack(Reader& in) {
       const auto index = in.varint();
       if (!index || *index >= colours.size()) return std::nullopt;
       last.colour = colours[*index];
-    } else if (bricks.empty()) {
+    } else if (seen == 0) {
       return std::nullopt;
     }
     const auto sx = in.signedVarint(), sy = in.signedVarint();
@@ -201,22 +214,20 @@ std::optional<std::vector<BrickRecord>> unpack(Reader& in) {
     dy = static_cast<double>(*sy);
     last.x += dx;
     last.y += dy;
-    if (!brickInRange(last.x, last.y)) return std::nullopt;
-    bricks.push_back(last);
+    keep();
   }
   if (!in.done()) return std::nullopt;
   return bricks;
 }
 
 ShareCodeRead failure(const char* why) {
-  return {{}, why};
+  return {{}, why, 0};
 }
 
 }  // namespace
 
 bool looksLikeShareCode(std::string_view answer) {
-  const auto first = answer.find_first_not_of(' ');
-  return first != std::string_view::npos && answer.substr(first, 3) == kShareCodePrefix;
+  return cleanPastedCode(answer).rfind(kShareCodePrefix, 0) == 0;
 }
 
 std::optional<std::string> encodeShareCode(const std::vector<BrickRecord>& bricks) {
@@ -237,23 +248,26 @@ std::string wrapShareCode(const std::vector<std::uint8_t>& packed, int version) 
   return kShareCodePrefix + toBase64Url(bytes);
 }
 
-ShareCodeRead decodeShareCode(std::string_view code) {
-  while (!code.empty() && (code.front() == ' ' || code.front() == '\n')) code.remove_prefix(1);
-  while (!code.empty() && (code.back() == ' ' || code.back() == '\n' || code.back() == '\r'))
-    code.remove_suffix(1);
-  if (!looksLikeShareCode(code)) return failure(kNotACode);
+ShareCodeRead decodeShareCode(std::string_view pasted) {
+  const std::string code = cleanPastedCode(pasted);
+  if (code.rfind(kShareCodePrefix, 0) != 0) return failure(kNotACode);
   const auto bytes = fromBase64Url(code.substr(3));
   if (!bytes || bytes->size() < 5) return failure(kDamaged);
   const std::size_t body = bytes->size() - 4;
   std::uint32_t stored = 0;
   for (std::size_t k = 0; k < 4; ++k) stored = stored << 8 | (*bytes)[body + k];
   if (crc32(*bytes, body) != stored) return failure(kDamaged);
-  if ((*bytes)[0] != kShareCodeVersion) return failure(kNewer);
+  // No code was ever written with a version before the first.
+  if ((*bytes)[0] < kShareCodeVersion) return failure(kDamaged);
+  if ((*bytes)[0] > kShareCodeVersion) return failure(kNewer);
   Bytes payload(bytes->begin() + 1, bytes->begin() + static_cast<std::ptrdiff_t>(body));
   Reader in(payload, payload.size());
-  auto bricks = unpack(in);
+  int leftOut = 0;
+  auto bricks = unpack(in, leftOut);
   if (!bricks) return failure(kDamaged);
-  return {std::move(*bricks), ""};
+  // Like an empty grid, which the editor would not share.
+  if (bricks->empty()) return failure(kNoBricks);
+  return {std::move(*bricks), "", leftOut};
 }
 
 }  // namespace bf

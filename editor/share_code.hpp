@@ -26,15 +26,19 @@ std::optional<std::string> encodeShareCode(const std::vector<BrickRecord>& brick
 struct ShareCodeRead {
   std::vector<BrickRecord> bricks;
   std::string error;  // empty when the code was read
+  int leftOut = 0;    // bricks outside the room, which the editor does not keep
 };
-// A damaged or foreign code gives an error for the player and no bricks.
-ShareCodeRead decodeShareCode(std::string_view code);
+// A code as pasted (see cleanPastedCode). A damaged or foreign code, or one
+// with no bricks the editor keeps, gives an error for the player and no
+// bricks.
+ShareCodeRead decodeShareCode(std::string_view pasted);
 
 // The text of a code around packed bytes: the version, the bytes, their
 // checksum.
 std::string wrapShareCode(const std::vector<std::uint8_t>& packed, int version);
 
-// Whether a typed answer is meant as a share code (it starts "BF-").
+// Whether a typed answer is meant as a share code (it starts "BF-" once
+// cleaned as a paste).
 bool looksLikeShareCode(std::string_view answer);
 
 }  // namespace bf

@@ -15,6 +15,7 @@
 #include "play/ball.hpp"
 #include "play/bat.hpp"
 #include "play/brick.hpp"
+#include "play/pause_panel.hpp"
 #include "play/powerup.hpp"
 #include "shell/screens.hpp"
 
@@ -156,6 +157,9 @@ double autoplayPointerX(const Screen& screen, const Bat& bat, long frame, const 
 void autoplay(Runtime& runtime, InputState& input) {
   const Screen& screen = runtime.screen();
   if (screen.name() != kRoomMainGame) return;
+  // Under the pause panel the pointer is the player's: the bot would move
+  // it off every button.
+  if (screen.exists<PausePanel>()) return;
   const Bat* bat = screen.first<Bat>();
   if (bat == nullptr) return;
   const long frame = screen.frame();

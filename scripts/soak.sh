@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the sanitizer build (the asan preset, AddressSanitizer + UBSan) and
 # runs the full soak and monkey runs side by side, each on its own core.
-#   SOAK_FRAMES    frames of the soak (default 1000000: every level played)
+#   SOAK_FRAMES    frames of the soak (default 1000000; every level is played in any length)
 #   MONKEY_FRAMES  frames of the monkey (default 200000)
 #   SEED           seed of both runs (default 1; try others)
 #   SOAK_BUILD     the build tree (default build/soak). The preset's own flags

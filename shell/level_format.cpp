@@ -53,6 +53,16 @@ nlohmann::json parseFirstLine(std::string_view text) {
   return nlohmann::json::parse(text.substr(0, text.find_first_of("\r\n")), nullptr, false);
 }
 
+// A level line cut short after a value: what comes before the cut, with
+// its list and object closed again.
+nlohmann::json parseCutShort(std::string_view line) {
+  const auto comma = line.rfind(',');
+  if (comma == std::string_view::npos) return nlohmann::json(nlohmann::json::value_t::discarded);
+  std::string mended(line.substr(0, comma));
+  mended += "]}";
+  return nlohmann::json::parse(mended, nullptr, false);
+}
+
 // Whole numbers as integers, so they are written without decimals.
 nlohmann::json numberJson(double v) {
   if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9e15)
@@ -123,10 +133,19 @@ LevelFile parseLevel(std::string_view text) {
 }
 
 SalvagedLevel salvageLevel(std::string_view text) {
-  const auto doc = parseFirstLine(text);
+  const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
   SalvagedLevel level;
+  auto doc = nlohmann::json::parse(line, nullptr, false);
+  if (doc.is_discarded()) {
+    level.damaged = true;
+    doc = parseCutShort(line);
+  }
   const nlohmann::json* bricks = bricksOf(doc);
-  if (bricks == nullptr || !bricks->is_array()) return level;
+  if (bricks == nullptr || !bricks->is_array()) {
+    level.damaged = true;
+    return level;
+  }
+  if (bricks->size() % kRecordSize != 0) level.damaged = true;
   const std::size_t n = bricks->size() / kRecordSize;
   for (std::size_t k = 0; k < n; ++k) {
     if (!recordProblem(*bricks, k) && level.records.size() < kMaxLevelBricks)

@@ -60,8 +60,13 @@ LevelFile parseLevel(std::string_view text);
 struct SalvagedLevel {
   std::vector<BrickRecord> records;
   int skipped = 0;
+  // The line is not a whole level file: not JSON, no "bricks" list, or cut
+  // short (a crash while it was written), in which case the records before
+  // the cut are kept.
+  bool damaged = false;
+  // Whether the file holds anything the records leave out.
+  bool lossy() const { return damaged || skipped > 0; }
 };
-// A line that is not a JSON object with a "bricks" list gives no bricks.
 SalvagedLevel salvageLevel(std::string_view text);
 
 // The level file's one line, with whole numbers written without decimals,

@@ -1,8 +1,8 @@
 #include "platform/headless/headless_runner.hpp"
 
 #include <fstream>
-#include <sstream>
 
+#include "engine/file_read.hpp"
 #include "platform/headless/json_fields.hpp"
 #include "platform/headless/script.hpp"
 #include "platform/headless/software_raster.hpp"
@@ -81,6 +81,8 @@ std::string HeadlessGame::dumpJson() const {
 
 namespace {
 
+constexpr std::size_t kMaxScriptBytes = 64 << 20;
+
 bool writeFile(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -141,14 +143,15 @@ int runScriptCommand(HeadlessGame& game, const ScriptCommand& c) {
 int runHeadless(const HeadlessOptions& options, const GameHooks& hooks) {
   ParsedScript script;
   if (!options.scriptPath.empty()) {
-    std::ifstream in(options.scriptPath, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "brickfall: cannot read the script %s\n", options.scriptPath.c_str());
+    // A folder, a FIFO or a device is refused, not read as an empty script.
+    const FileRead file = readRegularFile(options.scriptPath, kMaxScriptBytes);
+    if (!file.ok()) {
+      std::fprintf(stderr, "brickfall: cannot read the script %s (%s)\n",
+                   options.scriptPath.c_str(),
+                   file.missing() ? "there is no such file" : file.problem.c_str());
       return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    script = parseScript(text.str());
+    script = parseScript(file.text);
     if (script.error) {
       std::fprintf(stderr, "brickfall: %s: %s\n", options.scriptPath.c_str(),
                    script.error->message.c_str());

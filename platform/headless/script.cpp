@@ -103,6 +103,21 @@ std::optional<std::string> parseLine(std::string_view op, std::string_view rest,
   return "is not a command";
 }
 
+// A word of the script as a message can show it: up to the first control
+// character (a stray carriage return, a form feed), and not too long.
+std::string echoed(std::string_view text) {
+  constexpr std::size_t kShown = 40;
+  std::size_t end = 0;
+  while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x20 && text[end] != 0x7f)
+    ++end;
+  std::size_t shown = std::min(end, kShown);
+  // Never half a UTF-8 character.
+  while (shown > 0 && shown < text.size() &&
+         (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80)
+    --shown;
+  return std::string(text.substr(0, shown)) + (shown < text.size() ? "..." : "");
+}
+
 }  // namespace
 
 ParsedScript parseScript(std::string_view text) {
@@ -125,7 +140,7 @@ ParsedScript parseScript(std::string_view text) {
     c.line = lineNo;
     if (auto problem = parseLine(op, rest, c)) {
       result.error = ScriptError{
-          lineNo, "line " + std::to_string(lineNo) + ": '" + std::string(op) + "' " + *problem};
+          lineNo, "line " + std::to_string(lineNo) + ": '" + echoed(op) + "' " + *problem};
       return result;
     }
     result.commands.push_back(std::move(c));

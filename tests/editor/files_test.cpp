@@ -244,3 +244,55 @@ TEST(EditorFiles, AButtonHeldDownAsksOnce) {
 
 }  // namespace
 }  // namespace bf
+
+namespace bf {
+namespace {
+
+// A My level cut short by a crash used to open as an empty grid without a
+// word, and the next save with the offered answer wrote over it.
+TEST(EditorFiles, ADamagedMyLevelSaysSoAndIsKeptAsideBeforeItIsSavedOver) {
+  const std::string cut = "{\"bricks\":[80,246,0,255,\"\",240,246,1,65280,\"\",400,2";
+  EditorScene scene;
+  scene.fixture.dir().write("my-level-3.dat", cut);
+  scene.load("3");
+  EXPECT_EQ(scene.bricks().size(), 2u) << "the bricks before the cut are kept";
+  EXPECT_TRUE(scene.drew("my-level-3.dat is damaged: 2 bricks could be read"));
+
+  // The offered answer is the open level: the player is asked first.
+  scene.game().prompt().queueDefault();
+  scene.game().prompt().queueAnswer("no");
+  scene.tapButton(ButtonSave::kKind);
+  ASSERT_EQ(scene.game().prompt().captions().size(), 3u);
+  EXPECT_EQ(scene.game().prompt().captions()[2],
+            "My level 3 is damaged: replace it (the file is kept aside)?");
+  EXPECT_EQ(scene.fixture.dir().read("my-level-3.dat"), cut);
+  EXPECT_FALSE(scene.fixture.dir().exists("my-level-3.dat.bad"));
+
+  // A yes keeps the damaged file aside under the first free name.
+  scene.fixture.dir().write("my-level-3.dat.bad", "older");
+  scene.game().prompt().queueDefault();
+  scene.game().prompt().queueAnswer("yes");
+  scene.tapButton(ButtonSave::kKind);
+  EXPECT_EQ(scene.fixture.dir().read("my-level-3.dat.bad"), "older");
+  EXPECT_EQ(scene.fixture.dir().read("my-level-3.dat.bad.1"), cut);
+  EXPECT_EQ(scene.fixture.dir().read("my-level-3.dat"),
+            "{\"bricks\":[80,246,0,255,\"\",240,246,1,65280,\"\"]}");
+  // Now whole again: saving it once more asks nothing.
+  scene.save("3");
+  EXPECT_EQ(scene.game().prompt().captions().back(), kSaveCaption);
+  EXPECT_EQ(scene.game().prompt().captions().size(), 6u);
+}
+
+TEST(EditorFiles, WhatIsNotALevelFileOpensEmptyAndSaysItIsDamaged) {
+  for (const char* text : {"", "\x01\x02\xff", "[[[[", "{\"bricks\":\"none\"}"}) {
+    SCOPED_TRACE(text);
+    EditorScene scene;
+    scene.fixture.dir().write("my-level-4.dat", text);
+    scene.load("4");
+    EXPECT_TRUE(scene.bricks().empty());
+    EXPECT_TRUE(scene.drew("my-level-4.dat is damaged: 0 bricks could be read"));
+  }
+}
+
+}  // namespace
+}  // namespace bf

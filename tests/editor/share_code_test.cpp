@@ -77,6 +77,43 @@ TEST(ShareCode, DamagedOrForeignCodesAreRefused) {
   EXPECT_FALSE(encodeShareCode({{80.5, 246, 0, 255, BrickEffect::None}}));
 }
 
+// Codes as chat apps, mail and phones hand them on used to be refused; a
+// version byte 0 read as a newer game's; a code of no bricks emptied the grid.
+TEST(ShareCode, APastedCodeIsReadAsPeoplePasteItAndAnEmptyOneIsRefused) {
+  const std::vector<BrickRecord> layout{{80, 246, 0, 255, BrickEffect::None},
+                                        {400, 646, 2, 65280, BrickEffect::LeftRight}};
+  const std::string code = *encodeShareCode(layout);
+  const std::string body = code.substr(3);
+  const std::string half = body.substr(0, body.size() / 2), rest = body.substr(body.size() / 2);
+  for (const std::string& pasted :
+       {"bf-" + body, "\xef\xbc\xa2\xef\xbc\xa6\xef\xbc\x8d" + body, "\"" + code + "\"",
+        "\xe2\x80\x9c" + code + "\xe2\x80\x9d", "Share code: " + code, "share code:'" + code + "'",
+        "BF-" + half + "\n" + rest, "BF- " + half + " \r\n " + rest + " "}) {
+    SCOPED_TRACE(pasted);
+    EXPECT_TRUE(looksLikeShareCode(pasted));
+    const ShareCodeRead read = decodeShareCode(pasted);
+    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(encodeLevel(read.bricks), encodeLevel(layout));
+  }
+  const std::string noBricks = "That share code holds no bricks";
+  // One brick at x 5000, outside the room; one colour, 255.
+  const std::vector<std::uint8_t> outside = {1, 0xff, 0x01, 1, 0x10, 0, 0x90, 0x4e, 0xec, 0x03};
+  const std::pair<std::string, std::string> refused[] = {
+      {wrapShareCode({0, 0}, kShareCodeVersion), noBricks},
+      {wrapShareCode(outside, kShareCodeVersion), noBricks},
+      {wrapShareCode({0, 0}, 0), "That share code is damaged"},
+  };
+  for (const auto& [text, error] : refused) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(decodeShareCode(text).error, error);
+  }
+  EditorScene scene;
+  scene.put(80, 246, 1, kRed);
+  scene.load(wrapShareCode({0, 0}, kShareCodeVersion));
+  EXPECT_EQ(scene.bricks().size(), 1u) << "an empty code leaves the grid as it was";
+  EXPECT_TRUE(scene.drew(noBricks));
+}
+
 // Shared from one editor, pasted into the load prompt of another.
 TEST(ShareCode, TheEditorCopiesACodeAndTheLoadPromptTakesItBack) {
   EditorScene from;

@@ -208,7 +208,7 @@ void checkEditorRoundTrip(const std::uint8_t* data, std::size_t size) {
   require(loaded.records.size() <= kMaxLevelBricks, "the editor kept more bricks than a level has");
   const std::string saved = encodeLevel(loaded.records);
   const SalvagedLevel again = salvageLevel(saved);
-  require(again.skipped == 0, "the editor skipped bricks of a file it wrote itself");
+  require(again.skipped == 0 && !again.damaged, "the editor could not read back a file it wrote");
   require(again.records.size() == loaded.records.size(), "a save and load changed the bricks");
   for (std::size_t k = 0; k < loaded.records.size(); ++k) {
     const BrickRecord &a = loaded.records[k], &b = again.records[k];

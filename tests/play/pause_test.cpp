@@ -193,3 +193,30 @@ TEST(Pause, TheMusicToggleStopsAndStartsThePlayMusic) {
 
 }  // namespace
 }  // namespace bf
+
+namespace bf {
+namespace {
+
+// The bot moved the pointer every frame, also under the pause panel, so a
+// tap on the panel never landed while it played: a soak run sat paused for
+// most of its frames.
+TEST(Pause, ThePanelTakesATapWhileTheBotPlays) {
+  for (const Action action : {Action::Resume, Action::Levels}) {
+    PlayScene scene(kThreeBricks);
+    scene.game().setAutoplay(true);
+    scene.game().run(90);
+    scene.game().key("back");
+    scene.game().step();
+    ASSERT_TRUE(paused(scene));
+    tapButton(scene, action);
+    scene.game().step();
+    if (action == Action::Resume) {
+      EXPECT_FALSE(scene.screen().exists<PausePanel>());
+    } else {
+      EXPECT_NE(scene.screen().name(), kRoomMainGame);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bf

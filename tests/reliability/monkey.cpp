@@ -56,8 +56,8 @@ constexpr const char* kBrokenLevels[] = {
 
 }  // namespace
 
-Monkey::Monkey(long frames, std::uint64_t seed, bool verbose)
-    : RunDriver(frames, seed, true), verbose_(verbose) {}
+Monkey::Monkey(long frames, std::uint64_t seed, bool verbose, std::pair<int, int> levels)
+    : RunDriver(frames, seed, true, levels, true), verbose_(verbose) {}
 
 void Monkey::run() {
   while (!done()) {
@@ -152,6 +152,11 @@ void Monkey::setSaves(bool blocked) {
 
 void Monkey::newPhase() {
   phaseLeft_ = random().integer(kShortestPhase, kLongestPhase);
+  const bool behind = frames() > budget() / 2;
+  if ((behind || chance(0.25)) && (coverage().nextLevel() || !coverage().nextPlace().empty())) {
+    runErrand();
+    tally_["errands"] += 1;
+  }
   auto rate = [this](double low, double high) {
     return chance(0.2) ? 0 : random().real(low, high);
   };
@@ -168,6 +173,30 @@ void Monkey::newPhase() {
   if (verbose_)
     std::printf("frame %ld: new phase on %s, autoplay %s\n", frames(), screenName().c_str(),
                 rates_.autoplay ? "on" : "off");
+}
+
+// Goes on purpose where the random input has not been yet.
+void Monkey::runErrand() {
+  setSaves(false);
+  Errands& to = errands();
+  const std::string place = coverage().nextPlace();
+  game().prompt().clearAnswers();
+  answersQueued_ = static_cast<long>(game().prompt().captions().size());
+  if (!to.toTitle()) return;
+  if (coverage().nextLevel() || place == "pause panel") {
+    if (!to.playCampaign()) return;
+    to.pauseAndResume();
+    for (int level = coverage().nextLevel(); level > 0 && !done(); level = coverage().nextLevel())
+      if (!to.stepTo(level) || !wait(2)) break;
+    return;
+  }
+  if (!to.openEditor() || !to.undoRedo()) return;
+  if (place == "share") to.shareAndLoadBack();
+  if (place == "test-play") to.testPlay(random().integer(30, 300));
+  if (place == "My levels" || place == "a My level played") {
+    if (!to.saveAs(random().integer(1, 9)) || !to.toTitle()) return;
+    to.playAMyLevel(random().integer(30, 300));
+  }
 }
 
 void Monkey::frame() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "tests/reliability/run_driver.hpp"
 #include "tests/support/refused_writes.hpp"
@@ -24,9 +25,13 @@ using MonkeyTally = std::map<std::string, long>;
 // arrow keys at rates that change from phase to phase, random answers to
 // the editor's prompts, and between launches of the game random changes to
 // its data directory (levels, progress, damaged files, saves that fail).
+// Now and then a phase is an errand instead: the monkey goes on purpose to
+// a level or a part of the game it has not reached yet.
 class Monkey : public RunDriver {
  public:
-  Monkey(long frames, std::uint64_t seed, bool verbose = false);
+  // It must reach every campaign level of `levels` (first, last).
+  Monkey(long frames, std::uint64_t seed, bool verbose = false,
+         std::pair<int, int> levels = {1, 64});
 
   void run();
   const MonkeyTally& tally() const { return tally_; }
@@ -37,6 +42,7 @@ class Monkey : public RunDriver {
   void damageFiles();
   void setSaves(bool blocked);
   void newPhase();
+  void runErrand();
   void frame();
   Point randomPoint();
   void queueAnswers();

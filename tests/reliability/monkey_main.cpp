@@ -1,6 +1,8 @@
 // The monkey run: random input on every screen of the game for many frames,
 // with the save files checked after every save and at the end.
-//   reliability_monkey [--frames N] [--seed N] [--verbose]
+//   reliability_monkey [--frames N] [--seed N] [--levels A-B] [--verbose]
+// It fails when it did not reach every level asked for or missed a part of
+// the game (see kPlaces).
 #include <chrono>
 #include <cstdio>
 
@@ -16,7 +18,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto started = std::chrono::steady_clock::now();
-  Monkey monkey(options.frames, options.seed, options.verbose);
+  Monkey monkey(options.frames, options.seed, options.verbose,
+                {options.firstLevel, options.lastLevel});
   monkey.run();
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
 
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
               monkey.launches());
   for (const auto& [what, frames] : monkey.tally())
     std::printf("  %-40s %ld\n", what.c_str(), frames);
+  monkey.coverage().print();
   std::printf("  saves checked: %ld settings files, %ld stars files\n",
               monkey.watch().settingsChecked(), monkey.watch().starsChecked());
   std::printf("  peaks: %ld entities, %ld particle systems, %ld particles; memory %.0f MB\n",

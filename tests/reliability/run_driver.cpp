@@ -11,8 +11,15 @@ Point centreOf(const Entity& entity) {
   return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
 }
 
-RunDriver::RunDriver(long frames, std::uint64_t seed, bool draw)
-    : watch_(dir_.path()), random_(seed), seed_(seed), draw_(draw), budget_(frames) {}
+RunDriver::RunDriver(long frames, std::uint64_t seed, bool draw, std::pair<int, int> levels,
+                     bool levelsSeen)
+    : watch_(dir_.path()),
+      coverage_(levels.first, levels.second),
+      levelsSeen_(levelsSeen),
+      random_(seed),
+      seed_(seed),
+      draw_(draw),
+      budget_(frames) {}
 
 void RunDriver::launch() {
   HeadlessOptions options;
@@ -34,6 +41,7 @@ bool RunDriver::step() {
   game_->step();
   ++frames_;
   bounds_.sample(game_->runtime());
+  coverage_.observe(screen(), state(), levelsSeen_);
   return true;
 }
 
@@ -67,6 +75,8 @@ std::vector<std::string> RunDriver::faults() const {
   all.insert(all.end(), watch_.faults().begin(), watch_.faults().end());
   all.insert(all.end(), bounds_.faults().begin(), bounds_.faults().end());
   all.insert(all.end(), endProblems_.begin(), endProblems_.end());
+  for (const std::string& miss : coverage_.missing())
+    all.push_back("the run was asked to cover more: " + miss);
   return all;
 }
 

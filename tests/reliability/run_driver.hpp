@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/random.hpp"
 #include "platform/headless/headless_runner.hpp"
 #include "shell/game_state.hpp"
+#include "tests/reliability/coverage.hpp"
+#include "tests/reliability/errands.hpp"
 #include "tests/reliability/run_bounds.hpp"
 #include "tests/reliability/save_watch.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -29,7 +32,11 @@ class RunDriver {
  public:
   // Without drawing the game runs the same, faster; the monkey draws, so
   // that the drawing of every screen it reaches runs too.
-  RunDriver(long frames, std::uint64_t seed, bool draw);
+  // The run must reach the campaign levels `levels` (first, last) and go
+  // through every place of kPlaces(); with `levelsSeen` a level counts as
+  // reached once it is on the play screen, else when the run says so.
+  RunDriver(long frames, std::uint64_t seed, bool draw, std::pair<int, int> levels,
+            bool levelsSeen);
   virtual ~RunDriver() = default;
 
   // (Re)starts the game on the data directory.
@@ -48,6 +55,8 @@ class RunDriver {
   Random& random() { return random_; }
   SaveWatch& watch() { return watch_; }
   RunBounds& bounds() { return bounds_; }
+  Coverage& coverage() { return coverage_; }
+  Errands& errands() { return errands_; }
   long frames() const { return frames_; }
   long budget() const { return budget_; }
   long launches() const { return launches_; }
@@ -61,7 +70,8 @@ class RunDriver {
   // Something the run saw go wrong in the game itself.
   void fault(std::string what);
 
-  // The faults of the whole run: saves, bounds and the files at the end.
+  // The faults of the whole run: saves, bounds, the files at the end and
+  // what it was asked to reach and did not.
   std::vector<std::string> faults() const;
   // Ends the run: the last checks.
   void finish();
@@ -71,6 +81,9 @@ class RunDriver {
   std::unique_ptr<HeadlessGame> game_;
   SaveWatch watch_;
   RunBounds bounds_;
+  Coverage coverage_;
+  Errands errands_{*this, coverage_};
+  bool levelsSeen_;
   Random random_;
   std::uint64_t seed_;
   bool draw_;

@@ -1,6 +1,8 @@
 // The soak run: plays the game as a player would for many frames, checking
 // the save files after every save and the counts and memory throughout.
-//   reliability_soak [--frames N] [--seed N]
+//   reliability_soak [--frames N] [--seed N] [--levels A-B] [--verbose]
+// It fails when it did not play every level asked for or missed a part of
+// the game it always goes through (see kPlaces).
 #include <chrono>
 #include <cstdio>
 
@@ -24,6 +26,7 @@ void report(SoakPlayer& soak, const RunOptions& options, double seconds) {
       c.levelsSeen.size(), c.levelSteps);
   std::printf("  title visits %ld, editor visits %ld, rate prompts %ld (%ld answered yes)\n",
               c.titleVisits, c.editorVisits, c.ratePrompts, c.ratedYes);
+  soak.coverage().print();
   std::printf("  saves checked: %ld settings files, %ld stars files\n",
               soak.watch().settingsChecked(), soak.watch().starsChecked());
   std::printf(
@@ -45,7 +48,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto started = std::chrono::steady_clock::now();
-  SoakPlayer soak(options.frames, options.seed, options.verbose);
+  SoakPlayer soak(options.frames, options.seed, options.verbose,
+                  {options.firstLevel, options.lastLevel});
   soak.run();
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
   report(soak, options, took.count());

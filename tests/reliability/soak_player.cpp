@@ -71,8 +71,8 @@ T* visibleFirst(const Screen& screen) {
 
 }  // namespace
 
-SoakPlayer::SoakPlayer(long frames, std::uint64_t seed, bool verbose)
-    : RunDriver(frames, seed, false), verbose_(verbose) {}
+SoakPlayer::SoakPlayer(long frames, std::uint64_t seed, bool verbose, std::pair<int, int> levels)
+    : RunDriver(frames, seed, false, levels, false), verbose_(verbose) {}
 
 void SoakPlayer::run() {
   writeSettings(dir(), 1, ControllerIntro::kRatePromptAt - kFirstRatePromptIn);
@@ -116,6 +116,13 @@ void SoakPlayer::visitTitle() {
     visitsUntilRestart_ = random().integer(15, 35);
     launch();
     return;
+  }
+  const bool owed = coverage().visits("a My level played") == 0;
+  if (counts_.myLevelsSaved > 0 && (owed || chance(0.05))) {
+    if (!errands().playAMyLevel(random().integer(60, 600)) && !done())
+      fault("a level of My levels could not be played");
+    errands().toTitle();
+    return;  // the title again, as a new visit
   }
   if (--visitsUntilEditor_ <= 0) {
     visitsUntilEditor_ = random().integer(4, 12);
@@ -231,10 +238,19 @@ void SoakPlayer::stepLevels(int target) {
 // A level already played mostly makes way for the first one not played
 // yet; once all have been played, now and then for any level.
 int SoakPlayer::stepTarget(int here) {
-  if (counts_.levelsPlayed.count(here) == 0 || chance(0.2)) return here;
-  for (int level = 1; level <= kNumLevels; ++level)
-    if (counts_.levelsPlayed.count(level) == 0) return level;
+  if (coverage().wantsLevel(here) || chance(0.2)) return here;
+  if (const int next = coverage().nextLevel()) return next;
   return chance(0.5) ? random().integer(1, kNumLevels) : here;
+}
+
+// The frames an attempt may take before the player gives up: ten minutes,
+// or less when the levels still to play need the frames left, less what
+// the title, the editor and the steps have taken so far between attempts.
+long SoakPlayer::levelAllowance() {
+  long owed = 1;
+  for (int level = 1; level <= kNumLevels; ++level) owed += coverage().wantsLevel(level);
+  const long between = counts_.attempts > 1 ? (frames() - levelFrames_) / counts_.attempts : 600;
+  return std::clamp((budget() - frames()) / owed - between, 240L, kLevelLimit);
 }
 
 // The bot plays; now and then the player takes over and lets the ball go,
@@ -242,9 +258,13 @@ int SoakPlayer::stepTarget(int here) {
 void SoakPlayer::autoplayToTheEnd() {
   const int level = state().levelNum;
   counts_.levelsPlayed.insert(levelFileNumber(level, state().numLevels));
+  coverage().reached(levelFileNumber(level, state().numLevels));
   const long started = frames();
   bool won = false, lost = false, gaveUp = false;
-  const long giveUpAt = chance(0.04) ? random().integer(100, 3000) : kLevelLimit;
+  const long allowance = levelAllowance();
+  const long giveUpAt = chance(0.04) ? random().integer(100, 3000) : allowance;
+  const bool pauseOwed = coverage().visits("pause panel") == 0;
+  const long pauseAt = pauseOwed || chance(0.15) ? random().integer(30, 600) : -1;
   const long slipAt = chance(0.1) ? random().integer(200, 3000) : -1;
   const bool backOnPanel = chance(0.05);
   game().setAutoplay(true);
@@ -253,11 +273,15 @@ void SoakPlayer::autoplayToTheEnd() {
       game().setAutoplay(false);
       game().release(chance(0.5) ? 100 : 860, 1500);
     }
+    if (f == pauseAt && !errands().pauseAndResume() && !done() && screenName() == kRoomMainGame &&
+        !screen().exists<GameWon>() && !screen().exists<GameOver>() &&
+        !screen().exists<LevelError>())
+      fault("the pause panel did not open and resume play");
     if (!step()) break;
     won = won || screen().exists<GameWon>();
     lost = lost || screen().exists<GameOver>();
     const bool broken = screen().exists<LevelError>();
-    if (verbose_ && f == kLevelLimit) describeStuckLevel();
+    if (verbose_ && f == allowance && allowance == kLevelLimit) describeStuckLevel();
     if ((won && backOnPanel && !gaveUp) || f == giveUpAt || broken) {
       if (broken)
         game().key("back");
@@ -269,6 +293,7 @@ void SoakPlayer::autoplayToTheEnd() {
   }
   game().setAutoplay(false);
   game().release(480, 1500);
+  levelFrames_ += frames() - started;
   const char* outcome = won && !gaveUp ? "won" : lost && !gaveUp ? "lost" : "left";
   if (verbose_) std::printf("level %2d: %s after %ld frames\n", level, outcome, frames() - started);
   if (done()) return;
@@ -311,7 +336,11 @@ void SoakPlayer::visitEditor() {
   if (inEditor() && chance(0.3)) dragSlider();
   if (inEditor() && chance(0.2))
     if (ShiftButton* shift = pickOne(screen().all<ShiftButton>())) tap(centreOf(*shift));
-  if (inEditor() && chance(0.3)) saveLevel();
+  if (inEditor() && (coverage().visits("undo") == 0 || chance(0.3))) errands().undoRedo();
+  if (inEditor() && (coverage().visits("share") == 0 || chance(0.2))) errands().shareAndLoadBack();
+  if (inEditor() && (coverage().visits("test-play") == 0 || chance(0.2)))
+    errands().testPlay(random().integer(60, 600));
+  if (inEditor() && (coverage().visits("a My level played") == 0 || chance(0.3))) saveLevel();
   if (!inEditor()) return;
   GotoGame* play = screen().first<GotoGame>();
   if (play == nullptr) return fault("the editor has no play button");
@@ -388,7 +417,8 @@ void SoakPlayer::saveLevel() {
   if (empty && prompted) return fault("the save button offered to save an empty grid");
   if (empty) return;
   if (!prompted) return fault("the save button asked nothing");
-  if (!dir().exists(name)) fault("the editor did not save " + name);
+  if (!dir().exists(name)) return fault("the editor did not save " + name);
+  ++counts_.myLevelsSaved;
 }
 
 }  // namespace bf::reliability

@@ -48,16 +48,19 @@ void dropLastCharacter(std::string& s) {
   if (!s.empty()) s.pop_back();
 }
 
-void dropFirstCharacter(std::string& s) {
-  std::size_t n = s.empty() ? 0 : 1;
-  while (n < s.size() && continuationByte(s[n])) ++n;
-  s.erase(0, n);
-}
-
-// The end of the answer that fits in the field.
-std::string visibleTail(const Font& font, std::string text, double width) {
-  while (!text.empty() && font.lineWidth(text) > width) dropFirstCharacter(text);
-  return text;
+// The end of the answer that fits in the field, measured a character at a
+// time from the end, so that a long paste costs no more than its length.
+std::string visibleTail(const Font& font, const std::string& text, double width) {
+  std::size_t start = text.size();
+  double used = 0;
+  while (start > 0) {
+    std::size_t from = start - 1;
+    while (from > 0 && continuationByte(text[from])) --from;
+    used += font.lineWidth(std::string_view(text).substr(from, start - from));
+    if (used > width) break;
+    start = from;
+  }
+  return text.substr(start);
 }
 
 }  // namespace
