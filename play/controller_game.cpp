@@ -65,6 +65,9 @@ void ControllerGame::winIfNothingToBreak() {
 }
 
 void ControllerGame::resetRecord() {
+  won_ = false;
+  savedStars_ = -1;
+  savedScore_ = -1;
   record_ = PlayRecord{};
   record_.highscore = storedBest(services(), gs());
 }
@@ -77,11 +80,17 @@ ParticleSystem& ControllerGame::newEffectSystem() {
 }
 
 void ControllerGame::onUpdate() {
+  keepWinRecorded();
   const InputState& input = rt().input();
-  // The back key pauses rather than leaves, so one stray press never ends a
-  // level; so does the app going to the background.
-  if (input.back && !levelError_.empty()) {
-    rt().gotoScreen(screenAfterLevel(gs()));  // nothing to pause: the level never started
+  // In play the back key pauses rather than leaves, so one stray press never
+  // ends a level; so does the app going to the background. Over a panel
+  // that ends the level it leaves, as that panel's "levels" does.
+  if (input.back && won_) {
+    recordResults(*this);
+    return;
+  }
+  if (input.back && (!levelError_.empty() || screen().exists<GameOver>())) {
+    rt().gotoScreen(screenAfterLevel(gs()));  // nothing to record
     return;
   }
   if (input.back || input.wentAway) {
@@ -122,8 +131,8 @@ void ControllerGame::endWonLevel() {
   GameWon* panel = screen().first<GameWon>();
   if (panel == nullptr) return;
   record_.showAllPoints();
-  recordWin(*this);
-  setFrameTimer(kRecordTimer, 0);  // the panel may have asked for the recording already
+  finishWin(*this);
+  setFrameTimer(kRecordTimer, -1);  // the panel may have asked to go on already
   panel->remove();
   for (Powerup* falling : screen().all<Powerup>()) falling->remove();
   const std::vector<Ball*> balls = screen().all<Ball>();
@@ -156,6 +165,18 @@ void ControllerGame::clearLevelError() {
   resetBall(screen());
 }
 
+void ControllerGame::recordWin() {
+  won_ = true;
+  keepWinRecorded();
+}
+
+void ControllerGame::keepWinRecorded() {
+  if (!won_ || (record_.levelStars <= savedStars_ && record_.gamescore <= savedScore_)) return;
+  saveWin(*this);
+  savedStars_ = record_.levelStars;
+  savedScore_ = record_.gamescore;
+}
+
 void ControllerGame::recordNextFrame() {
   setFrameTimer(kRecordTimer, 1);
 }
@@ -165,13 +186,8 @@ void ControllerGame::recordNow() {
   recordResults(*this);
 }
 
-void ControllerGame::leaveAfter(int frames) {
-  setFrameTimer(kLeaveTimer, frames);
-}
-
 void ControllerGame::onTimer(int index) {
   if (index == kRecordTimer) recordResults(*this);
-  if (index == kLeaveTimer) rt().gotoScreen(screenAfterLevel(gs()));
 }
 
 void ControllerGame::onScreenEnd() {

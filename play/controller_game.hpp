@@ -17,10 +17,9 @@ class ControllerGame : public GameEntity {
   static constexpr Kind kKind{"obj_controller_game", &GameEntity::kKind};
   const Kind& kind() const override { return kKind; }
 
-  // Its frame timers: the won level's results are recorded, the screen
-  // goes back to the title or the levels.
+  // Its frame timer that goes on from a won level to the title or the
+  // levels.
   static constexpr int kRecordTimer = 1;
-  static constexpr int kLeaveTimer = 8;
 
   // What the attempt has earned so far; the rest of play asks the
   // controller to change it.
@@ -32,11 +31,15 @@ class ControllerGame : public GameEntity {
   // A test's scene starts from the record it needs.
   void setRecord(const PlayRecord& record) { record_ = record; }
 
-  // The won level's results are recorded in the next frame, or at once.
+  // The level is won: its results are saved at once, and whatever the
+  // attempt earns after that is saved as it comes (keepWinRecorded, each
+  // frame), so no way out of the screen, nor the app's end, loses it.
+  void recordWin();
+  void keepWinRecorded();
+  bool won() const { return won_; }
+  // The won level is left in the next frame, or at once.
   void recordNextFrame();
   void recordNow();
-  // The screen goes back to the title or the levels after that many frames.
-  void leaveAfter(int frames);
 
   // The screen's effect systems, drawn and discarded in overlay-end.
   const std::vector<ParticleSystem*>& effectSystems() const { return particles_; }
@@ -69,6 +72,10 @@ class ControllerGame : public GameEntity {
   ParticleSystem* barParts_ = nullptr;
   ParticleType barPartType_;
   std::string levelError_;  // why the level file could not be played
+  bool won_ = false;
+  // What of the won attempt is on disk.
+  int savedStars_ = -1;
+  double savedScore_ = -1;
 };
 
 }  // namespace bf

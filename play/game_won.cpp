@@ -1,11 +1,13 @@
 #include <cstdio>
 
 #include "engine/canvas.hpp"
+#include "engine/fields.hpp"
 #include "play/controller_game.hpp"
 #include "play/level.hpp"
 #include "play/level_end.hpp"
 #include "shell/world_backgrounds.hpp"
 #include "ui/easing.hpp"
+#include "ui/panel_button.hpp"
 #include "ui/text_outline.hpp"
 
 namespace bf {
@@ -16,6 +18,12 @@ namespace {
 constexpr int kFallIn = 90, kRest = 240, kFallAway = 90;
 constexpr double kCentreX = 480, kPanelX = 130;
 constexpr double kOutline = 2;
+constexpr double kPanelHeight = 680;
+// Below the panel, clear of its border: the words saying how to go on,
+// then the button that plays the next level.
+constexpr double kGoOnBelow = kPanelHeight + 34;
+constexpr double kNextTop = kPanelHeight + 74, kNextHeight = 100;
+constexpr double kNextLeft = 330, kNextRight = 630;
 
 const char* headline(double stars) {
   if (stars >= 3) return "Perfect!";
@@ -45,10 +53,11 @@ void GameWon::onCreate() {
   depth = -3000;
   setFrameTimer(0, kFallIn);
   const GameState& state = gs();
+  next_ = levelAfter(services(), state);
   prepareWorldBackground(screen(), worldOf(levelFileNumber(state.levelNum + 1, state.numLevels)));
 }
 
-// Each phase's end starts the next; the last has the results recorded.
+// Each phase's end starts the next; the last goes on to the levels.
 void GameWon::onTimer(int index) {
   if (index == 0) setFrameTimer(1, kRest);
   if (index == 1) setFrameTimer(2, kFallAway);
@@ -59,20 +68,40 @@ void GameWon::onTimer(int index) {
   }
 }
 
-void GameWon::onPointerPressed() {
-  if (landed()) pressedSinceLanding_ = true;
+Rect GameWon::nextBox() const {
+  const double y = top() + kNextTop;
+  return {kNextLeft, y, kNextRight, y + kNextHeight};
 }
 
-// Recording at once, on the lift of a finger put down after the landing, so
+void GameWon::onPointerPressed() {
+  if (!landed()) return;
+  pressedSinceLanding_ = true;
+  const InputState& in = rt().input();
+  pressedNext_ = next_ > 0 && nextBox().contains(in.x, in.y);
+}
+
+// Going on at once, on the lift of a finger put down after the landing, so
 // neither the finger that was steering the bat nor the title screen's tabs
-// under it take the tap.
+// under it take the tap. A press on "next" plays the next level if it comes
+// up there, and does nothing if it slides off.
 void GameWon::onPointerReleased() {
   if (!pressedSinceLanding_) return;
   pressedSinceLanding_ = false;
+  const bool next = pressedNext_;
+  pressedNext_ = false;
+  const InputState& in = rt().input();
+  if (next && !nextBox().contains(in.x, in.y)) return;
   ControllerGame* controller = screen().first<ControllerGame>();
   if (controller == nullptr || controller->rt().switchPending()) return;
   playSound("menu_click");
-  controller->recordNow();
+  if (next)
+    playNextLevel(*controller, next_);
+  else
+    controller->recordNow();
+}
+
+double GameWon::top() const {
+  return easeOutBounce(animationTime(), -745, 1173, 90);
 }
 
 double GameWon::animationTime() const {
@@ -85,7 +114,7 @@ double GameWon::animationTime() const {
 void GameWon::drawBody(Canvas& canvas) const {
   const ControllerGame* controller = screen().first<ControllerGame>();
   if (controller == nullptr) return;
-  const double top = easeOutBounce(animationTime(), -745, 1173, 90);
+  const double top = this->top();
   const PlayRecord& record = controller->record();
   const double stars = record.levelStars;
   canvas.image({spriteNamed("spr_popup_big"), 0, kPanelX, top, 1, 1, 0, kWhite, 1});
@@ -111,12 +140,17 @@ void GameWon::drawBody(Canvas& canvas) const {
   char score[32];
   std::snprintf(score, sizeof score, "%.0f", record.gamescore);
   draw_text_outline(canvas, kCentreX, top + 580, kOutline, score);
+  if (next_ > 0) drawPanelButton(canvas, nextBox(), "next");
   if (landed()) {
-    useFont(canvas, FontId::font18pt);
+    useFont(canvas, FontId::font24);
     canvas.state().colour = kWhite;
-    draw_text_outline(canvas, kCentreX, top + 640, kOutline,
+    draw_text_outline(canvas, kCentreX, top + kGoOnBelow, kOutline,
                       services().device.touch() ? "Tap to go on" : "Click to go on");
   }
+}
+
+void GameWon::describe(Fields& out) const {
+  out.number("nextLevel", next_);
 }
 
 }  // namespace bf

@@ -7,6 +7,7 @@
 #include "play/controller_game.hpp"
 #include "play/level.hpp"
 #include "shell/comfort.hpp"
+#include "shell/level_store.hpp"
 #include "shell/my_level_results.hpp"
 #include "shell/save.hpp"
 #include "shell/screens.hpp"
@@ -17,7 +18,6 @@ namespace bf {
 
 namespace {
 
-constexpr int kLossFrames = 180;  // the Game Over panel, then the title
 constexpr int kMaxStars = 3;
 
 GameState& stateOf(Screen& screen) {
@@ -31,26 +31,30 @@ std::string levelAction(int levelNum) {
 
 }  // namespace
 
+// A laser shot that breaks the last brick after the last ball was lost wins
+// the level after all.
 void winLevel(Screen& screen) {
   for (Ball* ball : screen.all<Ball>()) {
     ball->dx = 0;
     ball->dy = 0;
   }
+  for (GameOver* lost : screen.all<GameOver>()) lost->remove();
   if (!screen.exists<GameWon>()) screen.spawn<GameWon>(0, 0);
   GameState& state = stateOf(screen);
-  if (state.levelSource != LevelSource::Campaign) return;  // opens nothing
-  state.progress.levelReached = std::max(state.progress.levelReached, state.levelNum + 1);
-  Services& services = screen.rt().services();
-  const double now = state.playClock.now(services.clock.ms());
-  const double seconds = (now - state.difficultyStartTime) / 1000;
-  services.analytics.event("Levels", levelAction(state.levelNum), "time", seconds);
+  if (state.levelSource == LevelSource::Campaign) {
+    state.progress.levelReached = std::max(state.progress.levelReached, state.levelNum + 1);
+    Services& services = screen.rt().services();
+    const double now = state.playClock.now(services.clock.ms());
+    const double seconds = (now - state.difficultyStartTime) / 1000;
+    services.analytics.event("Levels", levelAction(state.levelNum), "time", seconds);
+  }
+  if (ControllerGame* controller = screen.first<ControllerGame>()) controller->recordWin();
 }
 
 void restartLevel(GameEntity& from) {
   GameState& state = from.gs();
   Services& services = from.services();
-  // A win's raised levelReached, unrecorded, is dropped as a title visit
-  // drops it.
+  // What was recorded stays: loadProgress gives back what was last saved.
   loadProgress(services, state);
   services.analytics.event("Levels", levelAction(state.levelNum) + " played");
   from.rt().gotoScreen(kRoomMainGame);
@@ -60,43 +64,67 @@ void loseLevel(Ball& ball) {
   Screen& screen = ball.screen();
   buzz(ball, kLossBuzzMs);
   screen.spawn<GameOver>(0, 0);
-  if (ControllerGame* controller = screen.first<ControllerGame>())
-    controller->leaveAfter(kLossFrames);
   ball.remove();
 }
 
-// The won level's stars and best score join the stars document, never
-// lowering what is stored, and everything is saved.
-void recordWin(ControllerGame& controller) {
+// The best score stored is the attempt's whole score, even where the shown
+// points have not caught up with it yet.
+void saveWin(ControllerGame& controller) {
   GameState& state = controller.gs();
   Services& services = controller.services();
-  const std::string action = levelAction(state.levelNum);
   const PlayRecord& record = controller.record();
-  services.analytics.event("Levels", action, "stars", record.levelStars);
-  services.analytics.event("Levels", action, "score", record.gamescore);
-
+  const int stars = std::min(kMaxStars, record.levelStars);  // three at most, whatever happened
+  const double best = std::max(record.highscore, record.gamescore);
+  if (state.levelSource == LevelSource::MyLevel) {
+    recordMyLevelResult(services, state.levelNum, {static_cast<double>(stars), best});
+    return;
+  }
+  if (state.levelSource != LevelSource::Campaign) return;
   StarsDocument doc = StarsDocument::decodeOrEmpty(state.progress.stars);
   const long long i = static_cast<long long>(state.levelNum) - 1;
   if (i >= 0 && i < StarsDocument::kEntries) {
     const auto at = static_cast<std::size_t>(i);
-    // A level holds three stars at most, whatever the record says.
-    doc.stars[at] = std::max(doc.stars[at], std::min(kMaxStars, record.levelStars));
-    doc.scores[at] = std::max(doc.scores[at], record.highscore);
+    doc.stars[at] = std::max<double>(doc.stars[at], stars);
+    doc.scores[at] = std::max(doc.scores[at], best);
   }
   state.progress.stars = doc.encode();
   saveIni(services, state);
 }
 
-// A test in the editor records nothing; one of My levels keeps its results
-// apart from the campaign's.
-void recordResults(ControllerGame& controller) {
+void finishWin(ControllerGame& controller) {
+  controller.keepWinRecorded();
   GameState& state = controller.gs();
-  if (state.levelSource == LevelSource::Campaign) recordWin(controller);
-  if (state.levelSource == LevelSource::MyLevel)
-    recordMyLevelResult(
-        controller.services(), state.levelNum,
-        {static_cast<double>(controller.record().levelStars), controller.record().highscore});
-  controller.rt().gotoScreen(screenAfterLevel(state));
+  if (state.levelSource != LevelSource::Campaign) return;
+  const std::string action = levelAction(state.levelNum);
+  const PlayRecord& record = controller.record();
+  Analytics& analytics = controller.services().analytics;
+  analytics.event("Levels", action, "stars", record.levelStars);
+  analytics.event("Levels", action, "score", record.gamescore);
+}
+
+void recordResults(ControllerGame& controller) {
+  finishWin(controller);
+  controller.rt().gotoScreen(screenAfterLevel(controller.gs()));
+}
+
+// The title is not shown between the two levels, so its reveal plays what
+// both added the next time it shows.
+void playNextLevel(ControllerGame& controller, int level) {
+  finishWin(controller);
+  GameState& state = controller.gs();
+  state.levelNum = level;
+  if (state.levelSource == LevelSource::Campaign)
+    controller.services().analytics.event("Levels", levelAction(level) + " played");
+  controller.rt().gotoScreen(kRoomMainGame);
+}
+
+int levelAfter(Services& services, const GameState& state) {
+  if (state.levelSource == LevelSource::Campaign)
+    return state.levelNum >= 1 && state.levelNum < state.numLevels ? state.levelNum + 1 : 0;
+  if (state.levelSource != LevelSource::MyLevel) return 0;
+  for (int level = state.levelNum + 1; level <= kMaxMyLevel; ++level)
+    if (myLevelExists(services, level)) return level;
+  return 0;
 }
 
 }  // namespace bf

@@ -8,8 +8,9 @@ namespace bf {
 class Ball;
 class ControllerGame;
 
-// The Level Complete panel: falls in, rests, falls away, then has the
-// results recorded.
+// The Level Complete panel: falls in, rests, falls away, then goes on to
+// the levels. The win is on disk before it shows; once it has landed a tap
+// goes on at once, and "next" (where there is a next level) plays it.
 class GameWon : public GameEntity {
  public:
   static constexpr Kind kKind{"obj_game_won", &GameEntity::kKind};
@@ -20,20 +21,27 @@ class GameWon : public GameEntity {
   void drawBody(Canvas& canvas) const override;
   // The frame of its fall: 0..89 in, 90 at rest, 91..180 away.
   double animationTime() const;
-  // Once it has come to rest with its stars, a tap records the results at
-  // once instead of waiting for the panel to fall away.
+  // Once it has come to rest with its stars, a tap goes on at once instead
+  // of waiting for the panel to fall away.
   bool landed() const { return frameTimer(0) < 0; }
+  // The level "next" plays, 0 where there is none.
+  int nextLevel() const { return next_; }
+  Rect nextBox() const;
   void onPointerPressed() override;
   void onPointerReleased() override;
+  void describe(Fields& out) const override;
 
  private:
+  double top() const;
   bool fallenAway_ = false;
   bool pressedSinceLanding_ = false;
+  bool pressedNext_ = false;
+  int next_ = 0;
 };
 
-// The Game Over panel: drops in and stays, offering "try again" (the same
-// level at once) and "levels" (the title); untouched, the play controller
-// goes on to the title 180 frames after the loss.
+// The Game Over panel: drops in and stays until the player chooses "try
+// again" (the same level at once) or "levels" (where the level came from;
+// the back key too).
 class GameOver : public GameEntity {
  public:
   static constexpr Kind kKind{"obj_game_over", &GameEntity::kKind};
@@ -54,14 +62,27 @@ class GameOver : public GameEntity {
   int pressed_ = -1;
 };
 
+// Stops the balls, raises the Level Complete panel and records the win at
+// once: whatever follows, it is on disk.
 void winLevel(Screen& screen);
 // Plays the level again from its start, dropping what the attempt changed
 // and did not record.
 void restartLevel(GameEntity& from);
 void loseLevel(Ball& ball);
-// Merges the won level's stars and best score into the stars document and
-// saves; recordResults then returns to the title.
-void recordWin(ControllerGame& controller);
+// Merges the won level's stars and best score with what is stored (the
+// campaign's stars document, or My levels' results), never lowering it,
+// and saves. A test in the editor records nothing.
+void saveWin(ControllerGame& controller);
+// Leaving a won level: anything earned since the last save joins the win,
+// and the campaign's level reports its stars and score.
+void finishWin(ControllerGame& controller);
+// The last of the win recorded, then on to where the level came from.
 void recordResults(ControllerGame& controller);
+// The last of the win recorded, then level `level` (of the same source)
+// starts at once.
+void playNextLevel(ControllerGame& controller, int level);
+// The level after the one being played, of the same source: 0 after the
+// campaign's last level, the last of My levels, or a test in the editor.
+int levelAfter(Services& services, const GameState& state);
 
 }  // namespace bf

@@ -2,6 +2,7 @@
 
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
+#include "play/controller_game.hpp"
 #include "play/level.hpp"
 #include "play/level_end.hpp"
 #include "shell/comfort.hpp"
@@ -106,12 +107,14 @@ void PausePanel::act(Action action) {
     case Action::Restart:
       playSound("menu_click");
       state.playClock.resume(s.clock.ms());
+      keepWinOnDisk();
       restartLevel(*this);
       return;
     case Action::Levels:
       playSound("menu_click");
       state.playClock.resume(s.clock.ms());
-      rt().gotoScreen(screenAfterLevel(state));  // nothing is recorded
+      keepWinOnDisk();
+      rt().gotoScreen(screenAfterLevel(state));  // a level not won records nothing
       return;
     case Action::Music:
       state.settings.musicState = !state.settings.musicState;
@@ -135,6 +138,12 @@ void PausePanel::act(Action action) {
   }
   playSound("menu_click");
   saveIni(s, state);
+}
+
+// Paused under the Level Complete panel, the win is already saved; the
+// last points it earned join it before the level is left.
+void PausePanel::keepWinOnDisk() {
+  if (ControllerGame* controller = screen().first<ControllerGame>()) controller->keepWinRecorded();
 }
 
 void PausePanel::drawOverlayEnd(Canvas& canvas) const {

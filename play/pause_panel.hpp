@@ -10,7 +10,8 @@ namespace bf {
 // The pause panel of the play screen: while it is up the screen is frozen
 // and the game's ms clock stands still. Only a tap on "resume" (or the back
 // key) goes back to play; "restart" plays the level afresh and "levels"
-// leaves for the title, recording nothing. It also holds the settings.
+// leaves for the title, recording nothing but a win already recorded. It
+// also holds the settings.
 class PausePanel : public GameEntity {
  public:
   static constexpr Kind kKind{"obj_pause_panel", &GameEntity::kKind};
@@ -35,6 +36,7 @@ class PausePanel : public GameEntity {
 
  private:
   void act(Action action);
+  void keepWinOnDisk();
   int pressed_ = -1;  // the button a press went down on, until its release
 };
 

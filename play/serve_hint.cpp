@@ -3,6 +3,7 @@
 #include "engine/canvas.hpp"
 #include "engine/rounded_rect.hpp"
 #include "play/ball.hpp"
+#include "play/level_end.hpp"
 #include "ui/text_outline.hpp"
 
 namespace bf {
@@ -18,8 +19,10 @@ void ServeHint::onCreate() {
   depth = -9000;  // over the play field, under the floating labels
 }
 
+// Not over the Level Complete panel of a level won as it was built: the
+// level is over before the first serve.
 bool ServeHint::showing() const {
-  if (gs().settings.serves >= kHintServes) return false;
+  if (gs().settings.serves >= kHintServes || screen().exists<GameWon>()) return false;
   const Ball* ball = screen().first<Ball>();
   return ball != nullptr && ball->stuck;
 }

@@ -396,7 +396,6 @@ TEST(BallLoss, TheLastBallLosesTheLevelOnlyWhenEveryConditionHolds) {
     const bool panelBefore = scene.screen().exists<GameOver>();
     scene.game().step();
     EXPECT_EQ(test::holds(scene.screen(), ball), c.ballKept);
-    EXPECT_EQ(scene.controller().frameTimer(ControllerGame::kLeaveTimer), c.lost ? 180 : -1);
     EXPECT_EQ(scene.screen().count<GameOver>(), c.lost || panelBefore ? 1 : 0);
   }
 }

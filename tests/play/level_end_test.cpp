@@ -1,12 +1,16 @@
-// The end of a level: the Level Complete panel's 421 frames to the recorded
-// results, the Game Over panel's 180 frames to the title, what each panel
+// The end of a level: the win on disk from its first frame whatever
+// follows, the Level Complete panel's 421 frames to the title and its
+// "next", the Game Over panel that waits for the player, what each panel
 // says, and results that never lower what is stored.
 #include "play/level_end.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/sprite.hpp"
 #include "play/ball.hpp"
+#include "play/pause_panel.hpp"
 #include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
 #include "tests/play/play_scene.hpp"
@@ -69,7 +73,7 @@ TEST(LevelComplete, FallsInRestsFallsAwayAndRecordsInFrame421) {
     EXPECT_NEAR(drawn->y, easeOutBounce(m.t, -745, 1173, 90), 1e-9);
   }
   EXPECT_EQ(scene.controller().frameTimer(ControllerGame::kRecordTimer), 1);
-  EXPECT_FALSE(scene.fixture.dir().exists("stars"));
+  EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\""), 0) << "reported as the level is left";
   scene.game().step();  // frame 421
   EXPECT_EQ(scene.screen().name(), kRoomIntro);
   EXPECT_EQ(storedStars(scene.fixture).stars[0], 2);
@@ -114,28 +118,32 @@ TEST(LevelComplete, SaysHowManyStarsWereCaughtAndWhetherItIsTheBestScore) {
   }
 }
 
-TEST(GameOverPanel, DropsInAndTheTitleFollows180FramesAfterTheLoss) {
+// The panel drops in and waits, however long, for the player's choice; the
+// back key goes to the levels. Nothing is recorded.
+TEST(GameOverPanel, DropsInAndWaitsUntilThePlayerChooses) {
   PlayScene scene = threeBricks();
   Ball& ball = *scene.screen().first<Ball>();
   loseLevel(ball);
   EXPECT_FALSE(ball.alive());
-  EXPECT_EQ(scene.controller().frameTimer(ControllerGame::kLeaveTimer), 180);
   scene.game().run(90);
   const DrawCall* panel = imageAt(scene.game(), "spr_popup_small", 130);
   ASSERT_NE(panel, nullptr);
   EXPECT_NEAR(panel->y, 680, 1e-9);
   EXPECT_FALSE(scene.game().canvas().textCalls("Game#Over").empty());
-  scene.game().run(89);
+  scene.game().run(60 * 60);
   EXPECT_EQ(scene.screen().name(), kRoomMainGame);
+  EXPECT_NEAR(scene.screen().first<GameOver>()->top(), 680, 1e-9);
+  EXPECT_FALSE(scene.game().canvas().textCalls("try again").empty());
+  scene.game().key("back");
+  scene.game().step();
   scene.game().step();
   EXPECT_EQ(scene.screen().name(), kRoomIntro);
-  EXPECT_EQ(storedStars(scene.fixture).stars[0], 0);
+  EXPECT_EQ(StarsDocument::decodeOrEmpty(scene.fixture.dir().read("stars")).scores[0], 0);
   EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\""), 0);
 }
 
-// The panel stays where it landed, so its buttons can be reached until the
-// title comes. "try again" plays the level afresh at once; "levels" leaves
-// at once; neither records anything. A press that went down elsewhere (the
+// "try again" plays the level afresh at once; "levels" leaves at once;
+// neither records anything. A press that went down elsewhere (the
 // finger that steered the bat) chooses nothing.
 TEST(GameOverPanel, TryAgainRestartsTheLevelAndLevelsLeaves) {
   using Choice = GameOver::Choice;
@@ -144,7 +152,7 @@ TEST(GameOverPanel, TryAgainRestartsTheLevelAndLevelsLeaves) {
     PlayScene scene = threeBricks();
     test::changeRecord(scene.controller(), [&](PlayRecord& r) { r.gamescore = 300; });
     loseLevel(*scene.screen().first<Ball>());
-    scene.game().run(150);
+    scene.game().run(400);
     const GameOver& panel = *scene.screen().first<GameOver>();
     EXPECT_NEAR(panel.top(), 680, 1e-9) << "resting, not fallen away";
     EXPECT_FALSE(scene.game().canvas().textCalls("try again").empty());
@@ -163,8 +171,6 @@ TEST(GameOverPanel, TryAgainRestartsTheLevelAndLevelsLeaves) {
       EXPECT_EQ(scene.state().brickCount, 3);
       EXPECT_EQ(scene.screen().count<Ball>(), 1);
       EXPECT_EQ(scene.analyticsLines("Level 1 played"), 1);
-      scene.game().run(100);
-      EXPECT_EQ(scene.screen().name(), kRoomMainGame) << "the old loss's timer is gone";
     } else {
       EXPECT_EQ(scene.screen().name(), kRoomIntro);
     }
@@ -172,9 +178,9 @@ TEST(GameOverPanel, TryAgainRestartsTheLevelAndLevelsLeaves) {
   }
 }
 
-// Once it has landed, a tap records at once and goes to the title; a press
-// before the landing, or one still held from steering the bat, does not.
-TEST(LevelComplete, ATapOnceLandedRecordsAtOnce) {
+// Once it has landed, a tap goes to the title at once; a press before the
+// landing, or one still held from steering the bat, does not.
+TEST(LevelComplete, ATapOnceLandedGoesOnAtOnce) {
   PlayScene scene = threeBricks();
   test::changeRecord(scene.controller(), [&](PlayRecord& r) { r.levelStars = 2; });
   scene.game().press(480, 1300);  // steering when the last brick goes
@@ -183,11 +189,178 @@ TEST(LevelComplete, ATapOnceLandedRecordsAtOnce) {
   scene.game().release(480, 1300);
   scene.game().step();
   EXPECT_EQ(scene.screen().name(), kRoomMainGame);
-  EXPECT_FALSE(scene.fixture.dir().exists("stars"));
-  scene.game().tap(480, 1300);
+  EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\""), 0);
+  scene.game().tap(480, 1450);
   EXPECT_EQ(scene.screen().name(), kRoomIntro);
   EXPECT_EQ(storedStars(scene.fixture).stars[0], 2);
   EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\""), 1);
+}
+
+// Far from the bat, so its star is not caught.
+PlayScene oneBrick() {
+  return PlayScene({brickRecord(80, 600, 0, kRed)});
+}
+
+// Breaks the level's last brick through play's own path, with two stars
+// caught: the frame after is the frame of the win.
+void breakTheLastBrick(PlayScene& scene) {
+  test::changeRecord(scene.controller(), [&](PlayRecord& r) { r.levelStars = 2; });
+  PlayScene::deal(*scene.bricks().front());
+  scene.game().step();
+  ASSERT_TRUE(scene.screen().exists<GameWon>());
+}
+
+// What a run started afresh on the same data folder finds, as after the
+// app was killed.
+void expectWinOnDisk(test::GameFixture& fixture, double score) {
+  test::GameFixture again(fixture.dataDir());
+  again.startAt(kRoomIntro);
+  EXPECT_EQ(again.state().progress.levelReached, 2);
+  const StarsDocument doc = StarsDocument::decodeOrEmpty(again.state().progress.stars);
+  EXPECT_EQ(doc.stars[0], 2);
+  EXPECT_EQ(doc.scores[0], score);
+}
+
+// The win is on disk in the frame the last brick goes, before the panel has
+// shown anything, and no way out of the screen takes it back.
+TEST(LevelComplete, TheWinIsOnDiskFromTheLastBrickWhateverFollows) {
+  using Action = PausePanel::Action;
+  auto pausedThen = [](Action action) {
+    return [action](PlayScene& s) {
+      s.game().goAway();
+      s.game().step();
+      test::tapOn(s.game(), PausePanel::button(action).box);
+    };
+  };
+  struct Way {
+    const char* name;
+    std::function<void(PlayScene&)> leave;
+    const char* screen;
+  };
+  const Way ways[] = {
+      {"nothing more: the app killed", [](PlayScene&) {}, kRoomMainGame},
+      {"the back key at once",
+       [](PlayScene& s) {
+         s.game().key("back");
+         s.game().step();
+       },
+       kRoomIntro},
+      {"the background, then levels", pausedThen(Action::Levels), kRoomIntro},
+      {"the background, then restart", pausedThen(Action::Restart), kRoomMainGame},
+      {"a tap once landed",
+       [](PlayScene& s) {
+         s.game().run(95);
+         s.game().tap(480, 1450);
+       },
+       kRoomIntro},
+      {"next",
+       [](PlayScene& s) {
+         s.game().run(95);
+         test::tapOn(s.game(), s.screen().first<GameWon>()->nextBox());
+       },
+       kRoomMainGame},
+      {"the panel's whole course", [](PlayScene& s) { s.game().run(421); }, kRoomIntro},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    PlayScene scene = oneBrick();
+    breakTheLastBrick(scene);
+    const double score = scene.controller().record().gamescore;
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(storedStars(scene.fixture).stars[0], 2) << "saved in the frame of the win";
+    way.leave(scene);
+    scene.game().step();
+    EXPECT_EQ(scene.screen().name(), way.screen);
+    expectWinOnDisk(scene.fixture, score);
+  }
+}
+
+// Stars caught and points earned under the panel join the saved win in
+// the next frame.
+TEST(LevelComplete, WhatIsEarnedUnderThePanelIsSavedAsItComes) {
+  PlayScene scene = oneBrick();
+  breakTheLastBrick(scene);
+  const double score = scene.controller().record().gamescore;
+  scene.controller().catchStar();
+  scene.controller().earn(250);
+  scene.game().step();
+  const StarsDocument doc = storedStars(scene.fixture);
+  EXPECT_EQ(doc.stars[0], 3);
+  EXPECT_EQ(doc.scores[0], score + 250);
+}
+
+// "next" plays the following level of the same kind at once, where there
+// is one: the campaign's next level, the next of My levels by number;
+// never after the campaign's last level, the last of My levels, or a test.
+TEST(LevelComplete, NextIsTheFollowingLevelWhereThereIsOne) {
+  struct Case {
+    const char* name;
+    LevelSource source;
+    int level;
+    int next;
+  };
+  const Case cases[] = {
+      {"campaign level 1", LevelSource::Campaign, 1, 2},
+      {"campaign level 63", LevelSource::Campaign, 63, 64},
+      {"the campaign's last level", LevelSource::Campaign, 64, 0},
+      {"My level 3, then 7", LevelSource::MyLevel, 3, 7},
+      {"the last of My levels", LevelSource::MyLevel, 7, 0},
+      {"a test in the editor", LevelSource::TestPlay, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::GameFixture fixture;
+    const std::string level = "{\"bricks\":[" + brickRecord(440, 600, 0, kRed) + "]}";
+    for (const char* file : {"my-level-3.dat", "my-level-7.dat", "campaign-2.dat",
+                             "campaign-63.dat", "campaign-64.dat"})
+      fixture.dir().write(file, level);
+    fixture.dir().write("data002", "[gamesave]\nlevel = 64\n");
+    fixture.startAt(kRoomIntro);
+    fixture.state().levelSource = c.source;
+    fixture.state().levelNum = c.level;
+    fixture.state().testLayout = level;
+    fixture.game().runtime().gotoScreen(kRoomMainGame);
+    fixture.game().step();
+    winLevel(fixture.screen());
+    fixture.game().run(95);
+    const GameWon& panel = *fixture.screen().first<GameWon>();
+    EXPECT_EQ(panel.nextLevel(), c.next);
+    EXPECT_EQ(fixture.game().canvas().textCalls("next").empty(), c.next == 0);
+    if (c.next == 0) continue;
+    test::tapOn(fixture.game(), panel.nextBox());
+    fixture.game().step();
+    EXPECT_EQ(fixture.screen().name(), kRoomMainGame);
+    EXPECT_EQ(fixture.state().levelNum, c.next);
+    EXPECT_FALSE(fixture.screen().exists<GameWon>());
+    EXPECT_EQ(fixture.state().brickCount, 1);
+  }
+}
+
+// A press on "next" that slides off it before coming up plays nothing and
+// does not go on either.
+TEST(LevelComplete, APressSlidOffNextDoesNothing) {
+  PlayScene scene = oneBrick();
+  breakTheLastBrick(scene);
+  scene.game().run(95);
+  const Rect box = scene.screen().first<GameWon>()->nextBox();
+  scene.game().press(box.left + 10, box.top + 10);
+  scene.game().step();
+  scene.game().release(box.left - 40, box.top + 10);
+  scene.game().step();
+  scene.game().step();
+  EXPECT_EQ(scene.screen().name(), kRoomMainGame);
+  EXPECT_TRUE(scene.screen().exists<GameWon>());
+}
+
+// The last brick broken by a laser shot after the last ball was lost: the
+// level is won after all, and the Game Over panel makes way.
+TEST(LevelComplete, ALaserShotsLastBrickAfterTheLossWins) {
+  PlayScene scene = oneBrick();
+  loseLevel(*scene.screen().first<Ball>());
+  scene.game().run(30);
+  breakTheLastBrick(scene);
+  EXPECT_FALSE(scene.screen().exists<GameOver>());
+  EXPECT_EQ(storedStars(scene.fixture).stars[0], 2);
 }
 
 // The stored stars and best score of the level only ever rise; other levels
@@ -273,7 +446,7 @@ TEST(PlayAlwaysEnds, NothingToBreakIsWonAndAMissedLastBallIsLost) {
     scene.game().step();
     EXPECT_EQ(scene.screen().exists<GameOver>(), !c.wonAtOnce);
     scene.game().run(421);
-    EXPECT_EQ(scene.screen().name(), kRoomIntro);
+    EXPECT_EQ(scene.screen().name(), c.wonAtOnce ? kRoomIntro : kRoomMainGame);
     EXPECT_EQ(scene.state().progress.levelReached, c.wonAtOnce ? 2 : 1);
   }
 }

@@ -110,7 +110,8 @@ TEST(Pause, ThePauseButtonPausesWithoutServing) {
 }
 
 // "restart" plays the level again from its start; "levels" goes to the
-// title. Neither records anything, even under the Level Complete panel.
+// title. Neither records anything of a level not won. (Under the Level
+// Complete panel the win is already saved: level_end_test.)
 TEST(Pause, RestartAndLevelsLeaveWithNothingRecorded) {
   for (Action action : {Action::Restart, Action::Levels}) {
     SCOPED_TRACE(action == Action::Restart ? "restart" : "levels");
@@ -119,14 +120,12 @@ TEST(Pause, RestartAndLevelsLeaveWithNothingRecorded) {
       r.levelStars = 3;
       r.gamescore = 500;
     });
-    winLevel(scene.screen());
     scene.game().run(10);
     scene.game().key("back");
     scene.game().step();
     tapButton(scene, action);
     if (action == Action::Restart) {
       EXPECT_EQ(scene.screen().name(), kRoomMainGame);
-      EXPECT_FALSE(scene.screen().exists<GameWon>());
       EXPECT_FALSE(scene.screen().frozen());
       EXPECT_EQ(scene.controller().record().gamescore, 0);
       EXPECT_EQ(scene.state().brickCount, 3);
