@@ -162,7 +162,7 @@ Image rasterize(const std::vector<DrawCall>& calls, const FontBank& fonts) {
         double start = std::fmod(c.x, w);
         if (start > 0) start -= w;
         for (double x = start; x < kW; x += w)
-          r.quad(imageQuad({&s, 0, x + s.originX, s.originY, 1, 1, 0, kWhite, 1}), tex, 1, false);
+          r.quad(imageQuad({&s, 0, x + s.originX, 0, 1, 1, 0, kWhite, 1}), tex, 1, false);
         break;
       }
       case DrawCall::Type::Image:

@@ -4,13 +4,15 @@
 #include <charconv>
 #include <iostream>
 
+#include "indexed_png.hpp"
 #include "png_io.hpp"
 
 namespace art {
 
 Artwork::Artwork(SpriteInfo info) : info_(std::move(info)) {
   for (int i = 0; i < info_.frames; ++i)
-    frames_.push_back(Canvas::sized(info_.w, info_.h, static_cast<float>(info_.density)));
+    frames_.push_back(
+        Canvas::sized(info_.w, info_.h, static_cast<float>(info_.density), info_.canvasTop));
 }
 
 namespace {
@@ -103,11 +105,14 @@ void ArtWriter::write(const Artwork& artwork) {
   const SpriteInfo& info = artwork.info();
   RgbaImage strip = stripOf(artwork);
   bleedEdges(strip, 2 * info.density);
-  const std::vector<std::uint8_t> png = encodePng(strip);
+  // The backdrops, large and soft, go in a palette of 256 colours.
+  const bool backdrop = info.name.rfind("bg_", 0) == 0;
+  if (backdrop) strip = quantised(strip);
+  const std::vector<std::uint8_t> png = backdrop ? encodeIndexedPng(strip) : encodePng(strip);
   const auto decoded = decodePng(png);
   if (!decoded || decoded->rgba != strip.rgba) problem(info.name + ": the PNG does not read back");
   if (!writeFile(folder_ + "/" + info.name + ".png", png)) problem(info.name + ": cannot write");
-  (info.density == 1 ? backdropBytes_ : spriteBytes_) += png.size();
+  (backdrop ? backdropBytes_ : spriteBytes_) += png.size();
   written_.push_back(info);
 }
 

@@ -27,6 +27,7 @@ struct SpriteInfo {
   std::optional<Box> bbox;     // the whole frame when absent
   std::vector<Box> frameBbox;  // one per frame, when frames differ
   int density = 2;
+  float canvasTop = 0;  // the logical y the drawing's top row stands at
 };
 
 // An image being drawn: one canvas per frame.

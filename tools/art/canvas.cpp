@@ -4,15 +4,16 @@
 
 namespace art {
 
-Canvas::Canvas(int pixelWidth, int pixelHeight, float density)
+Canvas::Canvas(int pixelWidth, int pixelHeight, float density, float top)
     : width_(pixelWidth),
       height_(pixelHeight),
       density_(density),
+      top_(top),
       pixels_(static_cast<std::size_t>(pixelWidth) * pixelHeight) {}
 
-Canvas Canvas::sized(float logicalWidth, float logicalHeight, float density) {
+Canvas Canvas::sized(float logicalWidth, float logicalHeight, float density, float top) {
   return Canvas(static_cast<int>(std::lround(logicalWidth * density)),
-                static_cast<int>(std::lround(logicalHeight * density)), density);
+                static_cast<int>(std::lround(logicalHeight * density)), density, top);
 }
 
 void Canvas::blendPremultiplied(Rgba& dst, Rgba src, Blend mode) const {

@@ -18,18 +18,22 @@ enum class Blend {
 // units; `density` pixels make one unit.
 class Canvas {
  public:
-  Canvas(int pixelWidth, int pixelHeight, float density);
-  static Canvas sized(float logicalWidth, float logicalHeight, float density);
+  // `top` is the logical y of the top row: a backdrop reaching above the
+  // play area is drawn in the play area's units with a negative top.
+  Canvas(int pixelWidth, int pixelHeight, float density, float top = 0);
+  static Canvas sized(float logicalWidth, float logicalHeight, float density, float top = 0);
 
   int width() const { return width_; }
   int height() const { return height_; }
   float density() const { return density_; }
+  float top() const { return top_; }
   float logicalWidth() const { return static_cast<float>(width_) / density_; }
   float logicalHeight() const { return static_cast<float>(height_) / density_; }
 
   // The centre of a pixel, in logical units.
   Vec2 centreOf(int x, int y) const {
-    return {(static_cast<float>(x) + 0.5f) / density_, (static_cast<float>(y) + 0.5f) / density_};
+    return {(static_cast<float>(x) + 0.5f) / density_,
+            (static_cast<float>(y) + 0.5f) / density_ + top_};
   }
 
   Rgba& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
@@ -49,7 +53,7 @@ class Canvas {
   void blendPremultiplied(Rgba& dst, Rgba src, Blend mode) const;
 
   int width_, height_;
-  float density_;
+  float density_, top_;
   std::vector<Rgba> pixels_;
 };
 

@@ -7,7 +7,7 @@
 namespace art {
 
 Canvas blankLike(const Canvas& canvas) {
-  return Canvas(canvas.width(), canvas.height(), canvas.density());
+  return Canvas(canvas.width(), canvas.height(), canvas.density(), canvas.top());
 }
 
 namespace {

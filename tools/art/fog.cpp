@@ -12,7 +12,7 @@ void drawLockedFog(ArtWriter& out) {
   Canvas& c = art.frame(0);
   flood(c,
         vertical(
-            0, kSceneH,
+            kSceneTop, kSceneBottom,
             {{0, hex(0x070a18, 0.35f)}, {0.6f, hex(0x070a18, 0.6f)}, {1, hex(0x05060f, 0.85f)}}));
   for (int band = 0; band < 4; ++band) {
     const float y = 520.0f + 280.0f * static_cast<float>(band);
@@ -20,9 +20,10 @@ void drawLockedFog(ArtWriter& out) {
     const Ridge lower{y + 120, {{3, 26, 2.1f + static_cast<float>(band)}, {1, 20, 0.2f}}, 0, 24, 0};
     fill(c, intersect(groundBelow(upper), skyAbove(lower, y - 80)), hex(0x8a98c0, 0.07f));
   }
-  for (int row = 0; row < 8; ++row) {
+  for (int row = -2; row < 10; ++row) {
     for (int col = 0; col < 6; ++col) {
-      const float x = 80.0f + 160.0f * static_cast<float>(col) + (row % 2 == 0 ? 0.0f : 80.0f);
+      const float x =
+          80.0f + 160.0f * static_cast<float>(col) + ((row + 2) % 2 == 0 ? 0.0f : 80.0f);
       const Vec2 centre{x, 120.0f + 200.0f * static_cast<float>(row)};
       wrapped(c, centre.x, 40, [&](float at) {
         const Vec2 p{at, centre.y};

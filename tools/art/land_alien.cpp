@@ -58,7 +58,7 @@ void drawCrystalSpires(ArtWriter& out) {
                     hex(0x3a2a7a), hex(0x6a4ab8), hex(0xb89aff, 0.8f));
       }
     });
-  fill(c, groundBelow(rocks), vertical(1150, 1600, {{0, hex(0x2a1a52)}, {1, hex(0x1a0f38)}}));
+  fill(c, groundBelow(rocks), groundShade(1150, hex(0x2a1a52), hex(0x1a0f38)));
   writeTilingLayer(out, art);
 }
 
@@ -127,7 +127,7 @@ void drawAlienGarden(ArtWriter& out) {
   }
   blur(halo, 10, Edges::kWrap);
   underlay(c, halo);
-  fill(c, groundBelow(soil), vertical(1260, 1600, {{0, hex(0x10323a)}, {1, hex(0x081a22)}}));
+  fill(c, groundBelow(soil), groundShade(1260, hex(0x10323a), hex(0x081a22)));
   writeTilingLayer(out, art);
 }
 
@@ -178,7 +178,7 @@ void drawGlowRocks(ArtWriter& out) {
     }
     wrapped(c, x, w, [&](float at) { drawBoulder(c, dome, {at, floorLine(at) + 20}, w); });
   }
-  fill(c, groundBelow(floorLine), vertical(1420, 1600, {{0, hex(0x1e1236)}, {1, hex(0x0c0618)}}));
+  fill(c, groundBelow(floorLine), groundShade(1420, hex(0x1e1236), hex(0x0c0618)));
   for (int i = 0; i < 7; ++i) {
     const float x = rng.range(0, kSceneW), depth = rng.range(4, 40);
     const Rgba colour = i % 2 == 0 ? hex(0x3fe0ff) : hex(0xff4fd8);

@@ -76,7 +76,7 @@ void drawWindows(Canvas& c, const Building& b, float inset, const WindowStyle& s
       std::max(1, static_cast<int>((inner - margin * 2 + style.gap) / (style.size + style.gap)));
   const float used = static_cast<float>(columns) * (style.size + style.gap) - style.gap;
   const float x0 = b.left + inset + (inner - used) * 0.5f;
-  for (float y = b.top + inset + margin; y < kSceneH - style.size;
+  for (float y = b.top + inset + margin; y < kSceneBottom - style.size;
        y += style.size * 1.5f + style.gap) {
     for (int i = 0; i < columns; ++i) {
       const bool on = rng.uniform() < style.litShare;
@@ -104,7 +104,8 @@ void drawFarSkyline(ArtWriter& out) {
   for (const Building& building : skylineOf(34, 80, 1130, 880, 6, 102))
     eachCopy(c, building, [&](const Building& b) {
       fill(c,
-           unite(roundedRect({b.left, b.top, b.left + b.width + 0.5f, kSceneH}, 0), roofOf(b, 4)),
+           unite(roundedRect({b.left, b.top, b.left + b.width + 0.5f, kSceneBottom}, 0),
+                 roofOf(b, 4)),
            hex(0x3f4e86));
       drawWindows(c, b, 0, windows);
       if (b.roof == 3) drawBeacon(c, halo, {b.middle(), b.top - 40});
@@ -125,14 +126,15 @@ void drawTowerBlocks(ArtWriter& out) {
   for (const Building& building : skylineOf(70, 150, 1180, 860, 5, 112))
     eachCopy(c, building, [&](const Building& b) {
       const Building body{b.left + 3, b.width - 6, b.top, b.roof, b.seed};
-      const Shape block = unite(roundedRect({body.left, b.top, body.left + body.width, kSceneH}, 0),
-                                roofOf(body, 6));
+      const Shape block =
+          unite(roundedRect({body.left, b.top, body.left + body.width, kSceneBottom}, 0),
+                roofOf(body, 6));
       fill(c, block, hex(0x303a62));
       drawWindows(c, body, 6, glass);
       const float shadeFrom = body.left + body.width * 0.7f;
-      fill(c, intersect(block, roundedRect({shadeFrom, 0, b.left + b.width, kSceneH}, 0)),
+      fill(c, intersect(block, roundedRect({shadeFrom, 0, b.left + b.width, kSceneBottom}, 0)),
            hex(0x0e1330, 0.55f));
-      fill(c, roundedRect({body.left, b.top, body.left + 3, kSceneH}, 0), hex(0x4a5a9a, 0.6f));
+      fill(c, roundedRect({body.left, b.top, body.left + 3, kSceneBottom}, 0), hex(0x4a5a9a, 0.6f));
       if (b.roof == 3) fill(c, circle({b.middle(), b.top - 60}, 2.2f), hex(0xe0483a));
     });
   writeTilingLayer(out, art);
@@ -145,7 +147,9 @@ constexpr Rgba kRoof = hex(0x1a2038);
 // A flat roof with its railing, a vent and now and then a satellite dish.
 void drawRoof(Canvas& c, const Building& b) {
   Rng rng(b.seed);
-  fill(c, roundedRect({b.left, b.top, b.left + b.width + 0.5f, kSceneH}, 0), kRoof);
+  fill(c, roundedRect({b.left, b.top, b.left + b.width + 0.5f, kSceneBottom}, 0), kRoof);
+  fill(c, roundedRect({b.left, kSceneH, b.left + b.width + 0.5f, kSceneBottom}, 0),
+       vertical(kSceneH, kSceneBottom, {{0, hex(0x000000, 0)}, {1, hex(0x000000, 0.45f)}}));
   fill(c, roundedRect({b.left, b.top, b.left + b.width, b.top + 4}, 0), hex(0x2a3566));
   for (float x = b.left + 8; x < b.left + b.width - 8; x += 14)
     fill(c, segment({x, b.top}, {x, b.top - 16}, 2), kRoof);

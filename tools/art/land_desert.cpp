@@ -60,7 +60,7 @@ void drawMesas(ArtWriter& out) {
   fill(c,
        intersect(groundBelow(backDune), skyAbove([&](float x) { return backDune(x) + 18; }, 900)),
        hex(0xe09a5e, 0.8f));
-  fill(c, groundBelow(frontDune), vertical(1240, 1600, {{0, hex(0xa85e36)}, {1, hex(0x7a3e24)}}));
+  fill(c, groundBelow(frontDune), groundShade(1240, hex(0xa85e36), hex(0x7a3e24)));
   fill(c,
        intersect(groundBelow(frontDune), skyAbove([&](float x) { return frontDune(x) + 14; }, 900)),
        hex(0xd08a52, 0.8f));
@@ -120,7 +120,7 @@ void drawCactusFlats(ArtWriter& out) {
       for (const auto& [a, b] : twigs) fill(c, segment(foot + a, foot + b, 2), hex(0x4a2a1a));
     });
   }
-  fill(c, groundBelow(flats), vertical(1400, 1600, {{0, hex(0x5a3020)}, {1, hex(0x2e160e)}}));
+  fill(c, groundBelow(flats), groundShade(1400, hex(0x5a3020), hex(0x2e160e)));
   for (int i = 0; i < 8; ++i) {
     const float x = rng.range(0, kSceneW), w = rng.range(24, 60), depth = rng.range(30, 130);
     wrapped(c, x, w, [&](float at) {

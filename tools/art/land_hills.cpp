@@ -165,7 +165,7 @@ void drawMeadow(ArtWriter& out) {
   Rng rng(62);
   drawBushLine(c, field, rng);
   const Rgba grass = hex(0x1d4a2a);
-  fill(c, groundBelow(field), vertical(1380, 1600, {{0, grass}, {1, hex(0x0f2a18)}}));
+  fill(c, groundBelow(field), groundShade(1380, grass, hex(0x0f2a18)));
   drawGrassFringe(c, field, rng, grass);
   scatterFlowers(c, field, rng);
   for (int i = 0; i < 5; ++i) {
@@ -183,7 +183,7 @@ void drawLakeShore(ArtWriter& out) {
   Canvas& c = art.frame(0);
   const Ridge shore{1440, {{3, 14, 0.5f}, {1, 18, 2.0f}}, 4, 40, 81};
   // A strip of still water catching the sunset.
-  fill(c, roundedRect({0, 1395, kSceneW, 1600}, 0),
+  fill(c, roundedRect({0, 1395, kSceneW, kSceneBottom}, 0),
        vertical(1395, 1470, {{0, hex(0xd86a5a, 0.55f)}, {1, hex(0x5a2446, 0.8f)}}));
   Rng rng(82);
   for (int i = 0; i < 14; ++i) {
@@ -192,7 +192,7 @@ void drawLakeShore(ArtWriter& out) {
       fill(c, roundedRect({at - w * 0.5f, y, at + w * 0.5f, y + 2.5f}, 1.2f), hex(0xffc890, 0.55f));
     });
   }
-  fill(c, groundBelow(shore), vertical(1420, 1600, {{0, hex(0x3a1838)}, {1, hex(0x1a0a1e)}}));
+  fill(c, groundBelow(shore), groundShade(1420, hex(0x3a1838), hex(0x1a0a1e)));
   // Reeds and bulrushes.
   for (int i = 0; i < 60; ++i) {
     const float x = rng.range(0, kSceneW);

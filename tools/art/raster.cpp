@@ -8,9 +8,10 @@ void fill(Canvas& canvas, const Shape& shape, const Paint& paint, Blend mode) {
   const float d = canvas.density();
   const Box& b = shape.bounds;
   const int x0 = std::max(0, static_cast<int>(std::floor(b.left * d)) - 1);
-  const int y0 = std::max(0, static_cast<int>(std::floor(b.top * d)) - 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor((b.top - canvas.top()) * d)) - 1);
   const int x1 = std::min(canvas.width(), static_cast<int>(std::ceil(b.right * d)) + 1);
-  const int y1 = std::min(canvas.height(), static_cast<int>(std::ceil(b.bottom * d)) + 1);
+  const int y1 =
+      std::min(canvas.height(), static_cast<int>(std::ceil((b.bottom - canvas.top()) * d)) + 1);
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const Vec2 p = canvas.centreOf(x, y);

@@ -7,8 +7,10 @@
 
 namespace art {
 
-Artwork backdrop(int index) {
-  return Artwork(SpriteInfo("bg_" + std::to_string(index), 1, kSceneW, kSceneH, 0, 0, 1));
+Artwork backdrop(int index, float width) {
+  SpriteInfo info("bg_" + std::to_string(index), 1, width, kSceneBottom - kSceneTop, 0, kMargin, 1);
+  info.canvasTop = kSceneTop;
+  return Artwork(std::move(info));
 }
 
 namespace {
@@ -46,8 +48,14 @@ float Ridge::operator()(float x) const {
   return y;
 }
 
+Paint groundShade(float top, Rgba high, Rgba low) {
+  return vertical(
+      top, kSceneBottom,
+      {{0, high}, {(kSceneH - top) / (kSceneBottom - top), low}, {1, mix(low, kBlack, 0.4f)}});
+}
+
 Shape groundBelow(std::function<float(float)> height) {
-  return ground(std::move(height), 0, kSceneW, kSceneH + 1);
+  return ground(std::move(height), 0, kSceneW, kSceneBottom + 1);
 }
 
 Shape skyAbove(std::function<float(float)> height, float top) {

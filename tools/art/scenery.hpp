@@ -9,13 +9,17 @@
 #include "paint.hpp"
 #include "shape.hpp"
 
-// Helpers shared by the backgrounds: every far layer is 960 units wide and
-// must tile sideways, so everything here repeats every kSceneW units.
+// Helpers shared by the backgrounds: every layer must tile sideways, the
+// silhouettes every kSceneW units, the skies every kSkyW (wide enough that a
+// landscape window shows their sun once). Each reaches kMargin above and
+// below the play area (0..kSceneH), for the tallest windows (9:21) to show
+// more of the place there.
 namespace art {
 
-constexpr float kSceneW = 960, kSceneH = 1600;
+constexpr float kSceneW = 960, kSceneH = 1600, kSkyW = 1920;
+constexpr float kMargin = 320, kSceneTop = -kMargin, kSceneBottom = kSceneH + kMargin;
 
-Artwork backdrop(int index);
+Artwork backdrop(int index, float width = kSceneW);
 // How far the picture's right edge is from running on into its left edge,
 // relative to the usual step between neighbouring columns (about 1 or less
 // for a seamless tile).
@@ -40,6 +44,9 @@ struct Ridge {
   float operator()(float x) const;
 };
 
+// A ground's colour from `top` (its highest point) to the play area's bottom,
+// darkening on a little further below.
+Paint groundShade(float top, Rgba high, Rgba low);
 // Everything below the line down to the bottom of the scene.
 Shape groundBelow(std::function<float(float)> height);
 // Everything above the line, up to `top`.

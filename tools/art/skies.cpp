@@ -31,16 +31,20 @@ Shape cloudShape(Vec2 centre, float width, float height, std::uint32_t seed) {
 
 void drawCloud(Canvas& c, Vec2 centre, float width, float height, std::uint32_t seed, Rgba body,
                Rgba lit, Rgba shade) {
-  const Shape cloud = cloudShape(centre, width, height, seed);
-  fill(c, cloud, body);
-  fill(c, subtract(cloud, translated(cloud, {4, height * 0.12f})), lit);
-  fill(c, intersect(cloud, halfPlaneBelow(centre.y + height * 0.3f, cloud.bounds)), shade);
+  wrapped(c, centre.x, width * 0.6f, [&](float x) {
+    const Shape cloud = cloudShape({x, centre.y}, width, height, seed);
+    fill(c, cloud, body);
+    fill(c, subtract(cloud, translated(cloud, {4, height * 0.12f})), lit);
+    fill(c, intersect(cloud, halfPlaneBelow(centre.y + height * 0.3f, cloud.bounds)), shade);
+  });
 }
 
 // Stepped rings of light round a sun or moon.
 void drawHalo(Canvas& c, Vec2 centre, float radius, Rgba colour, int rings) {
-  for (int i = rings; i >= 1; --i)
-    fill(c, circle(centre, radius * (1.0f + 0.55f * static_cast<float>(i))), colour);
+  for (int i = rings; i >= 1; --i) {
+    const float r = radius * (1.0f + 0.55f * static_cast<float>(i));
+    wrapped(c, centre.x, r, [&](float x) { fill(c, circle({x, centre.y}, r), colour); });
+  }
 }
 
 void drawStarField(Canvas& c, Box area, int count, std::uint32_t seed) {
@@ -50,98 +54,126 @@ void drawStarField(Canvas& c, Box area, int count, std::uint32_t seed) {
     const float r = rng.uniform() < 0.85f ? rng.range(0.6f, 1.2f) : rng.range(1.3f, 1.9f);
     const float tint = rng.uniform();
     const Rgba colour = tint < 0.2f ? hex(0xffe8b0) : tint < 0.45f ? hex(0xb8d4ff) : kWhite;
-    fill(c, circle(at, r), withAlpha(colour, rng.range(0.35f, 0.95f)));
+    const float alpha = rng.range(0.35f, 0.95f);
+    wrapped(c, at.x, r + 1, [&](float x) {
+      fill(c, circle({x, at.y}, r), withAlpha(colour, alpha));
+    });
   }
   for (int i = 0; i < count / 18; ++i) {
     const Vec2 at{rng.range(area.left, area.right), rng.range(area.top, area.bottom)};
     const float size = rng.range(4, 7);
-    fill(c, star(at, size, size * 0.22f, 4), withAlpha(kWhite, 0.85f));
-    fill(c, circle(at, size * 0.9f), withAlpha(hex(0xb8d4ff), 0.12f));
+    wrapped(c, at.x, size + 1, [&](float x) {
+      fill(c, star({x, at.y}, size, size * 0.22f, 4), withAlpha(kWhite, 0.85f));
+      fill(c, circle({x, at.y}, size * 0.9f), withAlpha(hex(0xb8d4ff), 0.12f));
+    });
   }
 }
 
 }  // namespace
 
+// A gradient over the whole height of a sky, stops given over the play
+// area (0 its top, 1 its bottom) and carried on past both ends.
+Paint skyGradient(Ramp stops) {
+  for (Stop& stop : stops) stop.at = (stop.at * kSceneH - kSceneTop) / (kSceneBottom - kSceneTop);
+  return vertical(kSceneTop, kSceneBottom, std::move(stops));
+}
+
 void drawDaySky(ArtWriter& out) {
-  Artwork art = backdrop(1);
+  Artwork art = backdrop(1, kSkyW);
   Canvas& c = art.frame(0);
-  flood(c, vertical(0, kSceneH,
-                    {{0, hex(0x173a78)},
-                     {0.45f, hex(0x2d66aa)},
-                     {0.75f, hex(0x5b9bd2)},
-                     {1, hex(0xa6d2ec)}}));
+  flood(c, skyGradient({{-0.2f, hex(0x0f2c62)},
+                        {0, hex(0x173a78)},
+                        {0.45f, hex(0x2d66aa)},
+                        {0.75f, hex(0x5b9bd2)},
+                        {1, hex(0xa6d2ec)},
+                        {1.2f, hex(0xc8e4f2)}}));
   const Vec2 sun{150, 200};
   drawHalo(c, sun, 70, hex(0xfff2c0, 0.07f), 4);
   fill(c, circle(sun, 70), hex(0xfff0b0));
   fill(c, circle(sun, 56), hex(0xfffbe6));
   const Rgba body = hex(0xe3eefa, 0.9f), lit = hex(0xffffff, 0.95f), shade = hex(0xb6cbe6, 0.9f);
-  drawCloud(c, {720, 300}, 300, 90, 11, withAlpha(body, 0.45f), withAlpha(lit, 0.5f),
-            withAlpha(shade, 0.4f));
-  drawCloud(c, {230, 620}, 240, 70, 12, withAlpha(body, 0.35f), withAlpha(lit, 0.4f),
-            withAlpha(shade, 0.3f));
-  drawCloud(c, {760, 940}, 360, 110, 13, withAlpha(body, 0.55f), withAlpha(lit, 0.6f),
-            withAlpha(shade, 0.5f));
-  drawCloud(c, {180, 1180}, 420, 130, 14, body, lit, shade);
-  drawCloud(c, {820, 1330}, 380, 120, 15, body, lit, shade);
-  out.write(art);
+  struct Puff {
+    Vec2 at;
+    float w, h, strength;
+  };
+  std::uint32_t seed = 11;
+  for (const Puff& p : {Puff{{720, 300}, 300, 90, 0.5f}, Puff{{230, 620}, 240, 70, 0.4f},
+                        Puff{{760, 940}, 360, 110, 0.6f}, Puff{{180, 1180}, 420, 130, 1},
+                        Puff{{820, 1330}, 380, 120, 1}, Puff{{1240, -150}, 260, 80, 0.4f},
+                        Puff{{1500, 380}, 320, 95, 0.5f}, Puff{{1180, 760}, 280, 80, 0.45f},
+                        Puff{{1620, 1080}, 400, 125, 0.8f}, Puff{{1320, 1420}, 440, 135, 1},
+                        Puff{{560, -200}, 280, 80, 0.35f}, Puff{{1760, 1740}, 420, 130, 1},
+                        Puff{{600, 1720}, 400, 120, 1}})
+    drawCloud(c, p.at, p.w, p.h, seed++, withAlpha(body, 0.9f * p.strength),
+              withAlpha(lit, 0.95f * p.strength), withAlpha(shade, 0.9f * p.strength));
+  writeTilingLayer(out, art);
 }
 
+// The stone keep's evening: lilac above, a cold blue glow where the sun has
+// set, and long thin banks of cloud.
 void drawSunsetSky(ArtWriter& out) {
-  Artwork art = backdrop(5);
+  Artwork art = backdrop(5, kSkyW);
   Canvas& c = art.frame(0);
-  flood(c, vertical(0, kSceneH,
-                    {{0, hex(0x1a1442)},
-                     {0.3f, hex(0x40215f)},
-                     {0.55f, hex(0x93306a)},
-                     {0.72f, hex(0xe0604a)},
-                     {0.85f, hex(0xffa85a)},
-                     {1, hex(0xffd890)}}));
-  const Vec2 sun{640, 930};
-  drawHalo(c, sun, 100, hex(0xffe0a0, 0.08f), 4);
-  fill(c, circle(sun, 100), hex(0xffd27a));
-  fill(c, circle(sun, 86), hex(0xffeab0));
-  // Long banks of cloud lit from below by the low sun.
+  flood(c, skyGradient({{-0.2f, hex(0x0e0c2a)},
+                        {0, hex(0x17143e)},
+                        {0.3f, hex(0x2c2560)},
+                        {0.55f, hex(0x4e4088)},
+                        {0.72f, hex(0x8a78b8)},
+                        {0.86f, hex(0xb8b4da)},
+                        {1, hex(0xd8e2f0)},
+                        {1.2f, hex(0xe6ecf4)}}));
+  const Vec2 moon{1240, 520};
+  drawHalo(c, moon, 44, hex(0xe8eaff, 0.06f), 3);
+  fill(c, circle(moon, 44), hex(0x8a84c0, 0.35f));
+  fill(c, subtract(circle(moon, 44), circle(moon + Vec2{16, -12}, 40)), hex(0xf2f0ff));
   Rng rng(55);
-  for (int i = 0; i < 8; ++i) {
-    const float y = 560 + 80.0f * static_cast<float>(i) + rng.range(-20, 20);
-    const float x = rng.range(-150, 850);
-    const float w = rng.range(280, 560), h = rng.range(30, 46);
-    std::vector<Shape> puffs{roundedRect({x, y, x + w, y + h}, h * 0.5f)};
-    for (int k = 0; k < 5; ++k) {
-      const float px = x + w * rng.range(0.12f, 0.88f), pw = w * rng.range(0.1f, 0.2f);
-      const float rise = h * rng.range(0.3f, 0.8f);
-      puffs.push_back(roundedRect({px - pw, y - rise, px + pw, y + h}, h * 0.75f));
-    }
-    const Shape bank = unite(std::move(puffs));
-    const float t = static_cast<float>(i) / 7.0f;
-    fill(c, bank, withAlpha(mix(hex(0x3a1a56), hex(0x8a2e5e), t), 0.8f));
-    fill(c, subtract(bank, translated(bank, {0, -8})),
-         withAlpha(mix(hex(0xd0507a), hex(0xffb070), t), 0.85f));
+  for (int i = 0; i < 14; ++i) {
+    const float y = 520 + 70.0f * static_cast<float>(i % 10) + rng.range(-20, 20);
+    const float x = rng.range(0, kSkyW);
+    const float w = rng.range(280, 560), h = rng.range(24, 40);
+    const float t = static_cast<float>(i % 10) / 9.0f;
+    const Rgba body = withAlpha(mix(hex(0x2c2560), hex(0x6a5a9a), t), 0.75f);
+    const Rgba lit = withAlpha(mix(hex(0x8a7ab8), hex(0xe0dcf4), t), 0.8f);
+    std::vector<Vec2> rises;
+    for (int k = 0; k < 5; ++k)
+      rises.push_back({w * rng.range(0.12f, 0.88f) - w * 0.5f, h * rng.range(0.3f, 0.8f)});
+    const float pw = w * 0.14f;
+    wrapped(c, x, w * 0.5f + pw, [&](float at) {
+      std::vector<Shape> puffs{roundedRect({at - w * 0.5f, y, at + w * 0.5f, y + h}, h * 0.5f)};
+      for (Vec2 r : rises)
+        puffs.push_back(roundedRect({at + r.x - pw, y - r.y, at + r.x + pw, y + h}, h * 0.75f));
+      const Shape bank = unite(std::move(puffs));
+      fill(c, bank, body);
+      fill(c, subtract(bank, translated(bank, {0, -6})), lit);
+    });
   }
-  drawStarField(c, {0, 0, kSceneW, 420}, 70, 77);
-  out.write(art);
+  drawStarField(c, {0, kSceneTop, kSkyW, 460}, 200, 77);
+  writeTilingLayer(out, art);
 }
 
 void drawNightSky(ArtWriter& out) {
-  Artwork art = backdrop(7);
+  Artwork art = backdrop(7, kSkyW);
   Canvas& c = art.frame(0);
-  flood(
-      c,
-      vertical(
-          0, kSceneH,
-          {{0, hex(0x040714)}, {0.5f, hex(0x0c1736)}, {0.85f, hex(0x1b2d5a)}, {1, hex(0x2a4170)}}));
+  flood(c, skyGradient({{-0.2f, hex(0x02040c)},
+                        {0, hex(0x040714)},
+                        {0.5f, hex(0x0c1736)},
+                        {0.85f, hex(0x1b2d5a)},
+                        {1, hex(0x2a4170)},
+                        {1.2f, hex(0x33507e)}}));
   // A faint band of the galaxy across the sky.
   Rng rng(91);
   Canvas band = blankLike(c);
-  for (int i = 0; i < 24; ++i) {
-    const float t = static_cast<float>(i) / 23.0f;
-    const Vec2 at{mixf(-80, 1040, t) + rng.range(-30, 30), mixf(980, 160, t) + rng.range(-50, 50)};
-    fill(band, circle(at, rng.range(40, 90)), hex(0x8fa8ff, 0.05f));
+  for (int i = 0; i < 40; ++i) {
+    const float t = static_cast<float>(i) / 39.0f;
+    const Vec2 at{mixf(0, kSkyW, t) + rng.range(-30, 30),
+                  620 + 420 * std::sin(t * kTau) + rng.range(-50, 50)};
+    const float r = rng.range(40, 90);
+    wrapped(c, at.x, r, [&](float x) { fill(band, circle({x, at.y}, r), hex(0x8fa8ff, 0.05f)); });
   }
-  blur(band, 30);
+  blur(band, 30, Edges::kWrap);
   posterise(band, 60);
   c.draw(band);
-  drawStarField(c, {0, 0, kSceneW, 1300}, 260, 7);
+  drawStarField(c, {0, kSceneTop, kSkyW, 1300}, 620, 7);
   const Vec2 moon{760, 290};
   drawHalo(c, moon, 62, hex(0xdfe8ff, 0.05f), 3);
   const Shape disc = circle(moon, 62);
@@ -150,7 +182,12 @@ void drawNightSky(ArtWriter& out) {
                            std::tuple{8.0f, -26.0f, 6.0f}})
     fill(c, circle(moon + Vec2{dx, dy}, r), hex(0xdcd6bc));
   fill(c, subtract(disc, circle(moon + Vec2{-22, -14}, 62)), hex(0x0c1736, 0.45f));
-  out.write(art);
+  // Thin clouds drifting across the moon.
+  for (auto [x, y, w] : {std::tuple{700.0f, 330.0f, 260.0f}, std::tuple{1500.0f, 700.0f, 320.0f},
+                         std::tuple{200.0f, 980.0f, 300.0f}})
+    drawCloud(c, {x, y}, w, 40, static_cast<std::uint32_t>(x), hex(0x2a3a66, 0.55f),
+              hex(0x8090b8, 0.45f), hex(0x1a2446, 0.5f));
+  writeTilingLayer(out, art);
 }
 
 namespace {
@@ -169,9 +206,12 @@ void drawNebula(Canvas& c, const Nebula& n) {
   for (int i = 0; i < 14; ++i) {
     const Vec2 at =
         n.centre + Vec2{rng.range(-1, 1) * n.size * 0.55f, rng.range(-1, 1) * n.size * 0.28f};
-    fill(glowLayer, circle(at, n.size * rng.range(0.12f, 0.26f)), withAlpha(n.colour, 0.16f));
+    const float r = n.size * rng.range(0.12f, 0.26f);
+    wrapped(c, at.x, r, [&](float x) {
+      fill(glowLayer, circle({x, at.y}, r), withAlpha(n.colour, 0.16f));
+    });
   }
-  blur(glowLayer, n.size * 0.12f);
+  blur(glowLayer, n.size * 0.12f, Edges::kWrap);
   posterise(glowLayer, 40);
   c.draw(glowLayer);
 }
@@ -197,23 +237,25 @@ void drawRingedPlanet(Canvas& c, Vec2 centre, float radius) {
 }  // namespace
 
 void drawNebulaSky(ArtWriter& out) {
-  Artwork art = backdrop(11);
+  Artwork art = backdrop(11, kSkyW);
   Canvas& c = art.frame(0);
-  flood(
-      c,
-      vertical(
-          0, kSceneH,
-          {{0, hex(0x0b0520)}, {0.4f, hex(0x240c44)}, {0.75f, hex(0x44175f)}, {1, hex(0x6a2a78)}}));
+  flood(c, skyGradient({{-0.2f, hex(0x060214)},
+                        {0, hex(0x0b0520)},
+                        {0.4f, hex(0x240c44)},
+                        {0.75f, hex(0x44175f)},
+                        {1, hex(0x6a2a78)},
+                        {1.2f, hex(0x7a3484)}}));
   for (const Nebula& n :
        {Nebula{{700, 520}, 320, hex(0xff4fd8), 3}, Nebula{{230, 900}, 360, hex(0x39d0ff), 4},
-        Nebula{{800, 1220}, 280, hex(0x9a5cff), 5}})
+        Nebula{{800, 1220}, 280, hex(0x9a5cff), 5}, Nebula{{1500, 200}, 380, hex(0x39d0ff), 6},
+        Nebula{{1300, 1000}, 340, hex(0xff4fd8), 8}, Nebula{{1750, 1500}, 300, hex(0x9a5cff), 9}})
     drawNebula(c, n);
-  drawStarField(c, {0, 0, kSceneW, 1350}, 180, 19);
+  drawStarField(c, {0, kSceneTop, kSkyW, 1350}, 520, 19);
   drawRingedPlanet(c, {230, 360}, 82);
   const Vec2 moon{760, 190};
   fill(c, circle(moon, 26), vertical(164, 216, {{0, hex(0xc0f4ff)}, {1, hex(0x4a8ab8)}}));
   fill(c, subtract(circle(moon, 26), circle(moon + Vec2{-8, -7}, 26)), hex(0x1a0830, 0.5f));
-  out.write(art);
+  writeTilingLayer(out, art);
 }
 
 }  // namespace art

@@ -91,8 +91,9 @@ class SdlCanvas : public Canvas {
   bool copiedUnscaled(const std::array<SDL_Vertex, 4>& v, const TexturePiece& piece) const;
 
   // The backdrop (sdl_canvas_backdrop.cpp).
+  static constexpr double kNothingHides = 1e9;  // a row below every layer
   struct LayerCover {
-    double hiddenFrom = kHeight;  // logical rows from here down are hidden
+    double hiddenFrom = kNothingHides;  // logical rows from here down are hidden
     bool whole = false;
   };
   LayerCover coverInFrontOf(std::size_t layer);

@@ -26,6 +26,16 @@ constexpr double kLeastInPlace = 0.1;
 // A layer got ready ahead waits this long to be drawn before it is let go.
 constexpr long kPreparedKeepFrames = 60 * 60;
 
+// A layer may be drawn taller than the play area, reaching above its top by
+// its origin (and below its bottom by the rest), so that tall windows show
+// more of the place instead of a stretched row.
+double layerTop(const Sprite& s) {
+  return -s.originY;
+}
+bool spansPlayArea(const Sprite& s) {
+  return s.originY >= 0 && s.height - s.originY >= Canvas::kHeight;
+}
+
 }  // namespace
 
 void SdlCanvas::prepareBackground(const Sprite& sprite) {
@@ -79,10 +89,8 @@ SdlCanvas::LayerCover SdlCanvas::coverInFrontOf(std::size_t i) {
   for (std::size_t j = i + 1; j < layers.size(); ++j) {
     const Sprite& s = *layers[j].sprite;
     const TexturePiece* p = textures_.layer(s, box_.scale);
-    if (p == nullptr || s.originY != 0 || s.height < Canvas::kHeight ||
-        p->width < s.width * s.density)
-      continue;
-    const double from = static_cast<double>(p->opaqueFrom) / std::max(1, s.density);
+    if (p == nullptr || !spansPlayArea(s) || p->width < s.width * s.density) continue;
+    const double from = static_cast<double>(p->opaqueFrom) / std::max(1, s.density) + layerTop(s);
     c.hiddenFrom = std::min(c.hiddenFrom, from);
     if (p->opaqueFrom == 0) c.whole = true;
   }
@@ -122,7 +130,7 @@ void SdlCanvas::alignRows(const Sprite& s, const TexturePiece& piece, Quad& q) c
   const int rows = piece.textureHeight;
   const double density = std::max(1, s.density);
   const double perRow = static_cast<double>(rows) / piece.height;
-  const double bottom = std::round(box_.windowY((piece.y0 + piece.height) / density));
+  const double bottom = std::round(box_.windowY((piece.y0 + piece.height) / density + layerTop(s)));
   const double top = bottom - rows;
   auto rowAt = [&](double v) { return box_.logicalY(top + (v - piece.y0) * perRow); };
   q.y[0] = q.y[1] = rowAt(q.v0);
@@ -147,7 +155,7 @@ void SdlCanvas::columnRows(const Sprite& s, long offset, const std::vector<int>&
       const int next = rows[static_cast<std::size_t>((c + d + texels) % texels)];
       value = least ? std::min(value, next) : std::max(value, next);
     }
-    out[static_cast<std::size_t>(x)] = static_cast<float>(value / density);
+    out[static_cast<std::size_t>(x)] = static_cast<float>(value / density + layerTop(s));
   }
 }
 
@@ -157,18 +165,16 @@ void SdlCanvas::findHiddenRows() {
   const auto& layers = backdrop_.layers();
   const std::size_t width = static_cast<std::size_t>(outputWidth_);
   hiddenRows_.resize(layers.size() * width);
-  columnScratch_.assign(width, static_cast<float>(Canvas::kHeight));
+  columnScratch_.assign(width, static_cast<float>(kNothingHides));
   for (std::size_t i = layers.size(); i-- > 0;) {
     std::copy(columnScratch_.begin(), columnScratch_.end(), hiddenRows_.begin() + i * width);
     const Sprite& s = *layers[i].sprite;
     const TexturePiece* p = textures_.layer(s, box_.scale);
-    if (p == nullptr || s.originY != 0 || s.height < Canvas::kHeight ||
-        p->width < s.width * s.density)
-      continue;
+    if (p == nullptr || !spansPlayArea(s) || p->width < s.width * s.density) continue;
     const LayerColumns* columns = textures_.layerColumns(s, box_.scale);
     if (columns == nullptr || columns->opaqueFrom.empty()) {
-      const float from =
-          static_cast<float>(p->opaqueFrom / static_cast<double>(std::max(1, s.density)));
+      const float from = static_cast<float>(
+          p->opaqueFrom / static_cast<double>(std::max(1, s.density)) + layerTop(s));
       for (float& h : columnScratch_) h = std::min(h, from);
       continue;
     }
@@ -190,14 +196,16 @@ void SdlCanvas::layerBlocks(std::size_t i, double x, double bottom,
   const LayerColumns* columns = textures_.layerColumns(s, box_.scale);
   const bool tops = columns != nullptr && !columns->top.empty();
   if (tops) columnRows(s, backdrop_.layers()[i].offset, columns->top, true, layerRows_);
-  const Quad tile = imagePartQuad({&s, 0, 0, 0, s.width, bottom, x, 0, kWhite, 1});
+  const double top = layerTop(s);
+  const Quad tile = imagePartQuad({&s, 0, 0, 0, s.width, bottom - top, x, top, kWhite, 1});
   const int first = std::max(0, static_cast<int>(std::floor(box_.windowX(x))));
   const int last = std::min(outputWidth_, static_cast<int>(std::ceil(box_.windowX(x + s.width))));
   for (int b = first; b < last; b += kBlock) {
     const int e = std::min(last, b + kBlock);
-    float top = static_cast<float>(bottom), low = 0;
+    float highest = static_cast<float>(bottom), low = 0;
     for (int c = b; c < e; ++c) {
-      top = std::min(top, tops ? layerRows_[static_cast<std::size_t>(c)] : 0.0f);
+      highest = std::min(highest,
+                         tops ? layerRows_[static_cast<std::size_t>(c)] : static_cast<float>(top));
       low = std::max(low, hidden[c]);
     }
     // Cut on whole pixels: the texels of a shrunk layer each fill one, so
@@ -207,7 +215,7 @@ void SdlCanvas::layerBlocks(std::size_t i, double x, double bottom,
       return box_.logicalY(up ? std::floor(y) : std::ceil(y));
     };
     const LogicalRect part{
-        b == 0 ? view().left : std::max(x, box_.logicalX(b)), pixelRow(top, true),
+        b == 0 ? view().left : std::max(x, box_.logicalX(b)), pixelRow(highest, true),
         e == outputWidth_ ? view().right : std::min(x + s.width, box_.logicalX(e)),
         std::min(bottom, pixelRow(low, false))};
     if (!part.empty()) layerQuad(s, tile, within, false, &part);
@@ -215,9 +223,10 @@ void SdlCanvas::layerBlocks(std::size_t i, double x, double bottom,
 }
 
 // Every layer's tiles across the window, from its left edge to its right,
-// tiled as the software raster of headless screenshots tiles them; each
-// tile's top row stretched up to the window's top and, for a layer as tall
-// as the play area, its bottom row down to the window's bottom. Returns
+// tiled as the software raster of headless screenshots tiles them; where a
+// window is taller than a layer reaches, each tile's top row stretched up
+// to the window's top and, for a layer spanning the play area, its bottom
+// row down to the window's bottom. Returns
 // whether the first layer covers the window opaquely (no clear needed).
 bool SdlCanvas::emitLayers(const std::vector<SDL_Rect>& within) {
   const LogicalRect v = view();
@@ -230,7 +239,7 @@ bool SdlCanvas::emitLayers(const std::vector<SDL_Rect>& within) {
     const LayerCover cover = coverInFrontOf(i);
     if (cover.whole) continue;
     const TexturePiece* piece = textures_.layer(s, box_.scale);
-    opaqueLayer_ = i == 0 && piece != nullptr && piece->opaque && s.height >= Canvas::kHeight;
+    opaqueLayer_ = i == 0 && piece != nullptr && piece->opaque && spansPlayArea(s);
     opaqueBase = opaqueBase || opaqueLayer_;
     // The edge row is one texel of the texture as drawn: of the shrunk one
     // where the layer is shrunk.
@@ -238,16 +247,18 @@ bool SdlCanvas::emitLayers(const std::vector<SDL_Rect>& within) {
     const double xoffset = static_cast<double>(layers[i].offset) / box_.scale;
     double start = v.left + std::fmod(xoffset - v.left, w);
     if (start > v.left) start -= w;
-    const double bottom = std::min(s.height, cover.hiddenFrom);
+    const double top = layerTop(s), end = s.height + top;
+    const double bottom = std::min(end, cover.hiddenFrom);
     for (double x = start; x < v.right; x += w) {
       layerBlocks(i, x, bottom, within);
-      if (v.top < 0)
-        layerQuad(s, imagePartQuad({&s, 0, 0, 0, w, row, x, v.top, kWhite, 1, 1, -v.top / row}),
-                  within, true);
-      if (v.bottom > Canvas::kHeight && s.height >= Canvas::kHeight && bottom >= s.height)
+      if (v.top < top)
         layerQuad(s,
-                  imagePartQuad({&s, 0, 0, s.height - row, w, row, x, s.height, kWhite, 1, 1,
-                                 (v.bottom - s.height) / row}),
+                  imagePartQuad({&s, 0, 0, 0, w, row, x, v.top, kWhite, 1, 1, (top - v.top) / row}),
+                  within, true);
+      if (v.bottom > end && spansPlayArea(s) && bottom >= end)
+        layerQuad(s,
+                  imagePartQuad({&s, 0, 0, s.height - row, w, row, x, end, kWhite, 1, 1,
+                                 (v.bottom - end) / row}),
                   within, true);
     }
   }
@@ -382,7 +393,8 @@ int SdlCanvas::movedFromRow() const {
     const LayerColumns* columns = textures_.layerColumns(s, box_.scale);
     if (columns == nullptr || columns->top.empty()) return 0;
     const int top = *std::min_element(columns->top.begin(), columns->top.end());
-    highest = std::min(highest, box_.windowY(top / static_cast<double>(std::max(1, s.density))));
+    highest = std::min(
+        highest, box_.windowY(top / static_cast<double>(std::max(1, s.density)) + layerTop(s)));
   }
   return std::max(0, static_cast<int>(std::floor(highest)) - 2);
 }
