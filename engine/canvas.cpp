@@ -2,6 +2,13 @@
 
 namespace bf {
 
+void Canvas::fillWindow(int colour, double alpha) {
+  const Rect v = view();
+  setBeyondPlayArea(true);
+  rect(v.left, v.top, v.right, v.bottom, false, colour, alpha);
+  setBeyondPlayArea(false);
+}
+
 void Canvas::drawText(double x, double y, std::string_view text) {
   drawTextTransformed(x, y, text, 1, 0);
 }

@@ -109,6 +109,9 @@ class Canvas {
   void drawTextColour(double x, double y, std::string_view text, int topLeft, int topRight,
                       int bottomRight, int bottomLeft, double alpha, double angle = 0);
   void drawRect(double x1, double y1, double x2, double y2, bool outline);
+  // One colour over the whole window, the margins beyond the play area too:
+  // the veil that dims the screen under a panel or a prompt.
+  void fillWindow(int colour, double alpha);
   void drawLineWidth(double x1, double y1, double x2, double y2, double width);
 
  private:

@@ -30,9 +30,7 @@ void RateMeApp::onRemoved() {
 
 void RateMeApp::drawShadow(Canvas& canvas) const {
   DrawState& state = canvas.state();
-  state.colour = kBlack;
-  state.alpha = kOverlayAlpha;
-  canvas.drawRect(0, 0, Canvas::kWidth, Canvas::kHeight, false);
+  canvas.fillWindow(kBlack, kOverlayAlpha);
   state.alpha = 1;
   state.colour = kWhite;
   canvas.image({spriteNamed("spr_rateme"), 0, kPanelX, kPanelY, 1, 1, 0, kWhite, 1});

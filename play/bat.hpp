@@ -43,6 +43,15 @@ class BatControl : public GameEntity {
   void onCreate() override;
   void onUpdate() override;
   void drawShadow(Canvas&) const override {}
+  void describe(Fields& out) const override;
+  // Back from the pause panel the pointer is where "resume" was tapped: the
+  // bat stays put until the pointer is pressed again or moves.
+  void waitForPointer(double x);
+  bool waiting() const { return waiting_; }
+
+ private:
+  bool waiting_ = false;
+  double waitingX_ = 0;
 };
 
 // Sets the first ball on the bat, held, ready to be served.

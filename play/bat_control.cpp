@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/fields.hpp"
 #include "engine/runtime.hpp"
 #include "play/ball.hpp"
 #include "play/bat.hpp"
@@ -40,13 +41,24 @@ void BatControl::onCreate() {
   alpha = 0;
 }
 
+void BatControl::waitForPointer(double x) {
+  waiting_ = true;
+  waitingX_ = x;
+}
+
+void BatControl::describe(Fields& out) const {
+  out.number("waiting", waiting_);
+}
+
 // One pixel at a time toward the pointer, within the field, the background
 // layers sliding with the bat.
 void BatControl::onUpdate() {
   const Ball* firstBall = screen().first<Ball>();
   Bat* bat = screen().first<Bat>();
   if (firstBall == nullptr || bat == nullptr) return;
-  const double target = rt().input().x;
+  const InputState& in = rt().input();
+  if (waiting_ && (in.pressed || in.x != waitingX_)) waiting_ = false;
+  const double target = waiting_ ? bat->x : in.x;
   const int s = sign(target - bat->x);
   const Rect ballBox = firstBall->box();
   const Extents e = extentsOf(screen(), bat->width() / 2, ballBox.width() / 2);

@@ -46,7 +46,7 @@ void LevelError::onPointerReleased() {
 }
 
 void LevelError::drawOverlay(Canvas& canvas) const {
-  canvas.rect(0, 0, Canvas::kWidth, Canvas::kHeight, false, kBlack, 0.7);
+  canvas.fillWindow(kBlack, 0.7);
   DrawState& s = canvas.state();
   s.halign = HAlign::Center;
   s.valign = VAlign::Middle;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
+#include "play/bat.hpp"
 #include "play/controller_game.hpp"
 #include "play/level.hpp"
 #include "play/level_end.hpp"
@@ -66,6 +67,8 @@ void pausePlay(Screen& screen) {
 
 void resumePlay(Screen& screen) {
   for (PausePanel* panel : screen.all<PausePanel>()) panel->remove();
+  if (BatControl* driver = screen.first<BatControl>())
+    driver->waitForPointer(screen.rt().input().x);
   screen.freeze(false);
   stateOf(screen).playClock.resume(platformMs(screen));
 }
@@ -148,7 +151,7 @@ void PausePanel::keepWinOnDisk() {
 
 void PausePanel::drawOverlayEnd(Canvas& canvas) const {
   const DrawState kept = canvas.state();
-  canvas.rect(0, 0, Canvas::kWidth, Canvas::kHeight, false, kBlack, kVeilAlpha);
+  canvas.fillWindow(kBlack, kVeilAlpha);
   drawPanelPlate(canvas, kPlate);
   DrawState& st = canvas.state();
   st.font = FontId::font48;

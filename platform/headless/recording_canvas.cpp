@@ -82,6 +82,7 @@ void RecordingCanvas::rect(double x1, double y1, double x2, double y2, bool outl
   c.x2 = x2;
   c.y2 = y2;
   c.outline = outline;
+  c.beyondPlayArea = beyond_;
   c.colours = {colour, colour, colour, colour};
   c.alpha = alpha;
   calls_.push_back(std::move(c));

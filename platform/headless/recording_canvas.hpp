@@ -22,6 +22,7 @@ struct DrawCall {
   HAlign halign = HAlign::Left;
   VAlign valign = VAlign::Top;
   bool outline = false;
+  bool beyondPlayArea = false;  // drawn on into the window's margins
   Blend blend = Blend::Normal;
   std::string text;
 };
@@ -41,6 +42,10 @@ class RecordingCanvas : public Canvas {
   void rect(double x1, double y1, double x2, double y2, bool outline, int colour,
             double alpha) override;
   void setBlend(Blend blend) override;
+  Rect view() const override { return view_; }
+  void setBeyondPlayArea(bool beyond) override { beyond_ = beyond; }
+  // A test's window of another shape than the play area.
+  void setView(const Rect& view) { view_ = view; }
 
   const std::vector<DrawCall>& calls() const { return calls_; }
   // The text calls whose text is exactly `text`.
@@ -49,6 +54,8 @@ class RecordingCanvas : public Canvas {
 
  private:
   std::vector<DrawCall> calls_;
+  Rect view_{0, 0, kWidth, kHeight};
+  bool beyond_ = false;
 };
 
 }  // namespace bf

@@ -157,6 +157,17 @@ TEST(RatePromptTest, WhileUpTabsArrowsAndTheButtonsIgnoreThePointerButTogglesWor
   EXPECT_EQ(calls[calls.size() - 2].sprite->name, "spr_rate_no");
 }
 
+// The prompt dims the whole window, the margins of a phone's screen too.
+TEST(RatePromptTest, ItsVeilCoversTheWholeWindow) {
+  GameFixture fixture;
+  fixture.dir().write("data002", "[gamesave]\nratecount = 20\n");
+  fixture.startAt(kRoomIntro);
+  fixture.game().canvas().setView(test::kTallWindow);
+  fixture.game().run(2);
+  ASSERT_TRUE(promptUp(fixture));
+  EXPECT_TRUE(test::veiledWholeWindow(fixture.game(), 0.9));
+}
+
 // On a phone the prompt asks for a tap, with a mouse for a click.
 TEST(RatePromptTest, SaysTapOnTouchDevicesAndClickWithAMouse) {
   for (DeviceKind device : {DeviceKind::Desktop, DeviceKind::Android}) {

@@ -203,6 +203,35 @@ TEST_F(SdlCanvasTest, WideWindowMarginsShowOnlyWhatReachesThem) {
   expectColour(pixel(325, 125), {0, 0, 0}, 0, "the same, not on purpose");
 }
 
+// The veil of a panel dims the whole window, on a tall screen above and
+// below the play area, on a wide one beside it; also in a frame that
+// redraws only what changed since the one before it.
+TEST_F(SdlCanvasTest, AVeilOverTheWindowDimsItsMarginsToo) {
+  struct Case {
+    const char* what;
+    int width, height;
+    int marginX, marginY;
+  };
+  const Case cases[] = {
+      {"tall: above", 96, 240, 48, 10},
+      {"tall: below", 96, 240, 48, 230},
+      {"wide: beside", 300, 160, 20, 80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(c.width, c.height);
+    auto lit = [](Canvas& canvas) { canvas.fillWindow(kWhite, 1); };
+    frame(lit);
+    expectColour(pixel(c.marginX, c.marginY), {255, 255, 255}, 0, "lit");
+    frame([&](Canvas& canvas) {
+      lit(canvas);
+      canvas.fillWindow(kBlack, 0.6);
+    });
+    expectColour(pixel(c.marginX, c.marginY), {102, 102, 102}, 2, "margin, dimmed");
+    expectColour(pixel(c.width / 2, c.height / 2), {102, 102, 102}, 2, "play area, dimmed");
+  }
+}
+
 // Sprites written to a folder of a test's own, then loaded.
 struct OwnSprites {
   OwnSprites() { log.quiet = true; }

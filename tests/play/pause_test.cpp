@@ -2,6 +2,8 @@
 // of its buttons does.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "play/ball.hpp"
 #include "play/level_end.hpp"
 #include "play/pause_button.hpp"
@@ -138,6 +140,58 @@ TEST(Pause, RestartAndLevelsLeaveWithNothingRecorded) {
     EXPECT_EQ(StarsDocument::decodeOrEmpty(scene.state().progress.stars).stars[0], 0);
     EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\""), 0);
   }
+}
+
+// The pointer is left where "resume" was tapped: the bat, with the ball in
+// play, stays where the player left it until the pointer is pressed again
+// (a finger) or moves (a mouse), and then follows it as ever.
+TEST(Pause, ResumeLeavesTheBatWhereItWas) {
+  struct Case {
+    const char* name;
+    std::function<void(HeadlessGame&)> next;
+  };
+  const Case cases[] = {
+      {"a finger down again", [](HeadlessGame& g) { g.press(700, 1300); }},
+      {"the mouse moved", [](HeadlessGame& g) { g.move(700, 1300); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayScene scene(kThreeBricks);
+    HeadlessGame& game = scene.game();
+    game.press(200, 1300);
+    game.run(40);
+    game.release(200, 1300);  // served
+    game.run(2);
+    ASSERT_EQ(scene.bat().x, 200);
+    ASSERT_EQ(scene.screen().first<Ball>()->stuck, 0);
+    test::tapOn(game, PauseButton::kBox);
+    tapButton(scene, Action::Resume);
+    ASSERT_FALSE(paused(scene));
+    game.run(15);
+    EXPECT_EQ(scene.bat().x, 200) << "not drawn toward the resume button at 480";
+    c.next(game);
+    game.run(10);
+    EXPECT_GT(scene.bat().x, 300);
+  }
+}
+
+// The pause panel and the message of a level that cannot be played dim the
+// whole window, with the margins a phone shows above and below the play
+// area.
+TEST(Pause, ThePanelsVeilCoversTheWholeWindow) {
+  PlayScene scene(kThreeBricks);
+  scene.game().canvas().setView(test::kTallWindow);
+  EXPECT_FALSE(test::veiledWholeWindow(scene.game(), 0.6));
+  scene.game().key("back");
+  scene.game().run(2);
+  EXPECT_TRUE(test::veiledWholeWindow(scene.game(), 0.6));
+
+  test::GameFixture broken;
+  broken.dir().write("campaign-1.dat", "not a level");
+  broken.startAt(kRoomMainGame, 1);
+  broken.game().canvas().setView(test::kTallWindow);
+  broken.game().run(2);
+  EXPECT_TRUE(test::veiledWholeWindow(broken.game(), 0.7));
 }
 
 // Each setting switches with a tap, is saved at once, and comes back from

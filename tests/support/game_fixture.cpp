@@ -37,6 +37,16 @@ void GameFixture::runUntilScreen(const std::string& screen, long maxFrames) {
   throw std::runtime_error("the game never reached " + screen);
 }
 
+bool veiledWholeWindow(HeadlessGame& game, double alpha) {
+  const Rect v = game.canvas().view();
+  for (const DrawCall& c : game.canvas().calls())
+    if (c.type == DrawCall::Type::Rect && !c.outline && c.beyondPlayArea && c.alpha == alpha &&
+        c.colours[0] == kBlack && c.x <= v.left && c.y <= v.top && c.x2 >= v.right &&
+        c.y2 >= v.bottom)
+      return true;
+  return false;
+}
+
 void tapOn(HeadlessGame& game, const Rect& box) {
   game.tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
 }

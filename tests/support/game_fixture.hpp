@@ -34,6 +34,13 @@ class GameFixture {
   std::unique_ptr<HeadlessGame> game_;
 };
 
+// A window taller than the play area, with margins above and below it, as
+// a phone's; the game's drawing is recorded as on such a window.
+constexpr Rect kTallWindow{0, -200, 960, 1800};
+// Whether the last frame drew a veil of `alpha` over the whole of the
+// recorded window, margins and all.
+bool veiledWholeWindow(HeadlessGame& game, double alpha);
+
 // Taps the middle of a box, as a player would.
 void tapOn(HeadlessGame& game, const Rect& box);
 // Leaves a level the way a player does: the back key opens the pause panel,

@@ -134,7 +134,7 @@ void SdlPrompt::handle(InputState& input) {
 void SdlPrompt::draw(Canvas& canvas, long frame) const {
   if (!open_) return;
   // Flat shapes first, then all the text: two batches.
-  canvas.rect(0, 0, Canvas::kWidth, Canvas::kHeight, false, kBlack, 0.6);
+  canvas.fillWindow(kBlack, 0.6);
   fillRoundedRect(canvas, kPanel, 28, kPanelEdge, 1);
   fillRoundedRect(canvas, kPanelInner, 24, kPanelColour, 1);
   fillRoundedRect(canvas, kField, 12, kFieldColour, 1);
