@@ -70,6 +70,7 @@ class ControllerIntro : public GameEntity {
 
   // The reveal's steps, one per frame timer.
   void starStep();
+  bool findMoreNewStars();
   void newLevelStep();
   void unlockStep();
   void unlockFinish();

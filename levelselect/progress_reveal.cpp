@@ -107,8 +107,28 @@ void ControllerIntro::onTimer(int index) {
   }
 }
 
+// One level's new stars shown, those of the next level that has any (more
+// than one, after going from level to level with "next").
+bool ControllerIntro::findMoreNewStars() {
+  GameState& state = gs();
+  StarsDocument last = decoded(state.title.lastStars.value_or(""));
+  const StarsDocument now = decoded(state.progress.stars);
+  if (levelToAddStars < 0 || levelToAddStars >= StarsDocument::kEntries) return false;
+  last.stars[levelToAddStars] = std::max(last.stars[levelToAddStars], now.stars[levelToAddStars]);
+  for (int j = 0; j < StarsDocument::kEntries; ++j) {
+    if (last.stars[j] < now.stars[j]) {
+      state.title.lastStars = last.encode();
+      levelToAddStars = j;
+      levelCurrStars = last.stars[j];
+      levelTargetStars = now.stars[j];
+      return true;
+    }
+  }
+  return false;
+}
+
 void ControllerIntro::starStep() {
-  if (levelCurrStars >= levelTargetStars) {
+  if (levelCurrStars >= levelTargetStars && !findMoreNewStars()) {
     gs().title.lastStars = gs().progress.stars;
     setFrameTimer(kNewLevelStep, kBeforeNewLevel);
     return;

@@ -192,6 +192,29 @@ TEST(RevealTest, ImprovingOneStarToThreePopsOnlyTheSecondAndThird) {
   EXPECT_EQ(fixture.game().audio().count("star_sfx"), 2);
 }
 
+// Levels 1 and 2 won one after the other ("next"), the title not shown
+// between: the stars of both pop, level 1's then level 2's, then level 3
+// opens.
+TEST(RevealTest, TwoLevelsWonInARowPopTheStarsOfBoth) {
+  GameFixture fixture;
+  fixture.startAt(kRoomIntro);
+  test::finishReveal(fixture);
+  test::recordWin(fixture, 1, 2);
+  test::recordWin(fixture, 2, 3);
+  test::revisitTitle(fixture);
+  LevelTab& level1 = test::tab(fixture, 0);
+  LevelTab& level2 = test::tab(fixture, 1);
+  fixture.game().run(31);
+  EXPECT_EQ(level1.stars, 2);
+  EXPECT_EQ(level2.stars, 0);
+  fixture.game().run(30 * 3);
+  EXPECT_EQ(level2.stars, 3);
+  EXPECT_EQ(fixture.game().audio().count("star_sfx"), 5);
+  test::finishReveal(fixture);
+  EXPECT_EQ(fixture.state().title.lastStars, fixture.state().progress.stars);
+  EXPECT_EQ(fixture.state().title.lastLevelReached, 3);
+}
+
 TEST(RevealTest, Level5WonShowsLevel6LockedUntilItsTabPopsOpen) {
   GameFixture fixture;
   test::writeProgress(fixture.dir(), {{3, 3, 3, 3}, 5});
