@@ -19,6 +19,9 @@ constexpr double kShadowOffset = 10;
 constexpr double kShadowAlpha = 0.75;
 constexpr int kIconFrames = 8;
 constexpr double kPixelsPerIconFrame = 16;
+// Capsules are drawn larger than their image, with a large letter, so that
+// what one holds reads at a glance on a phone; the catch is unchanged.
+constexpr double kCapsuleScale = 1.5;
 
 }  // namespace
 
@@ -43,8 +46,9 @@ void Powerup::drawShadow(Canvas& canvas) const {
     return;
   }
   const Sprite* icon = spriteNamed("spr_shadow_icon");
-  canvas.image({icon, 0, x, y, 1, 1, 0, kBlack, 1});
-  canvas.image({icon, 0, x + kShadowOffset, y + kShadowOffset, 1, 1, 0, kBlack, kShadowAlpha});
+  const double k = kCapsuleScale;
+  canvas.image({icon, 0, x, y, k, k, 0, kBlack, 1});
+  canvas.image({icon, 0, x + kShadowOffset, y + kShadowOffset, k, k, 0, kBlack, kShadowAlpha});
 }
 
 void Powerup::drawBody(Canvas& canvas) const {
@@ -57,12 +61,13 @@ void Powerup::drawBody(Canvas& canvas) const {
   // the distance fallen.
   const int step = static_cast<int>(std::floor(y / kPixelsPerIconFrame));
   const int iconFrame = ((step % kIconFrames) + kIconFrames) % kIconFrames;
-  canvas.image({spriteNamed("spr_lasers"), iconFrame, x, y, 1, 1, 1, kWhite, 1});
+  canvas.image(
+      {spriteNamed("spr_lasers"), iconFrame, x, y, kCapsuleScale, kCapsuleScale, 1, kWhite, 1});
   // The letter tells the player what the capsule holds, so they can choose
   // to catch or dodge it.
   const DrawState kept = canvas.state();
   DrawState& s = canvas.state();
-  s.font = FontId::font24;
+  s.font = FontId::font36;
   s.halign = HAlign::Center;
   s.valign = VAlign::Middle;
   s.colour = kWhite;

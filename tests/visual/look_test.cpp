@@ -153,6 +153,18 @@ TEST(LookTest, PlayWithEveryBrickAndTheHud) {
   expectLooksLike(scene.game(), "hud_x5");
 }
 
+// Every kind of falling capsule, its letter to be read at a glance on a
+// phone, beside a falling star.
+TEST(LookTest, FallingCapsules) {
+  test::PlayScene scene(kShowcase, 3);
+  for (int type = kStar; type <= kFireball; ++type) {
+    Powerup& p = scene.screen().spawn<Powerup>(120 + 90 * (type - kStar), 760);
+    p.type = type;
+  }
+  scene.game().step();
+  expectLooksLike(scene.game(), "capsules");
+}
+
 TEST(LookTest, LevelCompleteAndGameOverPanels) {
   test::PlayScene won(kShowcase, 3);
   test::changeRecord(won.controller(), [&](PlayRecord& r) { r.levelStars = 2; });
