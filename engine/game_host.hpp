@@ -7,10 +7,60 @@
 #include "engine/game_assets.hpp"
 #include "engine/input.hpp"
 #include "engine/runtime.hpp"
+#include "engine/services.hpp"
 
 namespace bf {
 
 class Log;
+
+// What the game is given in place of the platform's clock, storage and
+// analytics: the game's own frame clock, and while a recorded run plays
+// back, writes and events that go nowhere, so that a playback changes
+// nothing the player keeps.
+class HostClock : public Clock {
+ public:
+  double ms() const override { return runtime ? runtime->gameMs() : 0; }
+  const Runtime* runtime = nullptr;
+};
+
+class HostStorage : public Storage {
+ public:
+  explicit HostStorage(Storage& inner) : inner_(inner) {}
+  bool exists(const std::string& name) const override { return inner_.exists(name); }
+  FileRead read(const std::string& name, std::size_t maxBytes) const override {
+    return inner_.read(name, maxBytes);
+  }
+  bool writeAll(const std::string& name, std::string_view text) override {
+    return muted() || inner_.writeAll(name, text);
+  }
+  bool rename(const std::string& from, const std::string& to) override {
+    return muted() || inner_.rename(from, to);
+  }
+  std::string lastError() const override { return inner_.lastError(); }
+  std::string describe() const override { return inner_.describe(); }
+  const Runtime* runtime = nullptr;
+
+ private:
+  bool muted() const { return runtime != nullptr && runtime->playingBack(); }
+  Storage& inner_;
+};
+
+class HostAnalytics : public Analytics {
+ public:
+  explicit HostAnalytics(Analytics& inner) : inner_(inner) {}
+  void start(const std::string& propertyId, double second) override {
+    inner_.start(propertyId, second);
+  }
+  void event(const std::string& category, const std::string& action,
+             std::optional<std::string> label, std::optional<double> value) override {
+    if (runtime == nullptr || !runtime->playingBack())
+      inner_.event(category, action, std::move(label), value);
+  }
+  const Runtime* runtime = nullptr;
+
+ private:
+  Analytics& inner_;
+};
 
 // What a host needs of the game, so that hosts know nothing of it.
 struct GameHooks {
@@ -48,6 +98,9 @@ class GameHost {
   }
 
  private:
+  HostClock clock_;
+  HostStorage storage_;
+  HostAnalytics analytics_;
   Services services_;
   const GameHooks hooks_;
   std::unique_ptr<AppState> state_;

@@ -30,7 +30,27 @@ void Random::seed(std::uint64_t s) {
 }
 
 void Random::reseed() {
-  seed(varyingSeed_ ? varyingSeed_() : next());
+  std::uint64_t s = 0;
+  if (!queued_.empty()) {
+    s = queued_.front();
+    queued_.pop_front();
+  } else {
+    s = varyingSeed_ ? varyingSeed_() : next();
+  }
+  if (seedLog_.size() <= kLoggedSeeds) seedLog_.push_back(s);
+  seed(s);
+}
+
+Random::State Random::state() const {
+  return state_;
+}
+
+void Random::restore(const State& state) {
+  state_ = state;
+}
+
+void Random::queueSeeds(std::vector<std::uint64_t> seeds) {
+  queued_.assign(seeds.begin(), seeds.end());
 }
 
 std::uint64_t Random::next() {  // xoshiro256**

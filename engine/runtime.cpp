@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas.hpp"
+#include "engine/random.hpp"
 #include "engine/services.hpp"
 #include "engine/sprite.hpp"
 
@@ -34,17 +35,85 @@ void Runtime::gotoScreen(const std::string& name) {
 
 // One frame, in the game's fixed order.
 void Runtime::step(const InputState& input, Canvas* picture) {
+  if (playback_) return stepPlayback(input, picture);
+  if (visit_.whole && visit_.input.frames() < kMaxVisitFrames)
+    visit_.input.add(input);
+  else
+    visit_.whole = false;
   input_ = input;
+  runFrame();
+  if (picture != nullptr) draw(*picture);
+  screen_->compact();
+  if (pending_) switchScreen();
+}
+
+void Runtime::runFrame() {
   ++frames_;
+  ++clockFrames_;
   screen_->advanceFrame();
   runTimers();
   runPointer();
   runUpdates();
   updateParticles();
   runLate();
+  std::vector<std::function<void()>> due;
+  due.swap(frameEnd_);
+  for (auto& then : due) then();
+}
+
+void Runtime::stepPlayback(const InputState& live, Canvas* picture) {
+  Playback& p = *playback_;
+  if (p.control) p.control(*this, live);
+  if (!playback_) {  // the control stopped it
+    if (picture != nullptr) draw(*picture);
+    if (pending_) switchScreen();
+    return;
+  }
+  const bool onScreen = p.started && !pending_;
+  for (int i = 0; onScreen && !p.ended && i < p.speed; ++i) {
+    if (!p.reader->next(input_)) {
+      p.ended = true;
+      break;
+    }
+    ++p.frames;
+    runFrame();
+    if (i + 1 < p.speed || pending_) screen_->compact();
+    if (pending_) {
+      pending_.reset();  // the run went on to another screen: the playback is over
+      p.ended = true;
+    }
+  }
   if (picture != nullptr) draw(*picture);
   screen_->compact();
   if (pending_) switchScreen();
+}
+
+void Runtime::playBack(ScreenVisit visit, const std::string& screen, PlaybackControl control) {
+  playback_ = std::make_unique<Playback>();
+  playback_->visit = std::move(visit);
+  playback_->reader = std::make_unique<InputRecord::Reader>(playback_->visit.input);
+  playback_->screen = screen;
+  playback_->control = std::move(control);
+  gotoScreen(screen);
+}
+
+ScreenVisit Runtime::visitSoFar() const {
+  ScreenVisit visit = visit_;
+  visit.seeds = services_.random.seedLog();
+  if (visit.seeds.size() > Random::kLoggedSeeds) visit.whole = false;
+  return visit;
+}
+
+void Runtime::setPlaybackSpeed(int speed) {
+  if (playback_) playback_->speed = std::clamp(speed, 0, 8);
+}
+
+void Runtime::stopPlayback() {
+  if (!playback_) return;
+  if (playback_->started) clockFrames_ = playback_->clockBefore + playback_->frames;
+  playback_.reset();
+  services_.random.queueSeeds({});
+  input_.endFrame();
 }
 
 // Every armed timer counts down first; then the handlers of those that
@@ -160,6 +229,17 @@ void Runtime::switchScreen() {
       if (e->alive()) e->onScreenEnd();
     screen_.reset();
   }
+  if (playback_ && !playback_->started && name == playback_->screen) {
+    playback_->started = true;
+    playback_->clockBefore = clockFrames_;
+    clockFrames_ = playback_->visit.start.clockFrames;
+services_.random.restore(playback_->visit.start.random);
+services_.random.queueSeeds(playback_->visit.seeds);
+  }
+  visit_ = ScreenVisit{};
+  visit_.start = {clockFrames_, services_.random.state()};
+  visit_.whole = !playback_;  // a playback is not a visit of the player's
+  services_.random.startSeedLog();
   screen_ = std::make_unique<Screen>(*this, name);
   auto it = layouts_.find(name);
   if (it != layouts_.end()) it->second(*screen_);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/input.hpp"
+#include "engine/input_record.hpp"
 #include "engine/particles.hpp"
 #include "engine/screen.hpp"
 
@@ -87,6 +88,37 @@ class Runtime {
   const Effects& effects() const { return effects_; }
   long frames() const { return frames_; }  // since the program started
 
+  // The game's ms clock: frames of the game run so far x 1000/60 (the
+  // frames the app spends in the background do not run). A playback runs
+  // on the clock of the run it plays.
+  double gameMs() const { return static_cast<double>(clockFrames_) * 1000.0 / 60.0; }
+
+  // Every screen visit is recorded from its start: the input of each frame
+  // and what a playback needs to begin as it began. Up to kMaxVisitFrames.
+  static constexpr long kMaxVisitFrames = 30L * 60 * kFrameRate;
+  // The current visit as recorded so far.
+  ScreenVisit visitSoFar() const;
+
+  // Plays a recorded visit of `screen` back: the screen is laid out afresh
+  // on the visit's clock and random state, and each frame takes the
+  // recorded input instead of the live one, `speed` frames of it a step
+  // (0: none, paused). `control` sees the live input once a step, before
+  // them. The playback ends when the record runs out or the played visit
+  // asks for another screen; the screen then stays as it is until the game
+  // stops the playback.
+  using PlaybackControl = std::function<void(Runtime&, const InputState& live)>;
+  void playBack(ScreenVisit visit, const std::string& screen, PlaybackControl control);
+  bool playingBack() const { return playback_ != nullptr; }
+  bool playbackEnded() const { return playback_ && playback_->ended; }
+  long playbackFrame() const { return playback_ ? playback_->frames : 0; }
+  int playbackSpeed() const { return playback_ ? playback_->speed : 0; }
+  void setPlaybackSpeed(int speed);
+  // Back to live play; the clock goes on from where it was before.
+  void stopPlayback();
+  // Runs once the frame's phases are over, before it is drawn: the game
+  // sees the state the frame ends in.
+  void atFrameEnd(std::function<void()> then) { frameEnd_.push_back(std::move(then)); }
+
  private:
   void runTimers();
   void runPointer();
@@ -96,6 +128,19 @@ class Runtime {
   void runLate();
   const std::vector<Entity*>& drawOrder() const;
   void switchScreen();
+  void runFrame();
+  void stepPlayback(const InputState& live, Canvas* picture);
+
+  struct Playback {
+    ScreenVisit visit;
+    std::unique_ptr<InputRecord::Reader> reader;
+    std::string screen;
+    PlaybackControl control;
+    bool started = false, ended = false;
+    int speed = 1;
+    long frames = 0;       // recorded frames played
+    long clockBefore = 0;  // the live clock when the playback began
+  };
 
   Services& services_;
   AppState& app_;
@@ -106,6 +151,10 @@ class Runtime {
   InputState input_;
   Effects effects_;
   long frames_ = 0;
+  long clockFrames_ = 0;
+  ScreenVisit visit_;
+  std::unique_ptr<Playback> playback_;
+  std::vector<std::function<void()>> frameEnd_;
   std::uint64_t nextSerial_ = 1;
   mutable std::vector<Entity*> drawOrder_;  // reused from frame to frame
   std::vector<std::pair<Entity*, int>> dueTimers_;

@@ -11,6 +11,7 @@
 #include "play/level_error.hpp"
 #include "play/pause_panel.hpp"
 #include "play/powerup.hpp"
+#include "play/replay_run.hpp"
 #include "shell/my_level_results.hpp"
 #include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
@@ -41,6 +42,7 @@ void resetPowerups(GameState& state) {
 void ControllerGame::onCreate() {
   GameState& state = gs();
   Services& s = services();
+  noteAttemptStart(*this);
   state.difficultyStartTime = ms();
   if (state.settings.musicState) state.music = s.audio.play("music_1", true);
   s.ads.preloadInterstitial();

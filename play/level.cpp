@@ -36,6 +36,7 @@ LevelFile readLevel(Services& services, const GameState& state, int level) {
 }
 
 LevelFile readPlayedLevel(Services& services, const GameState& state) {
+  if (state.replayLayout) return parseLevel(*state.replayLayout);  // a replay's own level
   if (state.levelSource == LevelSource::TestPlay) {
     LevelFile file = parseLevel(state.testLayout);
     if (file.error) file.error = "the layout: " + *file.error;
@@ -72,6 +73,7 @@ std::optional<std::string> createLevel(Screen& screen) {
                          : state.levelNum;
   state.brickCount = 0;  // nothing to win while the level is missing
   const LevelFile file = readPlayedLevel(services, state);
+  state.attempt.layout.clear();
   if (file.error) {
     const std::string message =
         "Level " + std::to_string(number) + " could not be loaded: " + *file.error;
@@ -79,6 +81,7 @@ std::optional<std::string> createLevel(Screen& screen) {
     return message;
   }
 
+  state.attempt.layout = encodeLevel(file.records);
   const std::vector<bool> stars = chooseStars(file.records, services.random);
   for (std::size_t k = 0; k < file.records.size(); ++k) {
     const BrickRecord& r = file.records[k];

@@ -6,6 +6,8 @@
 #include "play/ball.hpp"
 #include "play/controller_game.hpp"
 #include "play/level.hpp"
+#include "play/replay_run.hpp"
+#include "play/replay_watch.hpp"
 #include "shell/comfort.hpp"
 #include "shell/level_store.hpp"
 #include "shell/my_level_results.hpp"
@@ -49,6 +51,7 @@ void winLevel(Screen& screen) {
     services.analytics.event("Levels", levelAction(state.levelNum), "time", seconds);
   }
   if (ControllerGame* controller = screen.first<ControllerGame>()) controller->recordWin();
+  endAttempt(screen, true);
 }
 
 void restartLevel(GameEntity& from) {
@@ -65,6 +68,7 @@ void loseLevel(Ball& ball) {
   buzz(ball, kLossBuzzMs);
   screen.spawn<GameOver>(0, 0);
   ball.remove();
+  endAttempt(screen, false);
 }
 
 // The best score stored is the attempt's whole score, even where the shown

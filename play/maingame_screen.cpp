@@ -7,6 +7,7 @@
 #include "play/controller_game.hpp"
 #include "play/pause_button.hpp"
 #include "play/play_field.hpp"
+#include "play/replay_watch.hpp"
 #include "play/serve_hint.hpp"
 #include "play/ui_frame.hpp"
 
@@ -40,6 +41,8 @@ void layoutMainGame(Screen& screen) {
   screen.spawn<ControllerGame>(0, 0);
   screen.spawn<PauseButton>(0, 0);
   screen.spawn<ServeHint>(0, 0);
+  // Last, so that the replayed run's entities are made as they were.
+  if (static_cast<GameState&>(screen.rt().app()).watching) screen.spawn<ReplayBanner>(0, 0);
 }
 
 }  // namespace bf

@@ -11,6 +11,7 @@
 #include "shell/pause_clock.hpp"
 #include "shell/power_ups.hpp"
 #include "shell/progress.hpp"
+#include "shell/replay_file.hpp"
 #include "shell/save_status.hpp"
 #include "shell/settings.hpp"
 
@@ -56,6 +57,45 @@ class GameState : public AppState {
   double difficultyStartTime = 0;
 
   EditorSession editor;
+
+  // How the attempt on the play screen began, for its replay: the level as
+  // played and the play clock.
+  struct AttemptStart {
+    LevelSource source = LevelSource::Campaign;
+    int levelNum = 0;
+    std::string layout;  // the level's bricks as played, as a level line
+    PauseClock::Parts clock;
+    bool ended = false;  // its run has been taken
+  };
+  AttemptStart attempt;
+  // The attempt last played to its end, for "watch".
+  std::optional<Replay> lastRun;
+  // While a replay plays: the level it carries (played instead of any file).
+  std::optional<std::string> replayLayout;
+
+  // While a replay is watched: the replay, where the player goes after it,
+  // whether it ended as recorded, and what play may change, given back
+  // when the watching ends (the replay's own play saves nothing).
+  struct Watching {
+    Replay replay;
+    std::string returnScreen;
+    std::optional<bool> endedAsRecorded;
+    Progress progress;
+    Settings settings;
+    TitleMemory title;
+    SaveStatus saves;
+    EditorSession editor;
+    int levelNum = 1, numLevels = kNumLevels;
+    LevelSource levelSource = LevelSource::Campaign;
+    std::string testLayout;
+    PauseClock playClock;
+    PowerUps powerUps;
+    int brickCount = 0;
+    double difficultyStartTime = 0;
+    AttemptStart attempt;
+    std::optional<Replay> lastRun;
+  };
+  std::optional<Watching> watching;
 
   // The ms clock the game runs on: stands still while play is paused.
   PauseClock playClock;

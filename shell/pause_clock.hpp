@@ -14,6 +14,19 @@ class PauseClock {
     paused_ = true;
     pausedAt_ = platformMs;
   }
+  // What it holds, for a replay to start from.
+  struct Parts {
+    bool paused = false;
+    double pausedAt = 0, pausedTotal = 0;
+  };
+  Parts parts() const { return {paused_, pausedAt_, pausedTotal_}; }
+  static PauseClock from(const Parts& p) {
+    PauseClock c;
+    c.paused_ = p.paused;
+    c.pausedAt_ = p.pausedAt;
+    c.pausedTotal_ = p.pausedTotal;
+    return c;
+  }
   void resume(double platformMs) {
     if (!paused_) return;
     paused_ = false;

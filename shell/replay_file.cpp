@@ -1,0 +1,245 @@
+#include "shell/replay_file.hpp"
+
+#include <cstring>
+
+#include "shell/pasted_code.hpp"
+
+namespace bf {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr char kMagic[] = {'B', 'F', 'R'};
+constexpr std::uint8_t kFormat = 1;
+constexpr const char* kNotAReplay = "That is not a replay";
+constexpr const char* kDamaged = "That replay is damaged";
+constexpr const char* kNewer = "That replay is from a newer version of the game";
+constexpr std::size_t kMaxLayoutBytes = 64 << 10;
+
+std::uint32_t crc32(const std::uint8_t* data, std::size_t n) {
+  std::uint32_t crc = 0xffffffffu;
+  for (std::size_t i = 0; i < n; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void putVarint(Bytes& out, std::uint64_t v) {
+  while (v >= 0x80) {
+    out.push_back(static_cast<std::uint8_t>(v | 0x80));
+    v >>= 7;
+  }
+  out.push_back(static_cast<std::uint8_t>(v));
+}
+
+void putWord(Bytes& out, std::uint64_t v) {
+  for (int k = 0; k < 8; ++k) out.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+}
+
+void putDouble(Bytes& out, double v) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  putWord(out, bits);
+}
+
+void putBytes(Bytes& out, const void* data, std::size_t n) {
+  putVarint(out, n);
+  const auto* p = static_cast<const std::uint8_t*>(data);
+  out.insert(out.end(), p, p + n);
+}
+
+// Reads the fields back, refusing to run past the end.
+class Reader {
+ public:
+  Reader(std::string_view bytes) : b_(bytes) {}
+  bool ok() const { return ok_; }
+  bool done() const { return at_ == b_.size(); }
+  std::uint8_t byte() {
+    if (at_ >= b_.size()) return fail(), 0;
+    return static_cast<std::uint8_t>(b_[at_++]);
+  }
+  std::uint64_t varint() {
+    std::uint64_t v = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+      const std::uint8_t c = byte();
+      v |= static_cast<std::uint64_t>(c & 0x7f) << shift;
+      if ((c & 0x80) == 0) return v;
+    }
+    return fail(), 0;
+  }
+  std::uint64_t word() {
+    std::uint64_t v = 0;
+    for (int k = 0; k < 8; ++k) v |= static_cast<std::uint64_t>(byte()) << (8 * k);
+    return v;
+  }
+  double real() {
+    const std::uint64_t bits = word();
+    double v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    if (v != v) fail();  // no field is ever NaN
+    return v;
+  }
+  std::string_view span(std::size_t limit) {
+    const std::uint64_t n = varint();
+    if (n > limit || n > b_.size() - at_) return fail(), std::string_view();
+    const std::string_view s = b_.substr(at_, n);
+    at_ += n;
+    return s;
+  }
+
+ private:
+  void fail() {
+    ok_ = false;
+    at_ = b_.size();
+  }
+  std::string_view b_;
+  std::size_t at_ = 0;
+  bool ok_ = true;
+};
+
+ReplayRead refused(const char* why) {
+  return {std::nullopt, why};
+}
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+std::string toBase64Url(const Bytes& bytes) {
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+    std::uint32_t chunk = 0;
+    for (std::size_t k = 0; k < 3; ++k) chunk = chunk << 8 | (k < n ? bytes[i + k] : 0);
+    for (std::size_t k = 0; k <= n; ++k) out += kAlphabet[(chunk >> (18 - 6 * k)) & 63];
+  }
+  return out;
+}
+
+std::optional<std::string> fromBase64Url(std::string_view text) {
+  if (text.size() % 4 == 1) return std::nullopt;
+  std::string out;
+  std::uint32_t chunk = 0;
+  int bits = 0;
+  for (char c : text) {
+    const char* at = std::char_traits<char>::find(kAlphabet, 64, c);
+    if (at == nullptr) return std::nullopt;
+    chunk = (chunk << 6) | static_cast<std::uint32_t>(at - kAlphabet);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out.push_back(static_cast<char>(chunk >> bits));
+      chunk &= (1u << bits) - 1;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::uint32_t layoutHashOf(std::string_view layout) {
+  return crc32(reinterpret_cast<const std::uint8_t*>(layout.data()), layout.size());
+}
+
+std::vector<std::uint8_t> encodeReplay(const Replay& r) {
+  Bytes out(std::begin(kMagic), std::end(kMagic));
+  out.push_back(kFormat);
+  putVarint(out, static_cast<std::uint64_t>(r.rules));
+  out.push_back(
+      static_cast<std::uint8_t>((r.myLevel ? 1 : 0) | (r.won ? 2 : 0) | (r.clockPaused ? 4 : 0)));
+  putVarint(out, static_cast<std::uint64_t>(r.level));
+  putBytes(out, r.myLevel ? r.layout.data() : "", r.myLevel ? r.layout.size() : 0);
+  putWord(out, r.layoutHash);
+  putVarint(out, static_cast<std::uint64_t>(r.visit.start.clockFrames));
+  for (std::uint64_t w : r.visit.start.random) putWord(out, w);
+  putVarint(out, r.visit.seeds.size());
+  for (std::uint64_t s : r.visit.seeds) putWord(out, s);
+  putDouble(out, r.clockPausedAt);
+  putDouble(out, r.clockPausedTotal);
+  putVarint(out, static_cast<std::uint64_t>(r.endFrame));
+  putDouble(out, r.score);
+  putVarint(out, static_cast<std::uint64_t>(r.stars));
+  putWord(out, r.endHash);
+  putVarint(out, static_cast<std::uint64_t>(r.visit.input.frames()));
+  putBytes(out, r.visit.input.bytes().data(), r.visit.input.bytes().size());
+  const std::uint32_t crc = crc32(out.data(), out.size());
+  for (int k = 0; k < 4; ++k) out.push_back(static_cast<std::uint8_t>(crc >> (8 * k)));
+  return out;
+}
+
+ReplayRead decodeReplay(std::string_view bytes) {
+  if (bytes.size() < 8 || bytes.substr(0, 3) != std::string_view(kMagic, 3))
+    return refused(kNotAReplay);
+  if (bytes.size() > kMaxReplayFileBytes) return refused(kDamaged);
+  const std::size_t body = bytes.size() - 4;
+  std::uint32_t stored = 0;
+  for (int k = 0; k < 4; ++k)
+    stored |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[body + k])) << (8 * k);
+  if (crc32(reinterpret_cast<const std::uint8_t*>(bytes.data()), body) != stored)
+    return refused(kDamaged);
+  Reader in(bytes.substr(3, body - 3));
+  const std::uint8_t format = in.byte();
+  if (format == 0) return refused(kDamaged);
+  if (format > kFormat) return refused(kNewer);
+  Replay r;
+  const std::uint64_t rules = in.varint();
+  if (rules == 0 || rules > 1000000) return refused(kDamaged);
+  r.rules = static_cast<int>(rules);
+  const std::uint8_t flags = in.byte();
+  if (flags > 7) return refused(kDamaged);
+  r.myLevel = (flags & 1) != 0;
+  r.won = (flags & 2) != 0;
+  r.clockPaused = (flags & 4) != 0;
+  const std::uint64_t level = in.varint();
+  if (level == 0 || level > 9999) return refused(kDamaged);
+  r.level = static_cast<int>(level);
+  r.layout = std::string(in.span(kMaxLayoutBytes));
+  r.layoutHash = static_cast<std::uint32_t>(in.word());
+  const std::uint64_t clock = in.varint();
+  if (clock > (1ull << 40)) return refused(kDamaged);
+  r.visit.start.clockFrames = static_cast<long>(clock);
+  for (std::uint64_t& w : r.visit.start.random) w = in.word();
+  const std::uint64_t seeds = in.varint();
+  if (seeds > 32) return refused(kDamaged);
+  for (std::uint64_t i = 0; i < seeds && in.ok(); ++i) r.visit.seeds.push_back(in.word());
+  r.clockPausedAt = in.real();
+  r.clockPausedTotal = in.real();
+  const std::uint64_t endFrame = in.varint();
+  r.score = in.real();
+  const std::uint64_t stars = in.varint();
+  r.endHash = in.word();
+  const std::uint64_t frames = in.varint();
+  const std::string_view input = in.span(kMaxReplayFileBytes);
+  if (!in.ok() || !in.done() || stars > 3 || frames > (1ull << 24) || endFrame > frames)
+    return refused(kDamaged);
+  if (r.myLevel && layoutHashOf(r.layout) != r.layoutHash) return refused(kDamaged);
+  r.endFrame = static_cast<long>(endFrame);
+  r.stars = static_cast<int>(stars);
+  auto record =
+      InputRecord::fromBytes(Bytes(input.begin(), input.end()), static_cast<long>(frames));
+  if (!record) return refused(kDamaged);
+  r.visit.input = std::move(*record);
+  return {std::move(r), ""};
+}
+
+std::optional<std::string> replayCode(const Replay& replay) {
+  const Bytes bytes = encodeReplay(replay);
+  if (bytes.size() > kMaxReplayCodeBytes) return std::nullopt;
+  return kReplayCodePrefix + toBase64Url(bytes);
+}
+
+bool looksLikeReplayCode(std::string_view pasted) {
+  return cleanPastedCode(pasted).rfind(kReplayCodePrefix, 0) == 0;
+}
+
+ReplayRead decodeReplayCode(std::string_view pasted) {
+  const std::string code = cleanPastedCode(pasted);
+  if (code.rfind(kReplayCodePrefix, 0) != 0) return refused("That is not a replay code");
+  const auto bytes = fromBase64Url(std::string_view(code).substr(4));
+  if (!bytes || bytes->size() > kMaxReplayCodeBytes) return refused("That replay code is damaged");
+  ReplayRead read = decodeReplay(*bytes);
+  if (!read.replay) read.error = "That replay code is damaged";
+  return read;
+}
+
+}  // namespace bf

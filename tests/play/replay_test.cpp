@@ -1,0 +1,104 @@
+// Replays: a run recorded with the bot plays back to the same end, frame
+// for frame, and watching it changes nothing the player keeps.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "play/pause_panel.hpp"
+#include "play/replay_run.hpp"
+#include "play/replay_watch.hpp"
+#include "shell/screens.hpp"
+#include "tests/support/game_fixture.hpp"
+
+namespace bf {
+namespace {
+
+namespace fs = std::filesystem;
+using test::GameFixture;
+
+// The files that hold what a player earns: the stars and the kept runs.
+// (The title, shown again after a replay, counts its own visits.)
+std::map<std::string, std::size_t> earnedFiles(GameFixture& f) {
+  std::map<std::string, std::size_t> files;
+  for (const auto& e : fs::directory_iterator(f.dataDir())) {
+    const std::string name = e.path().filename();
+    if (name.rfind("stars", 0) == 0 || name.rfind("replay-", 0) == 0)
+      files[name] = std::hash<std::string>{}(f.dir().read(name));
+  }
+  return files;
+}
+
+// The bot plays the level from a launch, pausing once on the way, until
+// the attempt ends.
+const Replay& playToTheEnd(GameFixture& f, long pauseAt) {
+  HeadlessGame& game = f.game();
+  game.setAutoplay(true);
+  for (long i = 0; i < 40000 && !f.state().lastRun; ++i) {
+    if (i == pauseAt) {
+      game.key("back");
+      game.step();
+      game.run(30);
+      test::tapOn(game, PausePanel::button(PausePanel::Action::Resume).box);
+    }
+    game.step();
+  }
+  game.setAutoplay(false);
+  if (!f.state().lastRun) throw std::runtime_error("the attempt never ended");
+  return *f.state().lastRun;
+}
+
+bool watchToTheEnd(GameFixture& f, const Replay& replay, int speed) {
+  Runtime& rt = f.game().runtime();
+  if (watchReplay(rt, replay, kRoomIntro)) return false;
+  f.game().step();
+  rt.setPlaybackSpeed(speed);
+  for (long i = 0; i < 40000 && !rt.playbackEnded(); ++i) f.game().step();
+  const auto ended = f.state().watching ? f.state().watching->endedAsRecorded : std::nullopt;
+  stopWatching(rt);
+  f.game().run(2);
+  return ended.value_or(false);
+}
+
+struct Case {
+  int level;
+  std::uint64_t seed;
+  long pauseAt;
+  const char* what;
+};
+
+TEST(Replay, ABotsRunPlaysBackToTheSameEndAndChangesNothing) {
+  const Case cases[] = {
+      {53, 1, 400, "portals, power-ups, bullets and two balls"},
+      {53, 5, 1500, "a fireball"},
+      {1, 1, 200, "the first level"},
+      {20, 2, 900, "a later world"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameFixture f;
+    f.options.seed = c.seed;
+    f.options.keepLog = false;
+    f.startAt(kRoomMainGame, c.level);
+    const Replay run = playToTheEnd(f, c.pauseAt);
+    EXPECT_GT(run.endFrame, c.pauseAt);
+    f.runUntilScreen(kRoomIntro, 3000);
+    const auto files = earnedFiles(f);
+    const Progress progress = f.state().progress;
+    for (int speed : {1, 4}) EXPECT_TRUE(watchToTheEnd(f, run, speed)) << "at " << speed << "x";
+    EXPECT_EQ(earnedFiles(f), files) << "watching wrote nothing";
+    EXPECT_EQ(f.state().progress.stars, progress.stars);
+    EXPECT_EQ(f.state().progress.levelReached, progress.levelReached);
+    EXPECT_EQ(f.game().runtime().screen().name(), kRoomIntro);
+    // Through its file and back it is the same run.
+    const std::vector<std::uint8_t> bytes = encodeReplay(run);
+    const ReplayRead read =
+        decodeReplay(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(read.replay) << read.error;
+    EXPECT_TRUE(watchToTheEnd(f, *read.replay, 2));
+    EXPECT_EQ(f.dir().exists(keptReplayName(false, c.level)), run.won);
+  }
+}
+
+}  // namespace
+}  // namespace bf
