@@ -7,6 +7,7 @@
 #include "levelselect/controller_intro.hpp"
 #include "levelselect/level_tab.hpp"
 #include "platform/headless/json_fields.hpp"
+#include "play/bat.hpp"
 #include "play/level_end.hpp"
 
 namespace bf {
@@ -30,6 +31,12 @@ void describeTitle(const Screen& screen, nlohmann::ordered_json& out) {
   }
 }
 
+// In play: where the bat is, and whether the Level Complete panel is up.
+void describePlay(const Screen& screen, nlohmann::ordered_json& out) {
+  if (const Bat* bat = screen.first<Bat>()) out["batX"] = bat->x;
+  out["levelComplete"] = screen.exists<GameWon>();
+}
+
 }  // namespace
 
 std::string describeForPage(Runtime& runtime) {
@@ -48,6 +55,7 @@ std::string describeForPage(Runtime& runtime) {
   for (const char* name : kStateFields)
     if (state.contains(name)) out[name] = state[name];
   describeTitle(runtime.screen(), out);
+  describePlay(runtime.screen(), out);
   return out.dump();
 }
 

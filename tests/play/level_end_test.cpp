@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/sprite.hpp"
+#include "platform/headless/script.hpp"
 #include "play/ball.hpp"
 #include "play/pause_panel.hpp"
 #include "shell/screens.hpp"
@@ -273,6 +274,26 @@ TEST(LevelComplete, TheWinIsOnDiskFromTheLastBrickWhateverFollows) {
     EXPECT_EQ(scene.screen().name(), way.screen);
     expectWinOnDisk(scene.fixture, score);
   }
+}
+
+// The reported way of losing a win, as a headless script: won by the bot,
+// then the back key under the panel and a tap where the pause panel's
+// "levels" would be. The win stays, on disk too.
+TEST(LevelComplete, TheBackKeyUnderThePanelKeepsTheWin) {
+  test::GameFixture fixture;
+  fixture.dir().write("campaign-1.dat", R"({"bricks":[440,600,0,255,""]})");
+  fixture.start();
+  const ParsedScript script = parseScript(
+      "wait 200\ntap 360 660\nwait 5\nautoplay on\nwait 450\nautoplay off\n"
+      "key back\nwait 2\ntap 480 760\nwait 300\n");
+  ASSERT_FALSE(script.error);
+  for (const ScriptCommand& command : script.commands)
+    ASSERT_EQ(runScriptCommand(fixture.game(), command), 0);
+  EXPECT_EQ(fixture.screen().name(), kRoomIntro);
+  test::GameFixture again(fixture.dataDir());
+  again.startAt(kRoomIntro);
+  EXPECT_EQ(again.state().progress.levelReached, 2);
+  EXPECT_GT(StarsDocument::decodeOrEmpty(again.state().progress.stars).scores[0], 0);
 }
 
 // Stars caught and points earned under the panel join the saved win in

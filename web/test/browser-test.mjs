@@ -1,7 +1,8 @@
 // Plays the web build in Debian's chromium (headless) and checks it.
 //   node web/test/browser-test.mjs BUILD_DIR [--output DIR] [--scenario FILE] [--verbose]
 // BUILD_DIR holds index.html and brickfall.js/.wasm/.data. The scenario
-// (default: scenario.json, then scenario-phone.json, beside this file) lists the viewports and the steps
+// (default: scenario.json, scenario-phone.json, then scenario-level-end.json,
+// beside this file) lists the viewports and the steps
 // to run in each (see steps.mjs). Any console error or failed request fails
 // the run. Screenshots and a report go to --output (default
 // BUILD_DIR/test-output). --verbose echoes the page's console. Exits 77 (for
@@ -15,10 +16,11 @@ import { fileURLToPath } from "node:url";
 import { StaticServer } from "./static-server.mjs";
 import { STEPS as COMMON_STEPS, saveFailureShot, writeReport } from "./steps.mjs";
 import { PHONE_STEPS } from "./steps-phone.mjs";
+import { LEVEL_END_STEPS } from "./steps-level-end.mjs";
 
-const STEPS = { ...COMMON_STEPS, ...PHONE_STEPS };
+const STEPS = { ...COMMON_STEPS, ...PHONE_STEPS, ...LEVEL_END_STEPS };
 // Without --scenario, each of these in turn.
-const DEFAULT_SCENARIOS = ["scenario.json", "scenario-phone.json"];
+const DEFAULT_SCENARIOS = ["scenario.json", "scenario-phone.json", "scenario-level-end.json"];
 
 const CHROMIUM = process.env.BRICKFALL_CHROMIUM || "/usr/bin/chromium";
 const SKIP_EXIT_CODE = 77;
