@@ -1,16 +1,20 @@
 // Plays every level with the perfect autoplay bot and with a casual one, for
 // several seeds each, and reports per level the perfect bot's win rate and
-// times to win, the casual bot's win rate, the longest stretch without the
-// ball touching the bat or a brick, and the stars caught. Prints the levels
-// that break the rules and fails when any does (with --no-rules, only when
-// a level is never won).
+// times to win, the casual bot's win rate, median time to win and dry play,
+// the longest stretch without the ball touching the bat or a brick, and the
+// stars caught; per world, the casual bot's mean win rate and how often its
+// stars open the next world. Prints the levels and worlds that break the
+// rules and fails when any does (with --no-rules, only when a level is
+// never won).
 //
-//   level_check [--levels A-B] [--seeds N] [--frames N] [--jobs N] [--assets DIR]
-//               [--table FILE] [--no-rules] [--known L1,L2,...]
+//   level_check [--levels A-B] [--seeds N] [--first-seed S] [--frames N] [--jobs N]
+//               [--assets DIR] [--table FILE] [--curve FILE.png] [--no-rules]
+//               [--known L1,L2,wW,...]
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,29 +23,36 @@
 
 #include "app/game_hooks.hpp"
 #include "shell/game_state.hpp"
+#include "tools/levelcheck/curve_picture.hpp"
 #include "tools/levelcheck/level_run.hpp"
 #include "tools/levelcheck/level_table.hpp"
+#include "tools/levelcheck/world_table.hpp"
 
 namespace bf {
 namespace {
 
 struct Options {
   int firstLevel = 1, lastLevel = kNumLevels;
-  int seeds = 20;
+  int seeds = 100;
+  int firstSeed = 1;
   long frames = 36000;  // ten minutes of play
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::string assets;
   std::string table;
+  std::string curve;
   bool rules = true;
-  std::set<int> known;  // levels whose breaks are printed but do not fail the check
+  // Levels and worlds whose breaks are printed but do not fail the check.
+  std::set<int> known, knownWorlds;
 };
 
-bool parseLevelList(const char* text, std::set<int>& out) {
+// "12,30,w3": levels 12 and 30, world 3.
+bool parseKnownList(const char* text, std::set<int>& levels, std::set<int>& worlds) {
   std::istringstream in(text);
   for (std::string item; std::getline(in, item, ',');) {
-    const int level = std::atoi(item.c_str());
-    if (level < 1 || level > kNumLevels) return false;
-    out.insert(level);
+    const bool world = !item.empty() && item[0] == 'w';
+    const int n = std::atoi(item.c_str() + (world ? 1 : 0));
+    if (n < 1 || n > (world ? kNumWorlds : kNumLevels)) return false;
+    (world ? worlds : levels).insert(n);
   }
   return true;
 }
@@ -60,6 +71,10 @@ bool parseArgs(int argc, char** argv, Options& o) {
       if (std::sscanf(v, "%d-%d", &o.firstLevel, &o.lastLevel) == 1) o.lastLevel = o.firstLevel;
     } else if (arg == "--seeds") {
       o.seeds = std::atoi(v);
+    } else if (arg == "--first-seed") {
+      o.firstSeed = std::atoi(v);
+    } else if (arg == "--curve") {
+      o.curve = v;
     } else if (arg == "--frames") {
       o.frames = std::atol(v);
     } else if (arg == "--jobs") {
@@ -69,13 +84,13 @@ bool parseArgs(int argc, char** argv, Options& o) {
     } else if (arg == "--table") {
       o.table = v;
     } else if (arg == "--known") {
-      if (!parseLevelList(v, o.known)) return false;
+      if (!parseKnownList(v, o.known, o.knownWorlds)) return false;
     } else {
       return false;
     }
   }
   return o.firstLevel >= 1 && o.lastLevel <= kNumLevels && o.firstLevel <= o.lastLevel &&
-         o.seeds > 0 && o.frames > 0;
+         o.seeds > 0 && o.firstSeed > 0 && o.frames > 0;
 }
 
 // Every play of every level, shared out to the workers; each slot is written
@@ -89,7 +104,7 @@ std::vector<Attempt> playAll(const Options& o) {
   for (int j = 0; j < o.jobs; ++j)
     workers.emplace_back([&] {
       for (int k; (k = next++) < plays;) {
-        LevelRun run{o.assets, o.firstLevel + k / (2 * o.seeds), k / 2 % o.seeds + 1,
+        LevelRun run{o.assets, o.firstLevel + k / (2 * o.seeds), o.firstSeed + k / 2 % o.seeds,
                      k % 2 == 0 ? Bot::Perfect : Bot::Casual, o.frames};
         results[static_cast<std::size_t>(k)] = playLevel(run);
       }
@@ -119,23 +134,39 @@ int main(int argc, char** argv) {
   bf::Options o;
   if (!bf::parseArgs(argc, argv, o)) {
     std::fprintf(stderr,
-                 "usage: level_check [--levels A-B] [--seeds N] [--frames N] [--jobs N] "
-                 "[--assets DIR] [--table FILE] [--no-rules] [--known L1,L2,...]\n");
+                 "usage: level_check [--levels A-B] [--seeds N] [--first-seed S] [--frames N] "
+                 "[--jobs N] [--assets DIR] [--table FILE] [--curve FILE.png] [--no-rules] "
+                 "[--known L1,L2,wW,...]\n");
     return 2;
   }
   if (o.assets.empty()) o.assets = bf::findAssetsDir(argv[0]);
   const std::vector<bf::LevelRow> rows = bf::summariseAll(o, bf::playAll(o));
+  const std::vector<bf::WorldRow> worlds = bf::summariseWorlds(
+      rows, bf::kLevelsPerWorld, bf::kNumWorlds, static_cast<int>(bf::makeDestinations()[1].stars));
   bf::writeTable(stdout, rows, bf::kLevelsPerWorld);
+  std::printf("\n");
+  bf::writeWorldTable(stdout, worlds);
   if (!o.table.empty()) {
     std::FILE* file = std::fopen(o.table.c_str(), "w");
     if (file == nullptr) {
       std::fprintf(stderr, "could not write %s\n", o.table.c_str());
       return 1;
     }
-    std::fprintf(file, "Level check: %d seeds a level, both bots, at most %ld frames a play.\n\n",
-                 o.seeds, o.frames);
+    std::fprintf(file, "Level check: seeds %d to %d, both bots, at most %ld frames a play.\n\n",
+                 o.firstSeed, o.firstSeed + o.seeds - 1, o.frames);
+    if (!o.curve.empty())
+      std::fprintf(file,
+                   "![The casual bot's win rate (above) and median time to win (below), level by "
+                   "level](%s)\n\n",
+                   std::filesystem::path(o.curve).filename().c_str());
     bf::writeTable(file, rows, bf::kLevelsPerWorld);
+    std::fprintf(file, "\n");
+    bf::writeWorldTable(file, worlds);
     std::fclose(file);
+  }
+  if (!o.curve.empty() && !bf::writeCurvePicture(o.curve, rows, bf::kLevelsPerWorld)) {
+    std::fprintf(stderr, "could not write %s\n", o.curve.c_str());
+    return 1;
   }
   int neverWon = 0;
   for (const bf::LevelRow& row : rows)
@@ -146,9 +177,14 @@ int main(int argc, char** argv) {
   if (!o.rules) return neverWon == 0 ? 0 : 1;
   bf::LevelRules rules;
   rules.levelsPerWorld = bf::kLevelsPerWorld;
+  std::vector<bf::RuleBreak> breaks = bf::ruleBreaks(rows, rules);
+  bf::WorldRules worldRules;
+  worldRules.worlds = bf::kNumWorlds;
+  for (bf::RuleBreak& b : bf::worldRuleBreaks(worlds, worldRules)) breaks.push_back(std::move(b));
   int failing = 0;
-  for (const bf::RuleBreak& b : bf::ruleBreaks(rows, rules)) {
-    const bool known = o.known.count(b.level) != 0;
+  for (const bf::RuleBreak& b : breaks) {
+    const bool known =
+        b.world != 0 ? o.knownWorlds.count(b.world) != 0 : o.known.count(b.level) != 0;
     std::printf("%s%s\n", b.text.c_str(), known ? " (known, still to redesign)" : "");
     failing += known ? 0 : 1;
   }

@@ -9,8 +9,10 @@
 #include "platform/headless/headless_runner.hpp"
 #include "play/casual_autoplay.hpp"
 #include "play/controller_game.hpp"
+#include "play/level.hpp"
 #include "play/level_end.hpp"
 #include "shell/screens.hpp"
+#include "tools/levelcheck/drought_timer.hpp"
 #include "tools/levelcheck/pocket_timer.hpp"
 
 namespace bf {
@@ -55,6 +57,7 @@ Attempt playLevel(const LevelRun& run) {
     while (game.runtime().screen().name() != kRoomMainGame) game.step();
     game.setAutoplay(true);
     PocketTimer pockets;
+    DroughtTimer droughts;
     long end = run.frameLimit;
     for (long f = 0; f < end; ++f) {
       game.step();
@@ -70,8 +73,11 @@ Attempt playLevel(const LevelRun& run) {
       }
       if (screen.exists<GameOver>()) break;
       pockets.observe(screen, f);
+      droughts.observe(f, countableBricks(screen));
     }
+    droughts.finish(a.frames - 1);
     a.longestPocket = pockets.longest();
+    a.dryFrames = droughts.dryFrames();
   }
   std::filesystem::remove_all(dir, ignored);
   return a;

@@ -13,6 +13,7 @@ struct Attempt {
   long frames = 0;  // to the win, or to the end of play
   int stars = 0;
   long longestPocket = 0;  // frames without the ball touching the bat or a brick
+  long dryFrames = 0;      // frames in stretches of over 10 s without a broken brick
 };
 
 struct LevelRun {

@@ -24,6 +24,10 @@ struct LevelRow {
   long casualPocket = 0;
   double perfectStars = 0;  // mean caught per win
   double casualStars = 0;
+  long casualMedianFrames = -1;  // of the casual bot's wins; -1 without any
+  double casualDryShare = 0;     // of its play, in stretches of over 10 s without a broken brick
+  // Seed by seed, the stars the casual bot caught in a win; -1 for a loss.
+  std::vector<int> casualStarsBySeed;
 
   double perfectRate() const { return seeds > 0 ? 100.0 * perfectWins / seeds : 0; }
   double casualRate() const { return seeds > 0 ? 100.0 * casualWins / seeds : 0; }
@@ -34,18 +38,25 @@ LevelRow summarise(int level, const std::vector<Attempt>& perfect,
 
 // The rules every shipped level meets; frames at 60 a second.
 struct LevelRules {
-  double minPerfectRate = 95;    // percent of seeds
-  long maxMedianFrames = 10800;  // 3 minutes
-  long maxP90Frames = 18000;     // 5 minutes
-  long maxPocketFrames = 1200;   // 20 seconds
-  double maxCasualRise = 15;     // points above the level before, within a world
+  double minPerfectRate = 98;   // percent of seeds
+  long maxMedianFrames = 9000;  // 2:30
+  long maxP90Frames = 14400;    // 4 minutes
+  long maxPocketFrames = 1200;  // 20 seconds
+  double maxCasualRise = 15;    // points above the level before, within a world
   double minFirstWorldCasual = 60;
   double minCasualRate = 10;
+  // The casual bot's median time to win: at most the first on all but one
+  // level in slowLevelsPer of those checked, at most the second on every one.
+  long casualMedianFrames = 10800;  // 3 minutes
+  int slowLevelsPer = 8;
+  long maxCasualMedianFrames = 14400;  // 4 minutes
+  double maxCasualDryShare = 0.25;
   int levelsPerWorld = 8;
 };
 
 struct RuleBreak {
-  int level = 0;
+  int level = 0;     // 0 for a world's rule
+  int world = 0;     // the world of a world's rule; 0 for a level's
   std::string text;  // "level 12: median 6:05 to win, over 3:00"
 };
 
@@ -56,5 +67,6 @@ std::vector<RuleBreak> ruleBreaks(const std::vector<LevelRow>& rows, const Level
 void writeTable(std::FILE* out, const std::vector<LevelRow>& rows, int levelsPerWorld);
 
 std::string minutesText(long frames);  // "m:ss"
+std::string percentText(double p);     // "35%"
 
 }  // namespace bf
