@@ -14,6 +14,7 @@
 #include "platform/sdl/render/backdrop_cache.hpp"
 #include "platform/sdl/render/layer_preparer.hpp"
 #include "platform/sdl/render/sdl_canvas.hpp"
+#include "tests/platform_sdl/test_window.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace bf {
@@ -50,30 +51,13 @@ TEST(Backdrop, WindowLessCoversIsEveryPixelNotCoveredOnce) {
   }
 }
 
-// A window-sized software surface with its renderer, for drawing the same
-// scene two ways and comparing.
-struct SoftwareWindow {
-  SoftwareWindow()
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGBA32)),
-        renderer(SDL_CreateSoftwareRenderer(surface)) {}
-  ~SoftwareWindow() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  SoftwareWindow(const SoftwareWindow&) = delete;
-  SoftwareWindow& operator=(const SoftwareWindow&) = delete;
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
-};
-
-// Pixels of `a` and `b` whose colour differs by more than two levels
-// (blending into the backdrop's texture rounds by a level at most).
-int pixelsApart(const SDL_Surface& a, const SDL_Surface& b) {
-  const auto* p = static_cast<const Uint8*>(a.pixels);
-  const auto* q = static_cast<const Uint8*>(b.pixels);
+// What two windows show, pixels whose colour differs by more than two
+// levels (blending into the backdrop's texture rounds by a level at most).
+int pixelsApart(const test::TestWindow& a, const test::TestWindow& b) {
+  const std::vector<std::uint8_t> p = a.pixels(), q = b.pixels();
   int differing = 0;
-  for (int i = 0; i < a.pitch * a.h; i += 4)
-    for (int k = 0; k < 3; ++k)
+  for (std::size_t i = 0; i < p.size(); i += 4)
+    for (std::size_t k = 0; k < 3; ++k)
       if (std::abs(p[i + k] - q[i + k]) > 2) {
         ++differing;
         break;
@@ -81,7 +65,10 @@ int pixelsApart(const SDL_Surface& a, const SDL_Surface& b) {
   return differing;
 }
 
-class BackdropDrawing : public ::testing::Test {
+// Every case runs on SDL's software renderer and on its GL one: the cached
+// backdrop, the parts kept in it and the frames drawn in parts are checked
+// against the frame drawn afresh on each.
+class BackdropDrawing : public ::testing::TestWithParam<test::TestRenderer> {
  protected:
   void SetUp() override {
     log_.quiet = true;
@@ -112,17 +99,16 @@ class BackdropDrawing : public ::testing::Test {
                                   "hills": {"file": "hills.png", "w": 960, "h": 1600},
                                   "checker": {"file": "checker.png", "w": 30, "h": 30}})");
     ASSERT_TRUE(bank_.load(dir_.path(), log_));
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 96, 160, 32, SDL_PIXELFORMAT_RGBA32);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    window_ = std::make_unique<test::TestWindow>(GetParam(), 96, 160);
+    renderer_ = window_->renderer();
+    ASSERT_NE(renderer_, nullptr) << window_->problem();
     canvas_ = std::make_unique<SdlCanvas>(renderer_, fonts_, log_);
     canvas_->meterFill(true);
     canvas_->drawOnlyChanges(false);  // what a whole frame writes
   }
   void TearDown() override {
     canvas_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
+    window_.reset();
   }
 
   // Opaque rows from `top` to `bottom` of a 960x1600 image, the rest clear.
@@ -156,23 +142,32 @@ class BackdropDrawing : public ::testing::Test {
     canvas_->background(bank_.get("land"), offset);
     canvas_->rect(0, 0, 960, 400, false, kLime, 1);  // an opaque band over the top
     canvas_->endFrame();
+    look();
   }
 
+  // What the window shows now, for pixel() to read.
+  void look() { shown_ = window_->pixels(); }
   std::array<int, 3> pixel(int x, int y) const {
-    const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    const std::uint8_t* p = &shown_[(static_cast<std::size_t>(y) * window_->width() + x) * 4];
     return {p[0], p[1], p[2]};
+  }
+
+  // A window of the renderer the case runs on, as large as the game's.
+  std::unique_ptr<test::TestWindow> gameWindow() const {
+    return std::make_unique<test::TestWindow>(GetParam(), 480, 800);
   }
 
   test::TempDir dir_;
   StreamLog log_;
   FontBank fonts_;
   SpriteBank bank_;
-  SDL_Surface* surface_ = nullptr;
+  std::unique_ptr<test::TestWindow> window_;
+  std::vector<std::uint8_t> shown_;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlCanvas> canvas_;
 };
 
-TEST_F(BackdropDrawing, MovingOrStandingTheLayersLookTheSameAndEachPixelIsWrittenOnce) {
+TEST_P(BackdropDrawing, MovingOrStandingTheLayersLookTheSameAndEachPixelIsWrittenOnce) {
   const std::array<int, 3> sky{255, 0, 0}, land{0, 0, 255}, band{0, 255, 0};
   for (int f = 0; f < 10; ++f) {
     frame(f < 4 ? f * 20 : 80);  // moving, then standing still
@@ -196,7 +191,7 @@ TEST_F(BackdropDrawing, MovingOrStandingTheLayersLookTheSameAndEachPixelIsWritte
 // Behind a layer whose ground rises and falls, what is behind is drawn down
 // to the ground column by column, wherever the layer has moved to: the sky
 // shows above the ground, and each pixel is written once.
-TEST_F(BackdropDrawing, LayersBehindAGroundOfManyHeightsAreDrawnDownToItColumnByColumn) {
+TEST_P(BackdropDrawing, LayersBehindAGroundOfManyHeightsAreDrawnDownToItColumnByColumn) {
   const std::array<int, 3> sky{255, 0, 0}, ground{0, 255, 0};
   for (int f = 0; f < 8; ++f) {
     const int offset = f < 5 ? f * 130 : 650;  // moving, then standing
@@ -204,6 +199,7 @@ TEST_F(BackdropDrawing, LayersBehindAGroundOfManyHeightsAreDrawnDownToItColumnBy
     canvas_->background(bank_.get("sky"), 0);
     canvas_->background(bank_.get("hills"), offset);
     canvas_->endFrame();
+    look();
     int wrong = 0;
     // (The software renderer leaves the window's last row to the margin.)
     for (int py = 0; py < 159; ++py)
@@ -226,15 +222,15 @@ TEST_F(BackdropDrawing, LayersBehindAGroundOfManyHeightsAreDrawnDownToItColumnBy
 // copied, the picture the same as drawing it all every frame: under and over
 // what moves, where a part changes, goes, or swaps places with another, in
 // normal and additive blending.
-TEST_F(BackdropDrawing, StillPartsKeptInTheBackdropLookTheSameAsDrawnEveryFrame) {
+TEST_P(BackdropDrawing, StillPartsKeptInTheBackdropLookTheSameAsDrawnEveryFrame) {
   // Half size, so that a magnified image shows its texels.
-  SoftwareWindow kept, plain;
-  ASSERT_NE(kept.renderer, nullptr) << SDL_GetError();
-  ASSERT_NE(plain.renderer, nullptr) << SDL_GetError();
+  const auto kept = gameWindow(), plain = gameWindow();
+  ASSERT_NE(kept->renderer(), nullptr) << kept->problem();
+  ASSERT_NE(plain->renderer(), nullptr) << plain->problem();
   {
-    SdlCanvas keeping(kept.renderer, fonts_, log_);
+    SdlCanvas keeping(kept->renderer(), fonts_, log_);
     keeping.meterFill(true);
-    SdlCanvas everyFrame(plain.renderer, fonts_, log_);
+    SdlCanvas everyFrame(plain->renderer(), fonts_, log_);
     drawnAfresh(everyFrame);
     auto scene = [&](SdlCanvas& c, int f) {
       c.beginFrame();
@@ -262,7 +258,7 @@ TEST_F(BackdropDrawing, StillPartsKeptInTheBackdropLookTheSameAsDrawnEveryFrame)
     for (int f = 0; f < 30; ++f) {
       scene(keeping, f);
       scene(everyFrame, f);
-      EXPECT_EQ(pixelsApart(*kept.surface, *plain.surface), 0) << "frame " << f;
+      EXPECT_EQ(pixelsApart(*kept, *plain), 0) << "frame " << f;
     }
     // Standing, what moves is drawn over the copied backdrop, with what it
     // overlaps of the parts that hold still.
@@ -275,14 +271,14 @@ TEST_F(BackdropDrawing, StillPartsKeptInTheBackdropLookTheSameAsDrawnEveryFrame)
 // picture is the one drawn afresh every frame, under and over what holds
 // still across that band and above it, and the frames in between are copies.
 // Moving every frame, they are drawn afresh.
-TEST_F(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
-  SoftwareWindow kept, plain;
-  ASSERT_NE(kept.renderer, nullptr) << SDL_GetError();
-  ASSERT_NE(plain.renderer, nullptr) << SDL_GetError();
+TEST_P(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
+  const auto kept = gameWindow(), plain = gameWindow();
+  ASSERT_NE(kept->renderer(), nullptr) << kept->problem();
+  ASSERT_NE(plain->renderer(), nullptr) << plain->problem();
   {
-    SdlCanvas keeping(kept.renderer, fonts_, log_);
+    SdlCanvas keeping(kept->renderer(), fonts_, log_);
     keeping.meterFill(true);
-    SdlCanvas afresh(plain.renderer, fonts_, log_);
+    SdlCanvas afresh(plain->renderer(), fonts_, log_);
     drawnAfresh(afresh);
     // A window pixel is two logical units: the hills step by a pixel every
     // third frame, the land every other one, or, from frame 24 on, both
@@ -307,7 +303,7 @@ TEST_F(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
     for (int f = 0; f < 30; ++f) {
       scene(keeping, f);
       scene(afresh, f);
-      EXPECT_EQ(pixelsApart(*kept.surface, *plain.surface), 0) << "frame " << f;
+      EXPECT_EQ(pixelsApart(*kept, *plain), 0) << "frame " << f;
       const double composed = keeping.fillLastFrame().composed;
       if (f < 8 || f >= 24) continue;
       if (f % 3 == 0) hillsMoved = std::min(hillsMoved, composed);
@@ -326,14 +322,14 @@ TEST_F(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
 // image, which is drawn whole or not at all), where a still part changes
 // and where the layers drift; a frame that changes nothing draws nothing,
 // and a window that may have lost its pixels is drawn whole.
-TEST_F(BackdropDrawing, OnlyWhatChangedIsDrawnAgainTheSameAsTheWholeFrame) {
-  SoftwareWindow kept, plain;
-  ASSERT_NE(kept.renderer, nullptr) << SDL_GetError();
-  ASSERT_NE(plain.renderer, nullptr) << SDL_GetError();
+TEST_P(BackdropDrawing, OnlyWhatChangedIsDrawnAgainTheSameAsTheWholeFrame) {
+  const auto kept = gameWindow(), plain = gameWindow();
+  ASSERT_NE(kept->renderer(), nullptr) << kept->problem();
+  ASSERT_NE(plain->renderer(), nullptr) << plain->problem();
   {
-    SdlCanvas changes(kept.renderer, fonts_, log_);
+    SdlCanvas changes(kept->renderer(), fonts_, log_);
     changes.meterFill(true);
-    SdlCanvas whole(plain.renderer, fonts_, log_);
+    SdlCanvas whole(plain->renderer(), fonts_, log_);
     whole.drawOnlyChanges(false);
     auto scene = [&](SdlCanvas& c, int f) {
       const int moving = f < 20 ? f : 20;  // then it all holds still
@@ -355,7 +351,7 @@ TEST_F(BackdropDrawing, OnlyWhatChangedIsDrawnAgainTheSameAsTheWholeFrame) {
       if (f == 42) changes.redrawWhole();
       scene(changes, f);
       scene(whole, f);
-      EXPECT_EQ(pixelsApart(*kept.surface, *plain.surface), 0) << "frame " << f;
+      EXPECT_EQ(pixelsApart(*kept, *plain), 0) << "frame " << f;
       const FillCount& fill = changes.fillLastFrame();
       if (f >= 5 && f < 9) movingFill = std::max(movingFill, fill.total() - fill.composed);
       if (f >= 26 && f < 30) {
@@ -366,7 +362,11 @@ TEST_F(BackdropDrawing, OnlyWhatChangedIsDrawnAgainTheSameAsTheWholeFrame) {
       }
     }
     EXPECT_GT(movingFill, 0);
-    EXPECT_LT(movingFill, 0.25) << "only around what moved";
+    // A GL's window does not keep what it showed: a frame that changed is
+    // drawn whole there.
+    if (GetParam() == test::TestRenderer::Software) {
+      EXPECT_LT(movingFill, 0.25) << "only around what moved";
+    }
     EXPECT_GE(changes.framesUnchanged(), 4);
   }
 }
@@ -374,13 +374,13 @@ TEST_F(BackdropDrawing, OnlyWhatChangedIsDrawnAgainTheSameAsTheWholeFrame) {
 // A still part reaching above the window that changes while the layers
 // drift: the band composed again starts at the window's top and the frame
 // is drawn as when drawn afresh (this once never finished).
-TEST_F(BackdropDrawing, APartAboveTheWindowChangingWhileLayersDriftIsComposedOnce) {
-  SoftwareWindow kept, plain;
-  ASSERT_NE(kept.renderer, nullptr) << SDL_GetError();
-  ASSERT_NE(plain.renderer, nullptr) << SDL_GetError();
+TEST_P(BackdropDrawing, APartAboveTheWindowChangingWhileLayersDriftIsComposedOnce) {
+  const auto kept = gameWindow(), plain = gameWindow();
+  ASSERT_NE(kept->renderer(), nullptr) << kept->problem();
+  ASSERT_NE(plain->renderer(), nullptr) << plain->problem();
   {
-    SdlCanvas keeping(kept.renderer, fonts_, log_);
-    SdlCanvas afresh(plain.renderer, fonts_, log_);
+    SdlCanvas keeping(kept->renderer(), fonts_, log_);
+    SdlCanvas afresh(plain->renderer(), fonts_, log_);
     drawnAfresh(afresh);
     auto scene = [&](SdlCanvas& c, int f) {
       c.beginFrame();
@@ -393,24 +393,26 @@ TEST_F(BackdropDrawing, APartAboveTheWindowChangingWhileLayersDriftIsComposedOnc
     for (int f = 0; f < 16; ++f) {
       scene(keeping, f);
       scene(afresh, f);
-      EXPECT_EQ(pixelsApart(*kept.surface, *plain.surface), 0) << "frame " << f;
+      EXPECT_EQ(pixelsApart(*kept, *plain), 0) << "frame " << f;
     }
   }
 }
 
 // A layer asked for ahead comes back decoded and shrunk to the size it will
 // be drawn at, with its empty rows left out and its opaque ground found.
-TEST_F(BackdropDrawing, ALayerAskedForAheadComesBackShrunkToItsDrawnSize) {
+TEST_P(BackdropDrawing, ALayerAskedForAheadComesBackShrunkToItsDrawnSize) {
   LayerPreparer preparer;
   const Sprite& land = bank_.get("land");
   preparer.ask(land, 0.1);
   preparer.ask(land, 0.1);  // once on its way, asking again does nothing
   std::vector<LayerPreparer::Ready> ready, all;
-  while (all.empty()) {  // it comes, sooner or later
+  // It comes within a few milliseconds; ten seconds is a hung preparer.
+  for (int waited = 0; all.empty() && waited < 10000; ++waited) {
     preparer.takeReady(ready);
     all.insert(all.end(), ready.begin(), ready.end());
     if (all.empty()) SDL_Delay(1);
   }
+  ASSERT_FALSE(all.empty()) << "the layer was not ready in ten seconds";
   preparer.takeReady(ready);
   ASSERT_EQ(all.size() + ready.size(), 1u);
   ASSERT_TRUE(all[0].layer);
@@ -423,6 +425,10 @@ TEST_F(BackdropDrawing, ALayerAskedForAheadComesBackShrunkToItsDrawnSize) {
   EXPECT_EQ(layer.opaqueFrom, 1200);
   EXPECT_FALSE(layer.opaque);
 }
+
+INSTANTIATE_TEST_SUITE_P(OnEachRenderer, BackdropDrawing,
+                         ::testing::ValuesIn(test::renderersToTest()),
+                         [](const auto& info) { return std::string(test::nameOf(info.param)); });
 
 }  // namespace
 }  // namespace bf

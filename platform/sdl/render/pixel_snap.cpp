@@ -29,6 +29,17 @@ void snapUprightQuads(std::vector<SDL_Vertex>& corners) {
   }
 }
 
+void keepOffPixelCentres(std::vector<SDL_Vertex>& corners) {
+  constexpr float kHair = 1.0f / 256;
+  auto off = [](float& v) {
+    if (v - std::floor(v) == 0.5f) v -= kHair;
+  };
+  for (SDL_Vertex& c : corners) {
+    off(c.position.x);
+    off(c.position.y);
+  }
+}
+
 bool isSoftwareRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;

@@ -15,6 +15,14 @@ namespace bf {
 // Turned quads are left as they are.
 void snapUprightQuads(std::vector<SDL_Vertex>& corners);
 
+// A GL fills the pixels whose centres a shape covers, and one whose centre
+// lies exactly on an edge by a rule that sees the window and a texture drawn
+// into (the cached backdrop) upside down from each other: the row under an
+// image ending at a pixel's middle would be filled in one and not the other.
+// Moved a hair up and to the left off pixel centres, such edges leave those
+// pixels out in both, as SDL's software renderer does.
+void keepOffPixelCentres(std::vector<SDL_Vertex>& corners);
+
 // Whether `renderer` is SDL's software one, which needs the snapping.
 bool isSoftwareRenderer(SDL_Renderer* renderer);
 // The pixel format textures are best kept in for `renderer`: on SDL's

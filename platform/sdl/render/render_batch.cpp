@@ -129,7 +129,10 @@ int RenderBatch::submit(SDL_Renderer* renderer, const Letterbox& box, const SDL_
       v.position.x = left + v.position.x * scale;
       v.position.y = top + v.position.y * scale;
     }
-    if (snap) snapUprightQuads(run.vertices);
+    if (snap)
+      snapUprightQuads(run.vertices);
+    else
+      keepOffPixelCentres(run.vertices);
     if (snap && run.texture == nullptr) {
       submitFlat(renderer, run.vertices, indices_, run.blend);
       ++calls;

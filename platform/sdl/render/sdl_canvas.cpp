@@ -23,6 +23,20 @@ SDL_Color vertexColour(int colour, double alpha) {
 
 namespace {
 
+// SDL's software renderer reads the texel a texture coordinate falls in
+// (an upright quad as a copy of whole texels, a turned or shaded one texel
+// by texel): a glyph's cell edge, on an exact texel edge, may fall a float's
+// rounding short and read the clear row above the glyph in place of its
+// last one (the foot of an L, the bottom of a digit). Nudged a hundredth of
+// a texel on, each edge reads the cell's own texels.
+void intoTexels(Quad& q) {
+  constexpr double kNudge = 0.01;
+  q.u0 += kNudge;
+  q.u1 += kNudge;
+  q.v0 += kNudge;
+  q.v1 += kNudge;
+}
+
 Quad solidRect(double x1, double y1, double x2, double y2) {
   Quad q;
   q.x = {x1, x2, x2, x1};
@@ -271,6 +285,7 @@ void SdlCanvas::text(const TextDraw& d) {
       q.v0 = cell->y;
       q.u1 = cell->x + cell->width;
       q.v1 = cell->y + cell->height;
+      if (!exactClip_) intoTexels(q);
     }
     addQuad(q, made->piece.texture, made->piece, d.alpha, blend_);
   }

@@ -203,8 +203,14 @@ TurnedCopies::Copy TurnedCopies::make(const Key& key) {
     const Uint32 rgb = key.colours[i];
     corners[i].color = {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                         static_cast<Uint8>(rgb), 255};
-    corners[i].tex_coord = {static_cast<float>((key.x + corner[i][0] * key.w) / textureWidth),
-                            static_cast<float>((key.y + corner[i][1] * key.h) / textureHeight)};
+    // A hair into the texels (but for the texture's own far edges, which
+    // are exact): SDL's software renderer reads the texel a coordinate falls
+    // in, and an exact edge may fall a float's rounding short, a row or a
+    // column off.
+    constexpr double kNudge = 0.01;
+    corners[i].tex_coord = {
+        static_cast<float>(std::min(1.0, (key.x + corner[i][0] * key.w + kNudge) / textureWidth)),
+        static_cast<float>(std::min(1.0, (key.y + corner[i][1] * key.h + kNudge) / textureHeight))};
   }
   pending_.push_back({key.texture, corners, copy.at});
   return copy;
