@@ -111,8 +111,14 @@ bool SdlGame::iterate() {
   int frames = pacer_.tick(elapsed);
   if (frames == 0 && !firstFrameShown_) frames = 1;  // nothing is gained by waiting to start
   const auto ran = FrameLog::Clock::now();
-  for (int i = 0; i < frames && !finished(); ++i) runFrame();
-  if (frames > 0) {
+  // Only the last of the frames due is shown: those before it run without a
+  // canvas, and the canvas's frame begins and ends once a present.
+  bool drawn = false;
+  for (int i = 0; i < frames && !finished(); ++i) {
+    drawn = i + 1 == frames;
+    runFrame(drawn ? &canvas_ : nullptr);
+  }
+  if (drawn) {
     const auto drew = FrameLog::Clock::now();
     present();
     frameLog_.shown(frames, ran, drew, FrameLog::Clock::now(), host_->runtime().screen().frame());
@@ -125,14 +131,14 @@ bool SdlGame::iterate() {
   return !finished() && !frameLog_.wantsExit();
 }
 
-void SdlGame::runFrame() {
+void SdlGame::runFrame(Canvas* picture) {
   const bool bot = options_.autoplay && host_->hooks().autoplay;
   input_.takeFrame(frameInput_, bot);
   frameInput_.wentAway = frameInput_.wentAway || wentAway_;
   wentAway_ = false;
   prompt_.handle(frameInput_);
   if (bot) host_->autoplay(frameInput_);
-  host_->runtime().step(frameInput_, &canvas_);
+  host_->runtime().step(frameInput_, picture);
   frameInput_.endFrame();
   const std::string& screen = host_->runtime().screen().name();
   if (screen != shownScreen_) {

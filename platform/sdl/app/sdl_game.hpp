@@ -59,7 +59,8 @@ class SdlGame {
   void handleWindowEvent(const SDL_WindowEvent& event);
   // `at`: the performance counter when the reason began or ended.
   void setPaused(PauseReason reason, bool on, std::uint64_t at = SDL_GetPerformanceCounter());
-  void runFrame();
+  // One frame of the game, drawn on `picture` if given.
+  void runFrame(Canvas* picture);
   void present();
   bool finished() const;
   WindowMetrics metrics() const;
