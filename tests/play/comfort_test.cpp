@@ -63,6 +63,16 @@ TEST(ServeHint, ShowsWhileTheBallWaitsInTheWordsOfThePointer) {
   }
 }
 
+// A level won before the first serve (nothing the ball could break) puts
+// no hint over its Level Complete panel and the words below it.
+TEST(ServeHint, StaysAwayFromTheLevelCompletePanel) {
+  GameFixture fixture;
+  HeadlessGame& game = play(fixture, DeviceKind::Android);
+  winLevel(fixture.screen());
+  game.run(2);
+  EXPECT_FALSE(drew(game, "Slide to move, lift to serve"));
+}
+
 // After a few serves the player knows; the count is kept with the settings.
 TEST(ServeHint, GoesAfterAFewServesForGood) {
   GameFixture fixture;

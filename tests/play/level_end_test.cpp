@@ -109,6 +109,10 @@ TEST(LevelComplete, SaysHowManyStarsWereCaughtAndWhetherItIsTheBestScore) {
     RecordingCanvas& canvas = scene.game().canvas();
     for (const char* text : {"Level Complete", c.headline, c.line, c.scoreLabel})
       EXPECT_FALSE(canvas.textCalls(text).empty()) << text;
+    // Below the panel's 680-unit image, clear of its border.
+    const std::vector<DrawCall> goOn = canvas.textCalls("Click to go on");
+    ASSERT_FALSE(goOn.empty());
+    for (const DrawCall& call : goOn) EXPECT_GT(call.y, 428 + 680 + 20);
     EXPECT_FALSE(canvas.textCalls(std::to_string(static_cast<int>(c.gamescore))).empty());
     for (int i = 0; i < 3; ++i) {
       const DrawCall* star = imageAt(scene.game(), "spr_star_med", 380 + 100 * i);
