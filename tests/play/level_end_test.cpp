@@ -11,6 +11,7 @@
 #include "engine/sprite.hpp"
 #include "platform/headless/script.hpp"
 #include "play/ball.hpp"
+#include "play/pause_button.hpp"
 #include "play/pause_panel.hpp"
 #include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
@@ -375,6 +376,25 @@ TEST(LevelComplete, APressSlidOffNextDoesNothing) {
   scene.game().step();
   EXPECT_EQ(scene.screen().name(), kRoomMainGame);
   EXPECT_TRUE(scene.screen().exists<GameWon>());
+}
+
+// The pause button over the landed panel pauses and goes on to nothing:
+// back from the pause panel, the panel still waits for its own tap.
+TEST(LevelComplete, ThePauseButtonOverThePanelOnlyPauses) {
+  PlayScene scene = oneBrick();
+  breakTheLastBrick(scene);
+  scene.game().run(95);
+  test::tapOn(scene.game(), PauseButton::kBox);
+  ASSERT_TRUE(scene.screen().exists<PausePanel>());
+  test::tapOn(scene.game(), PausePanel::button(PausePanel::Action::Resume).box);
+  scene.game().run(5);
+  scene.game().move(480, 1450);
+  scene.game().run(5);
+  EXPECT_EQ(scene.screen().name(), kRoomMainGame);
+  EXPECT_TRUE(scene.screen().exists<GameWon>());
+  scene.game().tap(480, 1450);
+  scene.game().step();
+  EXPECT_EQ(scene.screen().name(), kRoomIntro);
 }
 
 // The last brick broken by a laser shot after the last ball was lost: the
