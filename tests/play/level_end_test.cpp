@@ -13,6 +13,7 @@
 #include "play/ball.hpp"
 #include "play/pause_button.hpp"
 #include "play/pause_panel.hpp"
+#include "shell/my_level_results.hpp"
 #include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
 #include "tests/play/play_scene.hpp"
@@ -360,6 +361,29 @@ TEST(LevelComplete, NextIsTheFollowingLevelWhereThereIsOne) {
     EXPECT_FALSE(fixture.screen().exists<GameWon>());
     EXPECT_EQ(fixture.state().brickCount, 1);
   }
+}
+
+// One of My levels won: its own results are on disk in the frame of the
+// win, and the campaign's progress is left as it was.
+TEST(LevelComplete, AWonMyLevelIsOnDiskAtOnceApartFromTheCampaign) {
+  test::GameFixture fixture;
+  fixture.dir().write("my-level-3.dat", "{\"bricks\":[" + brickRecord(80, 600, 0, kRed) + "]}");
+  fixture.startAt(kRoomIntro);
+  fixture.state().levelSource = LevelSource::MyLevel;
+  fixture.state().levelNum = 3;
+  fixture.game().runtime().gotoScreen(kRoomMainGame);
+  fixture.game().step();
+  ControllerGame& controller = *fixture.screen().first<ControllerGame>();
+  test::changeRecord(controller, [&](PlayRecord& r) {
+    r.levelStars = 2;
+    r.gamescore = 640;
+  });
+  winLevel(fixture.screen());
+  const MyLevelResult saved = myLevelResult(fixture.game().runtime().services(), 3);
+  EXPECT_EQ(saved.stars, 2);
+  EXPECT_EQ(saved.score, 640);
+  EXPECT_NE(fixture.dir().read(kMyLevelResultsFile).find("640"), std::string::npos);
+  EXPECT_EQ(fixture.state().progress.levelReached, 1);
 }
 
 // A press on "next" that slides off it before coming up plays nothing and
