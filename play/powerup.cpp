@@ -1,5 +1,6 @@
 #include "play/powerup.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/canvas.hpp"
@@ -15,6 +16,10 @@ constexpr double kFallSpeed = 4;
 constexpr double kGoneBelow = 1600;
 constexpr double kHalfSize = 28;  // the icon is 56 px across
 constexpr double kStarScale = 1.5;
+// A star is caught by the whole of it as drawn, and is drawn toward the bat
+// as it falls: at most this many pixels sideways a frame.
+constexpr double kStarHalfSize = kHalfSize * kStarScale;
+constexpr double kStarDrift = 2;
 constexpr double kShadowOffset = 10;
 constexpr double kShadowAlpha = 0.75;
 constexpr int kIconFrames = 8;
@@ -35,6 +40,11 @@ void Powerup::onUpdate() {
   if (y > kGoneBelow) {
     remove();
     return;
+  }
+  if (type == kStar) {
+    mask = Rect{-kStarHalfSize, -kStarHalfSize, kStarHalfSize, kStarHalfSize};
+    if (const Bat* bat = screen().first<Bat>())
+      x += std::clamp(bat->x - x, -kStarDrift, kStarDrift);
   }
   if (screen().collides(*this, x, y, Bat::kKind)) catchBy();
 }

@@ -150,8 +150,9 @@ TEST(BrickDrop, AStarBrickDropsItsStarEvenWhilePowerupsFall) {
   ASSERT_EQ(drops.size(), 2u);
   EXPECT_EQ(drops[1]->type, kStar);
   EXPECT_EQ(drops[1]->depth, -2000);
-  // Made at the brick's centre in the timer phase, it has fallen once.
-  EXPECT_EQ(drops[1]->x, cx);
+  // Made at the brick's centre in the timer phase, it has fallen once,
+  // drawn 2 px toward the bat.
+  EXPECT_EQ(drops[1]->x, cx + (scene.bat().x > cx ? 2 : -2));
   EXPECT_EQ(drops[1]->y, cy + 4);
 }
 

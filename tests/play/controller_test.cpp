@@ -160,7 +160,6 @@ TEST(LevelStepping, SteppingOnFromALevelThatCannotBePlayedServesAgain) {
 TEST(LevelStepping, SteppingUnderTheLevelCompletePanelRecordsOnlyTheWonLevel) {
   for (const long panelFrames : {10L, 420L}) {
     SCOPED_TRACE(panelFrames);
-    // Far from the bat, so no star is caught.
     PlayScene scene({brickRecord(80, 600, 0, kRed), brickRecord(160, 600, 0, kRed),
                      brickRecord(720, 600, 0, kRed)});
     HeadlessGame& game = scene.game();
@@ -168,6 +167,10 @@ TEST(LevelStepping, SteppingUnderTheLevelCompletePanelRecordsOnlyTheWonLevel) {
     game.step();
     ASSERT_TRUE(scene.screen().exists<GameWon>());
     ASSERT_EQ(scene.powerups().size(), 3u);  // every brick held a star
+    // Stars are drawn to the bat: the longer wait takes them away before
+    // they come down, so that none is caught.
+    if (panelFrames > 60)
+      for (Powerup* star : scene.powerups()) star->remove();
     // One star caught before the last brick went.
     test::changeRecord(scene.controller(), [&](PlayRecord& r) {
       r.levelStars = 1;

@@ -203,18 +203,20 @@ TEST(LevelComplete, ATapOnceLandedGoesOnAtOnce) {
   EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\""), 1);
 }
 
-// Far from the bat, so its star is not caught.
+// Its star, drawn toward the bat, is taken away by breakTheLastBrick.
 PlayScene oneBrick() {
   return PlayScene({brickRecord(80, 600, 0, kRed)});
 }
 
 // Breaks the level's last brick through play's own path, with two stars
-// caught: the frame after is the frame of the win.
+// caught: the frame after is the frame of the win. The star it drops is
+// taken away, so that no catch follows.
 void breakTheLastBrick(PlayScene& scene) {
   test::changeRecord(scene.controller(), [&](PlayRecord& r) { r.levelStars = 2; });
   PlayScene::deal(*scene.bricks().front());
   scene.game().step();
   ASSERT_TRUE(scene.screen().exists<GameWon>());
+  for (Powerup* star : scene.powerups()) star->remove();
 }
 
 // What a run started afresh on the same data folder finds, as after the

@@ -292,6 +292,35 @@ TEST(PowerupFall, AMissedPowerupFallsThroughEverythingAndGoesBelowTheScreen) {
   EXPECT_EQ(scene.controller().record().gamescore, 0);
 }
 
+// A star falls drawn toward the bat, 2 px sideways a frame, and is caught
+// by the whole of it as drawn; a capsule falls straight and is caught by
+// its icon.
+TEST(PowerupFall, AStarIsDrawnTowardTheBatAndCaughtByItsWholeSize) {
+  {
+    PlayScene scene(someBricks());
+    const double batX = scene.bat().x;
+    Powerup& star = scene.screen().spawn<Powerup>(batX - 400, 300);
+    star.type = kStar;
+    scene.game().step();
+    EXPECT_EQ(star.x, batX - 398);
+    EXPECT_EQ(star.y, 304);
+    scene.game().run(300);
+    EXPECT_TRUE(scene.powerups().empty());
+    EXPECT_EQ(scene.controller().record().levelStars, 1);
+  }
+  for (const int type : {kStar, kFast}) {
+    SCOPED_TRACE(type);
+    PlayScene scene(someBricks());
+    const Bat& bat = scene.bat();
+    // Its middle 38 px beyond the bat's end, just above it: 36 px once drawn in.
+    Powerup& p = scene.screen().spawn<Powerup>(bat.x + bat.width() / 2 + 38, bat.y - 40);
+    p.type = type;
+    scene.game().step();
+    EXPECT_EQ(scene.powerups().empty(), type == kStar);
+    EXPECT_EQ(scene.controller().record().levelStars, type == kStar ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace bf
 
