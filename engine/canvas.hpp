@@ -98,6 +98,8 @@ class Canvas {
   virtual void prepareBackground(const Sprite&) {}
   // The same for any other image.
   virtual void prepareImage(const Sprite&) {}
+  // How many of the layers and images asked for are still being got ready.
+  virtual int imagesBeingPrepared() const { return 0; }
 
   DrawState& state() { return state_; }
   const DrawState& state() const { return state_; }

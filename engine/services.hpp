@@ -100,6 +100,10 @@ class Device {
   virtual bool prefersReducedMotion() const = 0;
   // A short buzz, where the device can.
   virtual void vibrate(int ms) = 0;
+  // The fewest frames the start-up screen shows: none where it shows for as
+  // long as loading takes; a fixed count where a run must start its first
+  // screen at a written frame (the headless game).
+  virtual int fewestStartupFrames() const { return 0; }
 };
 
 class Analytics {

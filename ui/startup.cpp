@@ -46,7 +46,6 @@ void StartupController::onCreate() {
   const bool resizable = device == DeviceKind::Desktop || device == DeviceKind::Browser;
   if (resizable && !services().device.windowSizeGiven()) services().device.setWindowSize(480, 800);
   // The overlay is 960x1600 units on every device: the canvas's fixed space.
-  setFrameTimer(0, kFrames);
   // A level started at once gets its world's backgrounds ready meanwhile;
   // every other image is got ready too, so that no screen's first frame
   // waits for its images.
@@ -65,8 +64,14 @@ void StartupController::onGameStart() {
   services().ads.preloadInterstitial();
 }
 
-void StartupController::onTimer(int index) {
-  if (index != 0) return;
+void StartupController::onUpdate() {
+  imagesLeft = services().canvas.imagesBeingPrepared();
+  imagesAsked = std::max(imagesAsked, imagesLeft);
+  const bool ready = imagesLeft == 0 && screen().frame() >= services().device.fewestStartupFrames();
+  if (ready || screen().frame() >= kMostFrames) leave();
+}
+
+void StartupController::leave() {
   GameState& state = gs();
   if (state.launchLevel > 0) {
     loadProgress(services(), state);
@@ -77,8 +82,17 @@ void StartupController::onTimer(int index) {
   rt().gotoScreen(kRoomIntro);
 }
 
+// The share of the work done: of the images, and of the fewest frames.
+double StartupController::progress() const {
+  const double images = imagesAsked == 0 ? 1 : 1.0 - static_cast<double>(imagesLeft) / imagesAsked;
+  const int fewest = services().device.fewestStartupFrames();
+  const double framesLeft = std::max(0.0, static_cast<double>(fewest - screen().frame()));
+  const double frames = fewest == 0 ? 1 : 1.0 - framesLeft / fewest;
+  return std::min(images, frames);
+}
+
 void StartupController::drawOverlay(Canvas& canvas) const {
-  const double progress = std::clamp(1.0 - frameTimer(0) / static_cast<double>(kFrames), 0.0, 1.0);
+  const double progress = std::clamp(this->progress(), 0.0, 1.0);
   canvas.rect(0, 0, Canvas::kWidth, Canvas::kHeight, false, makeColour(14, 18, 46), 1);
   canvas.image({&services().sprites.get("spr_logo"), 0, 480, 620, 1, 1, 0, kWhite, 1});
 

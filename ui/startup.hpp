@@ -15,21 +15,31 @@ class Init : public GameEntity {
   void drawShadow(Canvas&) const override {}
 };
 
-// Gives the game state its first values, shows the start-up screen for 180
-// frames, then opens the title (or, when launched with a level, that level).
+// Gives the game state its first values, asks for every image to be got
+// ready, shows the start-up screen with a bar that follows that work, and
+// as soon as it is done opens the title (or, when launched with a level,
+// that level). A device may ask for a fewest number of frames (the headless
+// game's 180); the bar then fills over them too.
 class StartupController : public GameEntity {
  public:
   static constexpr Kind kKind{"obj_controller_startup", &GameEntity::kKind};
-  static constexpr int kFrames = 180;
+  // The title opens after this many frames even if some images are still
+  // on their way: they are then made when first drawn.
+  static constexpr int kMostFrames = 600;
   const Kind& kind() const override { return kKind; }
 
+  int imagesLeft = 0;   // still being got ready, as of this frame
+  int imagesAsked = 0;  // the most that were ever being got ready at once
+
   void onCreate() override;
-  void onTimer(int index) override;
+  void onUpdate() override;
   void drawShadow(Canvas&) const override {}
   void drawOverlay(Canvas& canvas) const override;
+  double progress() const;
 
  private:
   void onGameStart();
+  void leave();
 };
 
 void layoutInit(Screen& screen);

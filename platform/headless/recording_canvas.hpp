@@ -46,6 +46,9 @@ class RecordingCanvas : public Canvas {
   void setBeyondPlayArea(bool beyond) override { beyond_ = beyond; }
   // A test's window of another shape than the play area.
   void setView(const Rect& view) { view_ = view; }
+  // Nothing is ever being got ready here, unless a test says so.
+  int imagesBeingPrepared() const override { return imagesOnTheirWay; }
+  int imagesOnTheirWay = 0;
 
   const std::vector<DrawCall>& calls() const { return calls_; }
   // The text calls whose text is exactly `text`.

@@ -50,6 +50,10 @@ class HeadlessDevice : public Device {
   bool touch() const override { return kind_ == DeviceKind::Android || kind_ == DeviceKind::IOS; }
   bool prefersReducedMotion() const override { return reducedMotion; }
   void vibrate(int ms) override { vibrations.push_back(ms); }
+  // Scripts, hashes and level checks are written for a title (or a level)
+  // that opens at frame 181.
+  int fewestStartupFrames() const override { return startupFrames; }
+  int startupFrames = 180;
   int windowWidth = 0, windowHeight = 0;
   bool reducedMotion = false;
   std::vector<int> vibrations;

@@ -1,5 +1,8 @@
-// Start-up: the first values of the game state, the 180-frame start-up
-// screen, and the files that exist once the title has been visited.
+// Start-up: the first values of the game state, the start-up screen (for as
+// long as loading takes; headless, for a written 180 frames), and the files
+// that exist once the title has been visited.
+#include "ui/startup.hpp"
+
 #include <gtest/gtest.h>
 
 #include "shell/screens.hpp"
@@ -33,6 +36,42 @@ TEST(StartupTest, StartupScreenLastsItsFramesThenTheTitleSavesBothFiles) {
     EXPECT_NE(settings.find(key), std::string::npos) << key;
   // The analytics layer records its start.
   EXPECT_NE(fixture.dir().read("analytics.jsonl").find("\"event\":\"start\""), std::string::npos);
+}
+
+// Where the device asks for no fewest frames, the title opens as soon as the
+// images are ready: while some are still being got ready the start-up screen
+// stays, its bar showing the share done; or, if some never are, it gives up
+// waiting after the longest start-up.
+TEST(StartupTest, TheStartUpScreenStaysAsLongAsImagesAreBeingGotReady) {
+  enum class Images { None, ReadyLater, NeverReady };
+  for (const Images images : {Images::None, Images::ReadyLater, Images::NeverReady}) {
+    test::GameFixture fixture;
+    auto& game = fixture.start();
+    game.device().startupFrames = 0;
+    if (images == Images::None) {
+      game.run(2);
+      EXPECT_EQ(fixture.screen().name(), kRoomIntro);
+      continue;
+    }
+    game.canvas().imagesOnTheirWay = 8;
+    game.run(20);
+    ASSERT_EQ(fixture.screen().name(), kRoomStartup);
+    const auto* startup = fixture.screen().first<StartupController>();
+    ASSERT_NE(startup, nullptr);
+    EXPECT_EQ(startup->progress(), 0);
+    game.canvas().imagesOnTheirWay = 2;
+    game.step();
+    EXPECT_EQ(startup->progress(), 0.75);
+    if (images == Images::ReadyLater) {
+      game.canvas().imagesOnTheirWay = 0;
+      game.step();
+      EXPECT_EQ(fixture.screen().name(), kRoomIntro);
+      EXPECT_EQ(game.runtime().frames(), 22);
+    } else {
+      fixture.runUntilScreen(kRoomIntro, StartupController::kMostFrames);
+      EXPECT_EQ(game.runtime().frames(), StartupController::kMostFrames + 1);
+    }
+  }
 }
 
 // A phone's screen is what it is, and a desktop window the player sized with

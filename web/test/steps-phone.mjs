@@ -76,7 +76,11 @@ export const PHONE_STEPS = {
   // them as a warning or an error on a start that goes well.
   async "expect-console-levels"({ page }) {
     const lines = [];
-    const listen = (message) => lines.push({ type: message.type(), text: message.text() });
+    // The game's own lines come from its code; the browser's own notes (on
+    // deprecated features, its GL driver) are not the game's.
+    const listen = (message) => {
+      if (message.location().url.includes("brickfall.js")) lines.push({ type: message.type(), text: message.text() });
+    };
     page.on("console", listen);
     try {
       await page.reload();
@@ -91,9 +95,63 @@ export const PHONE_STEPS = {
     const saving = lines.find((line) => line.text.startsWith("Saving to"));
     if (!saving) throw new Error(`no "Saving to" line among ${JSON.stringify(lines)}`);
     if (saving.type !== "info") throw new Error(`"Saving to" came as console.${saving.type}`);
-    // The browser's own notes on deprecated features are not the game's.
     const loud = lines.filter((line) => (line.type === "warning" || line.type === "error") &&
       !/deprecated/i.test(line.text));
     if (loud.length) throw new Error(`warnings or errors while starting: ${JSON.stringify(loud)}`);
   },
 };
+
+// Records, at every animation frame of a fresh start, whether the page's
+// loading screen covers the canvas, its bar, and the game's screen.
+const LOADING_PROBE = `(() => {
+  const samples = (window.brickfallLoadingSamples = []);
+  const sample = () => {
+    const loading = document.getElementById("loading");
+    if (loading) {
+      samples.push({
+        at: performance.now(),
+        shown: getComputedStyle(loading).display !== "none",
+        bar: Number(loading.getAttribute("aria-valuenow")),
+        screen: document.body.dataset.screen || "",
+        frame: window.Module && window.Module.brickfallGame ? JSON.parse(window.Module.UTF8ToString(
+          window.Module._brickfall_state_json(window.Module.brickfallGame))).frame : 0,
+      });
+    }
+    if (!samples.length || samples.at(-1).shown || samples.length < 5) requestAnimationFrame(sample);
+  };
+  requestAnimationFrame(sample);
+})();`;
+
+Object.assign(PHONE_STEPS, {
+  // One loading screen from the first byte to the title: it covers the page
+  // at every frame until the title is there and goes within a few frames of
+  // it, its bar never goes back, and the title comes a few game frames
+  // after the game starts, not after a start-up of fixed length.
+  async "expect-one-loading-screen"({ page }) {
+    await page.addInitScript(LOADING_PROBE);
+    await page.reload();
+    await page.waitForFunction(
+      () => (window.brickfallLoadingSamples || []).some((s) => !s.shown),
+      null,
+      { timeout: READY_TIMEOUT_MS },
+    );
+    const samples = await page.evaluate(() => window.brickfallLoadingSamples);
+    const firstHidden = samples.findIndex((s) => !s.shown);
+    const before = samples.slice(0, firstHidden);
+    const uncovered = before.filter((s) => !s.shown);
+    if (uncovered.length) throw new Error(`the loading screen was away before the title: ${JSON.stringify(uncovered[0])}`);
+    if (samples[firstHidden].screen !== "room_intro") {
+      throw new Error(`the loading screen went on ${JSON.stringify(samples[firstHidden].screen)}, not the title`);
+    }
+    const titleAt = samples.findIndex((s) => s.screen === "room_intro");
+    if (firstHidden - titleAt > 4) throw new Error(`the loading screen stayed ${firstHidden - titleAt} frames over the title`);
+    for (let i = 1; i < before.length; ++i) {
+      if (before[i].bar < before[i - 1].bar) throw new Error(`the bar went back from ${before[i - 1].bar} to ${before[i].bar}`);
+    }
+    if (before[0].bar > 50) throw new Error(`the bar started at ${before[0].bar} %`);
+    if (before.at(-1).bar !== 100) throw new Error(`the bar ended at ${before.at(-1).bar} %`);
+    // A slow first frame may be followed by a few frames run to catch up.
+    const gameFrames = samples[titleAt].frame;
+    if (gameFrames > 30) throw new Error(`the title came after ${gameFrames} game frames`);
+  },
+});

@@ -78,6 +78,11 @@ void LayerPreparer::takeReady(std::vector<Ready>& out) {
   ready_.clear();
 }
 
+std::size_t LayerPreparer::onTheirWay() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return asked_.size();
+}
+
 void LayerPreparer::work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {

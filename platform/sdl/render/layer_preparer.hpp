@@ -38,6 +38,8 @@ class LayerPreparer {
   // The layers ready since the last call. Without threads, one asked-for
   // layer is prepared here first.
   void takeReady(std::vector<Ready>& out);
+  // Those asked for and not yet taken ready.
+  std::size_t onTheirWay() const;
 
  private:
   struct Job {
@@ -49,7 +51,7 @@ class LayerPreparer {
   static Ready prepare(const Job& job);
   void work();
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;
   std::vector<Ready> ready_;

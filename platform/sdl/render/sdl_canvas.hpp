@@ -50,6 +50,7 @@ class SdlCanvas : public Canvas {
   void setBeyondPlayArea(bool beyond) override { beyond_ = beyond; }
   void prepareBackground(const Sprite& sprite) override;
   void prepareImage(const Sprite& sprite) override;
+  int imagesBeingPrepared() const override;
 
   // Where the window's own edges hide things (a notch, a home bar): the
   // play area keeps clear of them, the margins reach under them.

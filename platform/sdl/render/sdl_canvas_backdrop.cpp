@@ -47,6 +47,10 @@ void SdlCanvas::prepareImage(const Sprite& sprite) {
   if (!exactClip_) textures_.readyTurnedCopies();
 }
 
+int SdlCanvas::imagesBeingPrepared() const {
+  return static_cast<int>(wanted_.size() + wantedImages_.size() + preparer_.onTheirWay());
+}
+
 // Layers and images asked for are handed to the preparer at the scale the
 // window now draws at; those it has made ready become textures (one made for
 // another scale, the window having changed since, is asked for again).
