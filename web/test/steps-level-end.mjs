@@ -27,7 +27,24 @@ async function marginLight(page) {
   );
 }
 
+function readNumber(state, path) {
+  return String(path).split(".").reduce((value, key) => (value == null ? undefined : value[key]), state);
+}
+
 export const LEVEL_END_STEPS = {
+  // {"do": "expect-near-remembered", "path": "game.batX", "as": "batX",
+  // "tolerance": 2}: within that much of what was remembered. (A bat
+  // resting on a pointer between two whole units steps across it a unit at
+  // a time, frame after frame.)
+  async "expect-near-remembered"({ page, memory }, step) {
+    if (!(step.as in memory)) throw new Error(`nothing remembered as "${step.as}"`);
+    const value = readNumber(await page.evaluate(() => window.Module.brickfallState()), step.path);
+    const tolerance = step.tolerance ?? 2;
+    if (!(typeof value === "number" && Math.abs(value - memory[step.as]) <= tolerance)) {
+      throw new Error(`${step.path} is ${value}, not within ${tolerance} of ${memory[step.as]}`);
+    }
+  },
+
   // {"do": "remember-margin-light", "as": "lit"}
   async "remember-margin-light"({ page, memory }, step) {
     memory[step.as] = await marginLight(page);
