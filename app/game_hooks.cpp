@@ -10,6 +10,7 @@
 #include "levelselect/my_levels_screen.hpp"
 #include "play/autoplay.hpp"
 #include "play/maingame_screen.hpp"
+#include "play/replay_watch.hpp"
 #include "shell/game_state.hpp"
 #include "shell/screens.hpp"
 #include "ui/save_notice.hpp"
@@ -42,6 +43,17 @@ GameHooks makeGameHooks() {
   hooks.firstScreen = kRoomInit;
   hooks.assets = {"images", "fonts/game.ttf"};
   hooks.autoplay = autoplay;
+  hooks.readyForReplay = [](const Runtime& rt) {
+    return rt.screen().name() == kRoomIntro && !rt.switchPending();
+  };
+  hooks.openReplay = [](Runtime& rt, std::string_view text) {
+    return watchReplayText(rt, text, kRoomIntro);
+  };
+  hooks.replayOutcome = [](const Runtime& rt) -> std::optional<bool> {
+    const auto& watching = static_cast<const GameState&>(rt.app()).watching;
+    if (!rt.playbackEnded() || !watching) return std::nullopt;
+    return watching->endedAsRecorded.value_or(false);
+  };
   return hooks;
 }
 

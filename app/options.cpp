@@ -28,7 +28,7 @@ const char* usageText() {
   return "usage: brickfall [--headless] [--data-dir DIR] [--seed N] [--script FILE]\n"
          "                 [--frames N] [--level N] [--device android|ios]\n"
          "                 [--window WxH] [--autoplay] [--assets DIR]\n"
-         "                 [--renderer auto|accelerated|software]\n"
+         "                 [--renderer auto|accelerated|software] [--replay FILE|CODE]\n"
          "       brickfall --version | --help\n";
 }
 
@@ -42,6 +42,7 @@ const char* helpText() {
          "  --renderer KIND     auto, accelerated or software\n"
          "  --device KIND       play as on a phone: android or ios\n"
          "  --autoplay          let the bot keep the ball in play\n"
+         "  --replay FILE       watch a replay (a .bfr file, or a BFR- code)\n"
          "  --assets DIR        read the game's images, sounds and levels from DIR\n"
          "  --headless          run without a window (needs --data-dir), for tests:\n"
          "    --seed N          the random seed (default 1)\n"
@@ -71,6 +72,10 @@ std::optional<std::string> parseOptions(int argc, char** argv, AppOptions& o) {
       const char* v = value();
       if (v == nullptr) return arg + " needs a value";
       (arg == "--data-dir" ? o.dataDir : arg == "--assets" ? o.assetsDir : o.scriptPath) = v;
+    } else if (arg == "--replay") {
+      const char* v = value();
+      if (v == nullptr) return "--replay needs a replay file or a BFR- code";
+      o.replay = v;
     } else if (arg == "--seed") {
       std::uint64_t seed = 0;
       const char* v = value();
@@ -119,6 +124,7 @@ HeadlessOptions AppOptions::headlessOptions() const {
   h.dataDir = dataDir;
   h.assetsDir = assetsDir;
   h.scriptPath = scriptPath;
+  h.replay = replay;
   h.seed = seed.value_or(1);
   h.frames = frames;
   h.level = level;
@@ -138,6 +144,7 @@ SdlOptions AppOptions::sdlOptions() const {
   s.windowWidth = windowWidth;
   s.windowHeight = windowHeight;
   s.autoplay = autoplay;
+  s.replay = replay;
   s.frames = frames;
   s.renderer = renderer == "software"      ? RendererKind::Software
                : renderer == "accelerated" ? RendererKind::Accelerated

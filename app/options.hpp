@@ -19,6 +19,7 @@ struct AppOptions {
   std::string dataDir;
   std::string assetsDir;
   std::string scriptPath;
+  std::string replay;  // a replay file's path, or a replay code
   std::optional<std::uint64_t> seed;
   long frames = -1;
   int level = 0;

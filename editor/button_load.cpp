@@ -5,6 +5,7 @@
 #include "editor/share_code.hpp"
 #include "shell/level_format.hpp"
 #include "shell/level_store.hpp"
+#include "shell/replay_file.hpp"
 
 namespace bf {
 
@@ -70,6 +71,10 @@ void importCode(EditorControl& control, const std::string& answer) {
 }
 
 void loadAnswer(EditorControl& control, const std::string& answer) {
+  if (looksLikeReplayCode(answer)) {
+    control.watchReplay(answer);
+    return;
+  }
   if (looksLikeShareCode(answer)) {
     importCode(control, answer);
     return;

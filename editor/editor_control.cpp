@@ -43,6 +43,10 @@ void EditorControl::onCreate() {
   makePalette();
   makeSliders();
   takeBackWork();
+  if (!gs().replayRefusal.empty()) {
+    showNotice(gs().replayRefusal);
+    gs().replayRefusal.clear();
+  }
   gs().levelSource = LevelSource::Campaign;
 }
 
@@ -79,6 +83,19 @@ void EditorControl::testPlay() {
   state.testLayout = layoutText();
   state.levelSource = LevelSource::TestPlay;
   rt().gotoScreen(kRoomMainGame);
+}
+
+void EditorControl::watchReplay(const std::string& code) {
+  const ReplayRead read = decodeReplayCode(code);
+  if (!read.replay) {
+    showNotice(read.error);
+    return;
+  }
+  recordChange();
+  GameState& state = gs();
+  state.editor.work = EditorWork{history_, historyAt_, savedText, openLevel, state.levelNum};
+  state.pendingReplay = GameState::PendingReplay{code, kRoomEditor};
+  rt().gotoScreen(kRoomIntro);
 }
 
 // The field follows the brick image; a width left over by whole bricks is

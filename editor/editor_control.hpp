@@ -89,6 +89,8 @@ class EditorControl : public GameEntity {
   // Plays the layout as it stands with the real rules; the editor opens
   // again as it was when the level ends or is left. Nothing is recorded.
   void testPlay();
+  // A pasted replay code: played on the title's way, then back here.
+  void watchReplay(const std::string& code);
 
   // A short message over the editor for a few seconds.
   static constexpr double kNoticeMs = 3000, kProblemsMs = 6000;

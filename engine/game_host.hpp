@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/game_assets.hpp"
 #include "engine/input.hpp"
@@ -72,6 +74,13 @@ struct GameHooks {
   AssetFiles assets;
   // Moves the pointer for the game when autoplay is on.
   std::function<void(Runtime&, InputState&)> autoplay;
+  // A replay opened from the command line (a file's bytes or a code): once
+  // the game is ready for it, it plays, or the game says why it cannot.
+  std::function<bool(const Runtime&)> readyForReplay;
+  std::function<std::optional<std::string>(Runtime&, std::string_view)> openReplay;
+  // While one plays: nothing until it ends, then whether it ended as it
+  // was played.
+  std::function<std::optional<bool>(const Runtime&)> replayOutcome;
 };
 
 // The game assembled on a platform's services: its state, its runtime with

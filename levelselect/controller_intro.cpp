@@ -10,6 +10,7 @@
 #include "levelselect/level_tab.hpp"
 #include "levelselect/ratemeapp.hpp"
 #include "play/level_background.hpp"
+#include "play/replay_watch.hpp"
 #include "shell/comfort.hpp"
 #include "shell/save.hpp"
 #include "shell/stars_document.hpp"
@@ -30,6 +31,15 @@ constexpr double kOutline = 2;
 void ControllerIntro::onCreate() {
   depth = 50;  // under the tabs and buttons, over the frame
   GameState& state = gs();
+  if (state.pendingReplay) {
+    const GameState::PendingReplay pending = std::move(*state.pendingReplay);
+    state.pendingReplay.reset();
+    if (const auto why = watchReplayText(rt(), pending.text, pending.returnScreen)) {
+      state.replayRefusal = *why;
+      rt().gotoScreen(pending.returnScreen);
+    }
+    return;
+  }
   loadProgress(services(), state);
   if (state.progress.rateMeCount >= kRatePromptAt)
     screen().spawn<RateMeApp>(0, 0);

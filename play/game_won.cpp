@@ -73,11 +73,21 @@ Rect GameWon::nextBox() const {
   return {kNextLeft, y, kNextRight, y + kNextHeight};
 }
 
+bool GameWon::offersWatch() const {
+  return gs().lastRun.has_value() && !gs().watching;
+}
+
+Rect GameWon::watchBox() const {
+  const double y = top() + kNextTop + (next_ > 0 ? kNextHeight + 20 : 0);
+  return {kNextLeft, y, kNextRight, y + kNextHeight};
+}
+
 void GameWon::onPointerPressed() {
   if (!landed()) return;
   pressedSinceLanding_ = true;
   const InputState& in = rt().input();
   pressedNext_ = next_ > 0 && nextBox().contains(in.x, in.y);
+  pressedWatch_ = offersWatch() && watchBox().contains(in.x, in.y);
 }
 
 // Going on at once, on the lift of a finger put down after the landing, so
@@ -87,14 +97,17 @@ void GameWon::onPointerPressed() {
 void GameWon::onPointerReleased() {
   if (!pressedSinceLanding_) return;
   pressedSinceLanding_ = false;
-  const bool next = pressedNext_;
-  pressedNext_ = false;
+  const bool next = pressedNext_, watch = pressedWatch_;
+  pressedNext_ = pressedWatch_ = false;
   const InputState& in = rt().input();
   if (next && !nextBox().contains(in.x, in.y)) return;
+  if (watch && !watchBox().contains(in.x, in.y)) return;
   ControllerGame* controller = screen().first<ControllerGame>();
   if (controller == nullptr || controller->rt().switchPending()) return;
   playSound("menu_click");
-  if (next)
+  if (watch)
+    watchRunJustPlayed(*controller);
+  else if (next)
     playNextLevel(*controller, next_);
   else
     controller->recordNow();
@@ -141,6 +154,7 @@ void GameWon::drawBody(Canvas& canvas) const {
   std::snprintf(score, sizeof score, "%.0f", record.gamescore);
   draw_text_outline(canvas, kCentreX, top + 580, kOutline, score);
   if (next_ > 0) drawPanelButton(canvas, nextBox(), "next");
+  if (offersWatch()) drawPanelButton(canvas, watchBox(), "watch");
   if (landed()) {
     useFont(canvas, FontId::font24);
     canvas.state().colour = kWhite;

@@ -111,6 +111,15 @@ void recordResults(ControllerGame& controller) {
   controller.rt().gotoScreen(screenAfterLevel(controller.gs()));
 }
 
+void watchRunJustPlayed(ControllerGame& controller) {
+  finishWin(controller);
+  GameState& state = controller.gs();
+  Runtime& rt = controller.rt();
+  if (!state.lastRun) return;
+  const Replay run = *state.lastRun;
+  if (watchReplay(rt, run, screenAfterLevel(state))) rt.gotoScreen(screenAfterLevel(state));
+}
+
 // The title is not shown between the two levels, so its reveal plays what
 // both added the next time it shows.
 void playNextLevel(ControllerGame& controller, int level) {

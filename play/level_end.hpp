@@ -27,6 +27,9 @@ class GameWon : public GameEntity {
   // The level "next" plays, 0 where there is none.
   int nextLevel() const { return next_; }
   Rect nextBox() const;
+  // "watch": the run just played, below "next" (or in its place).
+  bool offersWatch() const;
+  Rect watchBox() const;
   void onPointerPressed() override;
   void onPointerReleased() override;
   void describe(Fields& out) const override;
@@ -36,6 +39,7 @@ class GameWon : public GameEntity {
   bool fallenAway_ = false;
   bool pressedSinceLanding_ = false;
   bool pressedNext_ = false;
+  bool pressedWatch_ = false;
   int next_ = 0;
 };
 
@@ -78,6 +82,8 @@ void saveWin(ControllerGame& controller);
 void finishWin(ControllerGame& controller);
 // The last of the win recorded, then on to where the level came from.
 void recordResults(ControllerGame& controller);
+// Watches the run just played; after it, where the level came from.
+void watchRunJustPlayed(ControllerGame& controller);
 // The last of the win recorded, then level `level` (of the same source)
 // starts at once.
 void playNextLevel(ControllerGame& controller, int level);

@@ -96,6 +96,14 @@ class GameState : public AppState {
     std::optional<Replay> lastRun;
   };
   std::optional<Watching> watching;
+  // A replay opened in the editor or on the page, which the title plays
+  // when it next shows; and why the last one could not play.
+  struct PendingReplay {
+    std::string text;
+    std::string returnScreen;
+  };
+  std::optional<PendingReplay> pendingReplay;
+  std::string replayRefusal;
 
   // The ms clock the game runs on: stands still while play is paused.
   PauseClock playClock;

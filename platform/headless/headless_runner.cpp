@@ -140,6 +140,41 @@ int runScriptCommand(HeadlessGame& game, const ScriptCommand& c) {
   return 0;
 }
 
+namespace {
+
+// The replay's text: a code as it is, a file as its bytes.
+std::optional<std::string> replayText(const std::string& replay) {
+  if (replay.rfind("BFR-", 0) == 0 || replay.rfind("bfr-", 0) == 0) return replay;
+  const FileRead file = readRegularFile(replay, 1 << 20);
+  if (file.ok()) return file.text;
+  std::fprintf(stderr, "brickfall: cannot read the replay %s (%s)\n", replay.c_str(),
+               file.missing() ? "there is no such file" : file.problem.c_str());
+  return std::nullopt;
+}
+
+// Plays it to its end: 0 when it ended as it was played, 1 when it went
+// another way, 2 when it could not be played.
+int watchHeadless(HeadlessGame& game, const GameHooks& hooks, const std::string& replay) {
+  const std::optional<std::string> text = replayText(replay);
+  if (!text) return 2;
+  if (!hooks.openReplay || !hooks.readyForReplay || !hooks.replayOutcome) return 2;
+  for (long i = 0; i < 6000 && !hooks.readyForReplay(game.runtime()); ++i) game.step();
+  if (const auto why = hooks.openReplay(game.runtime(), *text)) {
+    std::fprintf(stderr, "brickfall: %s\n", why->c_str());
+    return 2;
+  }
+  std::optional<bool> outcome;
+  for (long i = 0; i < Runtime::kMaxVisitFrames + 10 && !outcome; ++i) {
+    game.step();
+    outcome = hooks.replayOutcome(game.runtime());
+  }
+  std::printf("replay: %ld frames played; %s\n", game.runtime().playbackFrame(),
+              outcome.value_or(false) ? "it ended as it was played" : "it went another way");
+  return outcome.value_or(false) ? 0 : 1;
+}
+
+}  // namespace
+
 int runHeadless(const HeadlessOptions& options, const GameHooks& hooks) {
   ParsedScript script;
   if (!options.scriptPath.empty()) {
@@ -161,6 +196,7 @@ int runHeadless(const HeadlessOptions& options, const GameHooks& hooks) {
   HeadlessGame game(options, hooks);
   for (const auto& c : script.commands)
     if (int rc = runScriptCommand(game, c)) return rc;
+  if (!options.replay.empty()) return watchHeadless(game, hooks, options.replay);
   if (options.frames >= 0 && game.runtime().frames() < options.frames)
     game.run(options.frames - game.runtime().frames());
   return 0;

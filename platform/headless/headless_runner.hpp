@@ -32,6 +32,7 @@ struct HeadlessOptions {
   bool keepLog = false;          // tests read the log lines
   bool quiet = true;             // info lines stay out of stderr
   bool draw = true;              // false: the game runs without drawing (no screenshots)
+  std::string replay;            // a replay file or code to watch after the script
 };
 
 // The real game with headless services: deterministic for a given seed,

@@ -17,6 +17,7 @@
 #include "play/brick.hpp"
 #include "play/level.hpp"
 #include "shell/game_state.hpp"
+#include "shell/replay_file.hpp"
 #include "shell/save.hpp"
 #include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
@@ -253,6 +254,51 @@ void checkShareCode(const std::uint8_t* data, std::size_t size) {
   // changes to a code would hardly ever keep.
   checkShareCodeRead(decodeShareCode(
       wrapShareCode(std::vector<std::uint8_t>(data, data + size), kShareCodeVersion)));
+}
+
+namespace {
+
+void checkReplayRead(const ReplayRead& read) {
+  if (!read.replay) {
+    require(!read.error.empty(), "a refused replay gave no message");
+    return;
+  }
+  const Replay& r = *read.replay;
+  require(r.stars >= 0 && r.stars <= 3 && r.level >= 1 && r.endFrame >= 0,
+          "a replay was read with fields out of range");
+  const std::vector<std::uint8_t> again = encodeReplay(r);
+  const ReplayRead reread =
+      decodeReplay(std::string_view(reinterpret_cast<const char*>(again.data()), again.size()));
+  require(reread.replay && encodeReplay(*reread.replay) == again,
+          "a replay written again read back otherwise");
+  InputRecord::Reader reader(r.visit.input);
+  InputState in;
+  long frames = 0;
+  while (reader.next(in)) {
+    require(std::isfinite(in.x) && std::isfinite(in.y),
+            "a replay gave a position that is no number");
+    ++frames;
+  }
+  require(frames == r.visit.input.frames(), "a replay's input ended before its last frame");
+}
+
+}  // namespace
+
+void checkReplay(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(text(data, size));
+  checkReplayRead(decodeReplay(bytes));
+  checkReplayRead(decodeReplayCode(bytes));
+  // The same bytes as a replay's fields under a good checksum, which random
+  // changes to a file would hardly ever keep.
+  std::string framed = "BFR" + bytes;
+  std::uint32_t crc = 0xffffffffu;
+  for (unsigned char c : framed) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  crc = ~crc;
+  for (int k = 0; k < 4; ++k) framed.push_back(static_cast<char>(crc >> (8 * k)));
+  checkReplayRead(decodeReplay(framed));
 }
 
 }  // namespace bf::fuzz

@@ -25,5 +25,8 @@ void checkEditorRoundTrip(const std::uint8_t* data, std::size_t size);
 // and no bricks; what it reads goes through a code again unchanged. The
 // input is read both as a code and as the packed layout inside one.
 void checkShareCode(const std::uint8_t* data, std::size_t size);
+// Replay files and codes: read or refused; what is read goes through a
+// file again unchanged and its input reads back to its last frame.
+void checkReplay(const std::uint8_t* data, std::size_t size);
 
 }  // namespace bf::fuzz

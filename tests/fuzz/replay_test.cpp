@@ -47,6 +47,9 @@ TEST(FuzzCorpusTest, EditorRoundTrips) {
 TEST(FuzzCorpusTest, ShareCodes) {
   replay("share", checkShareCode);
 }
+TEST(FuzzCorpusTest, Replays) {
+  replay("replay", checkReplay);
+}
 TEST(FuzzCorpusTest, Scripts) {
   replay("script", checkScriptReader);
 }

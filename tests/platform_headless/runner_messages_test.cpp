@@ -57,3 +57,43 @@ TEST(HeadlessRunner, AnUnknownCommandIsEchoedOnOneShortLine) {
 
 }  // namespace
 }  // namespace bf
+
+namespace bf {
+namespace {
+
+// --replay plays a replay file to its end and says how it ended; one that
+// cannot play is an error.
+TEST(HeadlessRunner, AReplayFilePlaysToItsEndOrIsRefused) {
+  const std::string file =
+      std::string(BRICKFALL_TEST_SOURCE_DIR) + "/tests/fuzz/corpus/replay/short-won-run";
+  struct Case {
+    const char* level;  // campaign level 1 in the data directory
+    std::string replay;
+    int rc;
+    const char* said;
+  };
+  const Case cases[] = {
+      {R"({"bricks":[440,600,0,255,"",200,400,1,65280,""]})", file, 0, "it ended as it was played"},
+      {R"({"bricks":[440,600,0,255,""]})", file, 2, "Campaign level 1 has changed"},
+      {"", "/nowhere/run.bfr", 2, "cannot read the replay /nowhere/run.bfr"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    const TempDir data;
+    if (*c.level != '\0') data.write("campaign-1.dat", c.level);
+    HeadlessOptions options;
+    options.dataDir = data.path();
+    options.assetsDir = BRICKFALL_TEST_ASSETS;
+    options.replay = c.replay;
+    options.draw = false;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runHeadless(options, makeGameHooks()), c.rc);
+    const std::string said =
+        testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  }
+}
+
+}  // namespace
+}  // namespace bf

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 
+#include "editor/button_load.hpp"
+#include "play/level_end.hpp"
 #include "play/pause_panel.hpp"
 #include "play/replay_run.hpp"
 #include "play/replay_watch.hpp"
@@ -98,6 +100,97 @@ TEST(Replay, ABotsRunPlaysBackToTheSameEndAndChangesNothing) {
     EXPECT_TRUE(watchToTheEnd(f, *read.replay, 2));
     EXPECT_EQ(f.dir().exists(keptReplayName(false, c.level)), run.won);
   }
+}
+
+}  // namespace
+}  // namespace bf
+
+namespace bf {
+namespace {
+
+std::string bytesOf(const Replay& replay) {
+  const std::vector<std::uint8_t> b = encodeReplay(replay);
+  return std::string(b.begin(), b.end());
+}
+
+// A short won run of a one-brick level 1, played by the bot.
+Replay shortRun(GameFixture& f) {
+  f.dir().write("campaign-1.dat", "{\"bricks\":[440,600,0,255,\"\"]}");
+  f.options.keepLog = false;
+  f.startAt(kRoomMainGame, 1);
+  return playToTheEnd(f, -1);
+}
+
+TEST(Replay, ADamagedHostileOrForeignReplayIsRefusedAndChangesNothing) {
+  GameFixture f;
+  const Replay run = shortRun(f);
+  ASSERT_TRUE(run.won);
+  f.runUntilScreen(kRoomIntro, 3000);
+  const std::string good = bytesOf(run);
+  std::string flipped = good;
+  flipped[good.size() / 2] = static_cast<char>(flipped[good.size() / 2] ^ 0x10);
+  Replay otherRules = run;
+  otherRules.rules = kRulesVersion + 1;
+  const std::string damaged = "That replay is damaged";
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "That is not a replay"},
+      {"{\"bricks\":[]}", "That is not a replay"},
+      {good.substr(0, good.size() - 1), damaged},
+      {good.substr(0, 20), damaged},
+      {flipped, damaged},
+      {good + "x", damaged},
+      {"BFR-" + std::string(40, 'A'), "That replay code is damaged"},
+      {bytesOf(otherRules),
+       "This replay was recorded under other rules of play (version 2); it cannot be played"},
+  };
+  for (const auto& [text, error] : cases) {
+    SCOPED_TRACE(error);
+    EXPECT_EQ(watchReplayText(f.game().runtime(), text, kRoomIntro).value_or(""), error);
+    f.game().step();
+    EXPECT_FALSE(f.state().watching);
+    EXPECT_EQ(f.screen().name(), kRoomIntro);
+  }
+  // Its level changed since: it would go another way, so it does not play.
+  f.dir().write("campaign-1.dat", "{\"bricks\":[440,600,1,255,\"\"]}");
+  EXPECT_EQ(watchReplayText(f.game().runtime(), good, kRoomIntro).value_or(""),
+            "Campaign level 1 has changed since this replay was recorded; it cannot be played");
+}
+
+// "watch" on Level Complete plays the run just played; as a code, pasted
+// into the editor's load prompt, it plays and the editor comes back.
+TEST(Replay, LevelCompleteOffersWatchAndTheEditorTakesACode) {
+  GameFixture f;
+  const Replay run = shortRun(f);
+  f.game().run(100);
+  const GameWon* panel = f.screen().first<GameWon>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->offersWatch());
+  test::tapOn(f.game(), panel->watchBox());
+  f.game().step();
+  ASSERT_TRUE(f.state().watching);
+  EXPECT_TRUE(f.screen().exists<ReplayBanner>());
+  for (int i = 0; i < 20000 && !f.game().runtime().playbackEnded(); ++i) f.game().step();
+  EXPECT_EQ(f.state().watching->endedAsRecorded, std::optional<bool>(true));
+  EXPECT_EQ(f.game().runtime().playbackFrame(), run.visit.input.frames());
+  f.game().key("back");
+  f.game().step();
+  f.game().step();
+  EXPECT_FALSE(f.state().watching);
+  EXPECT_EQ(f.screen().name(), kRoomIntro);
+
+  const std::optional<std::string> code = replayCode(run);
+  ASSERT_TRUE(code) << "a short run fits in a code";
+  f.game().runtime().gotoScreen(kRoomEditor);
+  f.game().step();
+  f.game().prompt().queueAnswer("Replay code: \"" + *code + "\"");
+  test::tapOn(f.game(), f.screen().first<ButtonLoad>()->box());
+  f.game().run(3);
+  ASSERT_TRUE(f.state().watching);
+  for (int i = 0; i < 20000 && !f.game().runtime().playbackEnded(); ++i) f.game().step();
+  EXPECT_EQ(f.state().watching->endedAsRecorded, std::optional<bool>(true));
+  test::tapOn(f.game(), ReplayBanner::buttons().back().second);
+  f.game().step();
+  EXPECT_EQ(f.screen().name(), kRoomEditor);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ struct SdlOptions {
   DeviceKind device = DeviceKind::Desktop;
   int windowWidth = 0, windowHeight = 0;  // 0: 480x800
   bool autoplay = false;
+  std::string replay;  // a replay file or code to watch once the game is ready
   RendererKind renderer = RendererKind::Auto;
   long frames = -1;  // quit after this many frames (measurements)
   // A small JSON picture of the game for the web page and its browser test

@@ -1,7 +1,9 @@
 #include "platform/sdl/app/sdl_game.hpp"
 
 #include <chrono>
+#include <cmath>
 
+#include "engine/file_read.hpp"
 #include "platform/sdl/app/data_folder.hpp"
 #include "platform/sdl/app/web_page.hpp"
 
@@ -131,13 +133,38 @@ bool SdlGame::iterate() {
   return !finished() && !frameLog_.wantsExit();
 }
 
+// A replay from the command line (or the page's address) plays once the
+// game is ready for it; one that cannot play is logged and the game goes on.
+void SdlGame::openPendingReplay() {
+  const GameHooks& hooks = host_->hooks();
+  if (pendingReplay_.empty() || !hooks.readyForReplay || !hooks.openReplay ||
+      !hooks.readyForReplay(host_->runtime()))
+    return;
+  std::string text = pendingReplay_;
+  pendingReplay_.clear();
+  if (text.rfind("BFR-", 0) != 0 && text.rfind("bfr-", 0) != 0) {
+    const FileRead file = readRegularFile(text, 1 << 20);
+    if (!file.ok()) {
+      log_.error("Cannot read the replay " + text + " (" +
+                 (file.missing() ? std::string("there is no such file") : file.problem) + ")");
+      return;
+    }
+    text = file.text;
+  }
+  if (const auto why = hooks.openReplay(host_->runtime(), text)) log_.error(*why);
+}
+
 void SdlGame::runFrame(Canvas* picture) {
   const bool bot = options_.autoplay && host_->hooks().autoplay;
   input_.takeFrame(frameInput_, bot);
   frameInput_.wentAway = frameInput_.wentAway || wentAway_;
   wentAway_ = false;
   prompt_.handle(frameInput_);
+  // Whole units, as a replay keeps a player's pointer.
+  frameInput_.x = std::round(frameInput_.x);
+  frameInput_.y = std::round(frameInput_.y);
   if (bot) host_->autoplay(frameInput_);
+  openPendingReplay();
   host_->runtime().step(frameInput_, picture);
   frameInput_.endFrame();
   const std::string& screen = host_->runtime().screen().name();

@@ -66,6 +66,8 @@ class SdlGame {
   WindowMetrics metrics() const;
 
   const SdlOptions options_;
+  std::string pendingReplay_ = options_.replay;
+  void openPendingReplay();
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   const bool phone_;  // the platform itself, whatever --device says
