@@ -4,9 +4,13 @@
 #include <cmath>
 
 #include "engine/canvas.hpp"
+#include "engine/colour.hpp"
 #include "engine/fields.hpp"
+#include "engine/rounded_rect.hpp"
 #include "levelselect/controller_intro.hpp"
 #include "levelselect/ratemeapp.hpp"
+#include "play/replay_run.hpp"
+#include "play/replay_watch.hpp"
 #include "shell/screens.hpp"
 #include "ui/number_text.hpp"
 #include "ui/text_outline.hpp"
@@ -52,6 +56,14 @@ void LevelTab::onPointerReleasedOn() {
     start();
 }
 
+void LevelTab::watchKeptRun() {
+  pressedOn = false;  // its release starts nothing
+  const std::optional<Replay> run = keptReplay(services(), false, level);
+  if (!run) return;
+  playSound("menu_click");
+  if (const auto why = watchReplay(rt(), *run, kRoomIntro)) services().log.warn(*why);
+}
+
 void LevelTab::refuse() {
   refusal = kRefusalFrames;
   playSound("menu_click");
@@ -66,6 +78,14 @@ void LevelTab::start() {
 }
 
 void LevelTab::onUpdate() {
+  if (!runLooked_) {
+    runLooked_ = true;
+    keptRun = level <= gs().progress.levelReached && hasKeptReplay(services(), false, level);
+  }
+  const ControllerIntro* controller = screen().first<ControllerIntro>();
+  const bool still = controller == nullptr || !controller->pointerTravelled();
+  heldFrames_ = pressedOn && rt().input().held && still ? heldFrames_ + 1 : 0;
+  if (keptRun && heldFrames_ == kLongPressFrames) watchKeptRun();
   if (refusal > 0) --refusal;
   for (int i = 0; i < 3; ++i) {
     if (scales[i] <= 1) continue;
@@ -103,6 +123,17 @@ void LevelTab::drawOpen(Canvas& canvas) const {
   const Sprite* star = spriteNamed("spr_star");
   for (int i = 0; i < stars && i < 3; ++i)
     canvas.image({star, 0, x + starX(i), y + kStarY, scales[i], scales[i], 0, kWhite, 1});
+  if (keptRun) drawBadge(canvas);
+}
+
+// A small round plate with a play triangle, at the tab's top right.
+void LevelTab::drawBadge(Canvas& canvas) const {
+  const double cx = x + kWidth - 30, cy = y + 30;
+  fillRoundedRect(canvas, {cx - 20, cy - 20, cx + 20, cy + 20}, 20, makeColour(14, 18, 40), 0.85);
+  for (double d = -9; d <= 9; d += 1.5) {
+    const double half = 10 * (1 - (d + 9) / 18);
+    canvas.line(cx - 6 + (d + 9) * 0.9, cy - half, cx - 6 + (d + 9) * 0.9, cy + half, 2, kWhite, 1);
+  }
 }
 
 // "Win level N first" over the locked tab, N being the highest open level,

@@ -11,7 +11,9 @@ namespace bf {
 // release of a press that began on it, unless the finger went on to swipe
 // the page. A tap on a locked one shakes it and says which level opens it.
 // It runs its own pops: the whole tab when its level opens, a star when it
-// is earned.
+// is earned. An open tab whose level has a kept best run wears a small
+// play badge; a long press on it (held still for half a second) watches
+// that run.
 class LevelTab : public GameEntity {
  public:
   static constexpr Kind kKind{"obj_level_tab", &GameEntity::kKind};
@@ -28,6 +30,8 @@ class LevelTab : public GameEntity {
   int refusal = 0;         // frames left of the locked tab's shake and message
   static constexpr int kRefusalFrames = 90;
   static constexpr int kShakeFrames = 24;
+  static constexpr int kLongPressFrames = 30;
+  bool keptRun = false;  // its level has a kept best run
 
   void onCreate() override;
   void onPointerPressedOn() override;
@@ -47,6 +51,10 @@ class LevelTab : public GameEntity {
   void start();
   void refuse();
   double shakeOffset() const;
+  void watchKeptRun();
+  void drawBadge(Canvas& canvas) const;
+  bool runLooked_ = false;
+  int heldFrames_ = 0;
 };
 
 }  // namespace bf

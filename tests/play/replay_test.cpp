@@ -6,6 +6,7 @@
 #include <map>
 
 #include "editor/button_load.hpp"
+#include "levelselect/level_tab.hpp"
 #include "play/level_end.hpp"
 #include "play/pause_panel.hpp"
 #include "play/replay_run.hpp"
@@ -191,6 +192,34 @@ TEST(Replay, LevelCompleteOffersWatchAndTheEditorTakesACode) {
   test::tapOn(f.game(), ReplayBanner::buttons().back().second);
   f.game().step();
   EXPECT_EQ(f.screen().name(), kRoomEditor);
+}
+
+}  // namespace
+}  // namespace bf
+
+namespace bf {
+namespace {
+
+// The title's tab of a level with a kept run wears a badge, and a long
+// press on it watches that run; a tap still plays the level.
+TEST(Replay, ALongPressOnATabWithAKeptRunWatchesIt) {
+  GameFixture f;
+  shortRun(f);
+  f.runUntilScreen(kRoomIntro, 3000);
+  f.game().run(400);  // the reveal
+  LevelTab* tab = nullptr;
+  for (LevelTab* t : f.screen().all<LevelTab>())
+    if (t->level == 1) tab = t;
+  ASSERT_NE(tab, nullptr);
+  EXPECT_TRUE(tab->keptRun);
+  const Rect box = tab->box();
+  const double cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+  f.game().press(cx, cy);
+  f.game().run(LevelTab::kLongPressFrames + 2);
+  f.game().release(cx, cy);
+  f.game().step();
+  ASSERT_TRUE(f.state().watching);
+  EXPECT_EQ(f.state().watching->replay.level, 1);
 }
 
 }  // namespace
