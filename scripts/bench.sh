@@ -135,6 +135,10 @@ row "pixels written a frame / window's, busiest play" 2.0 BM_FillPlay/per_window
 row "pixels written a frame / window's, title" 1.5 BM_FillTitle/per_window_pixel_mean le \
   "backdrop $(value BM_FillTitle/backdrop_mean), composed off screen $(value BM_FillTitle/composed_mean)"
 row "prompt field holding an 8 KB paste: draw, median us" 200 BM_PromptLongAnswer/draw_median_us le
+row "recording a frame's input, ns" 1000 BM_RecordInput/add_ns_per_frame le \
+  "3 minutes: $(value BM_RecordInput/three_minutes_typical_bytes) bytes as played, $(value BM_RecordInput/three_minutes_moving_bytes) moving all the time"
+row "replay at 4x: a step (4 frames, one drawn), median us" 2000 BM_Playback4x/step_median_us le \
+  "p99 $(value BM_Playback4x/step_p99_us) us"
 row "desktop CPU at 720x1280 / LBreakoutHD's at 1280x720" 0.1 peer/cpu_ratio le \
   "ours $(value peer/ours_cores) cores, LBreakoutHD $(value peer/lbreakouthd_cores); on the GL $(value phone_gl/cpu_percent_of_one_core)% of a core"
 row "desktop autoplay: CPU, % of one core" 25 play/cpu_percent_of_one_core le \
