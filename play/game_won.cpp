@@ -79,7 +79,12 @@ bool GameWon::offersWatch() const {
 
 Rect GameWon::watchBox() const {
   const double y = top() + kNextTop + (next_ > 0 ? kNextHeight + 20 : 0);
-  return {kNextLeft, y, kNextRight, y + kNextHeight};
+  return {kNextLeft - 160, y, kNextRight - 170, y + kNextHeight};
+}
+
+Rect GameWon::shareBox() const {
+  const Rect watch = watchBox();
+  return {watch.right + 20, watch.top, watch.right + 20 + watch.width(), watch.bottom};
 }
 
 void GameWon::onPointerPressed() {
@@ -88,6 +93,7 @@ void GameWon::onPointerPressed() {
   const InputState& in = rt().input();
   pressedNext_ = next_ > 0 && nextBox().contains(in.x, in.y);
   pressedWatch_ = offersWatch() && watchBox().contains(in.x, in.y);
+  pressedShare_ = offersWatch() && shareBox().contains(in.x, in.y);
 }
 
 // Going on at once, on the lift of a finger put down after the landing, so
@@ -97,11 +103,16 @@ void GameWon::onPointerPressed() {
 void GameWon::onPointerReleased() {
   if (!pressedSinceLanding_) return;
   pressedSinceLanding_ = false;
-  const bool next = pressedNext_, watch = pressedWatch_;
-  pressedNext_ = pressedWatch_ = false;
+  const bool next = pressedNext_, watch = pressedWatch_, share = pressedShare_;
+  pressedNext_ = pressedWatch_ = pressedShare_ = false;
   const InputState& in = rt().input();
   if (next && !nextBox().contains(in.x, in.y)) return;
   if (watch && !watchBox().contains(in.x, in.y)) return;
+  if (share) {
+    // The panel stays: the player may still watch or go on.
+    if (shareBox().contains(in.x, in.y)) shareRunJustPlayed(*screen().first<ControllerGame>());
+    return;
+  }
   ControllerGame* controller = screen().first<ControllerGame>();
   if (controller == nullptr || controller->rt().switchPending()) return;
   playSound("menu_click");
@@ -154,7 +165,10 @@ void GameWon::drawBody(Canvas& canvas) const {
   std::snprintf(score, sizeof score, "%.0f", record.gamescore);
   draw_text_outline(canvas, kCentreX, top + 580, kOutline, score);
   if (next_ > 0) drawPanelButton(canvas, nextBox(), "next");
-  if (offersWatch()) drawPanelButton(canvas, watchBox(), "watch");
+  if (offersWatch()) {
+    drawPanelButton(canvas, watchBox(), "watch");
+    drawPanelButton(canvas, shareBox(), "share");
+  }
   if (landed()) {
     useFont(canvas, FontId::font24);
     canvas.state().colour = kWhite;

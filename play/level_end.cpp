@@ -120,6 +120,33 @@ void watchRunJustPlayed(ControllerGame& controller) {
   if (watchReplay(rt, run, screenAfterLevel(state))) rt.gotoScreen(screenAfterLevel(state));
 }
 
+void shareRunJustPlayed(ControllerGame& controller) {
+  GameState& state = controller.gs();
+  Services& services = controller.services();
+  if (!state.lastRun) return;
+  const Replay& run = *state.lastRun;
+  const std::string name = std::string(run.myLevel ? "run-my-level-" : "run-level-") +
+                           std::to_string(run.level) + ".bfr";
+  const std::vector<std::uint8_t> bytes = encodeReplay(run);
+  const bool saved = services.storage.writeAll(
+      name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (saved)
+    services.log.info("The run was written to " + name + " in " + services.storage.describe());
+  else
+    services.log.warn("The run could not be written to " + name + ": " +
+                      services.storage.lastError());
+  if (const std::optional<std::string> code = replayCode(run)) {
+    services.log.info("Replay code: " + *code);
+    services.prompt.copyToClipboard(*code);
+    services.prompt.ask("replay code (on the clipboard)", *code, [](std::optional<std::string>) {});
+    return;
+  }
+  services.prompt.ask(saved ? "the run is in " + services.storage.describe() + " as"
+                            : "the run could not be written",
+                      saved ? name : services.storage.lastError(),
+                      [](std::optional<std::string>) {});
+}
+
 // The title is not shown between the two levels, so its reveal plays what
 // both added the next time it shows.
 void playNextLevel(ControllerGame& controller, int level) {

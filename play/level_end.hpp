@@ -30,6 +30,8 @@ class GameWon : public GameEntity {
   // "watch": the run just played, below "next" (or in its place).
   bool offersWatch() const;
   Rect watchBox() const;
+  // "share", beside "watch": the run as a file and, when short, a code.
+  Rect shareBox() const;
   void onPointerPressed() override;
   void onPointerReleased() override;
   void describe(Fields& out) const override;
@@ -40,6 +42,7 @@ class GameWon : public GameEntity {
   bool pressedSinceLanding_ = false;
   bool pressedNext_ = false;
   bool pressedWatch_ = false;
+  bool pressedShare_ = false;
   int next_ = 0;
 };
 
@@ -84,6 +87,9 @@ void finishWin(ControllerGame& controller);
 void recordResults(ControllerGame& controller);
 // Watches the run just played; after it, where the level came from.
 void watchRunJustPlayed(ControllerGame& controller);
+// Writes the run just played to the data directory and, when it is short
+// enough, puts its code on the clipboard and shows it.
+void shareRunJustPlayed(ControllerGame& controller);
 // The last of the win recorded, then level `level` (of the same source)
 // starts at once.
 void playNextLevel(ControllerGame& controller, int level);

@@ -157,7 +157,8 @@ TEST(Replay, ADamagedHostileOrForeignReplayIsRefusedAndChangesNothing) {
             "Campaign level 1 has changed since this replay was recorded; it cannot be played");
 }
 
-// "watch" on Level Complete plays the run just played; as a code, pasted
+// "watch" on Level Complete plays the run just played, "share" gives it
+// as a file and a code; the code, pasted
 // into the editor's load prompt, it plays and the editor comes back.
 TEST(Replay, LevelCompleteOffersWatchAndTheEditorTakesACode) {
   GameFixture f;
@@ -166,6 +167,13 @@ TEST(Replay, LevelCompleteOffersWatchAndTheEditorTakesACode) {
   const GameWon* panel = f.screen().first<GameWon>();
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->offersWatch());
+  // "share" writes the run as a file and puts its code on the clipboard.
+  test::tapOn(f.game(), panel->shareBox());
+  EXPECT_EQ(f.game().prompt().clipboard, replayCode(run).value_or("?"));
+  ASSERT_TRUE(f.dir().exists("run-level-1.bfr"));
+  const std::string shared = f.dir().read("run-level-1.bfr");
+  EXPECT_TRUE(decodeReplay(shared).replay);
+  ASSERT_TRUE(f.screen().exists<GameWon>()) << "the panel stays";
   test::tapOn(f.game(), panel->watchBox());
   f.game().step();
   ASSERT_TRUE(f.state().watching);
