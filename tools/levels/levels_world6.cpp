@@ -1,6 +1,6 @@
 // World 6: the factory. Rust, steel and copper machinery built around
 // indestructible frames, with crates riding conveyors ('k', 'K', left-right)
-// and pistons pumping ('u', 'U', up-down).
+// and pistons pumping ('u', 'U', up-down); a furnace's fire glows ('f', 'F').
 #include "worlds.hpp"
 
 namespace bf::levels {
@@ -12,6 +12,7 @@ constexpr int kCopper = makeColour(214, 134, 72);
 constexpr int kSignal = makeColour(90, 204, 96);
 constexpr int kHazard = makeColour(250, 200, 40);
 constexpr int kPiston = makeColour(96, 172, 232);
+constexpr int kFlame = makeColour(255, 150, 40);
 
 std::vector<LegendEntry> legend() {
   return {single('r', kRust),
@@ -26,6 +27,8 @@ std::vector<LegendEntry> legend() {
           twoHit('K', kHazard, Effect::kLeftRight),
           single('u', kPiston, Effect::kUpDown),
           twoHit('U', kPiston, Effect::kUpDown),
+          single('f', kFlame),
+          twoHit('F', kFlame),
           solid('#')};
 }
 
@@ -51,7 +54,7 @@ World world6() {
                    "....................",
                    "....................",
                    "cccccccccccccccccccc",
-                   "CCCCCCCCCCCCCCCCCCCC",
+                   "CCCCCCCC....CCCCCCCC",
                }},
               {"Gear",
                0,
@@ -73,7 +76,7 @@ World world6() {
                    "ssssssssssssssssssss",
                }},
               {"Pistons",
-               11,
+               13,
                {
                    "RRRRRRRRRRRRRRRRRRRR",
                    "RRRRRRRRRRRRRRRRRRRR",
@@ -87,24 +90,23 @@ World world6() {
                    "....RRRR....RRRR....",
                    "....................",
                    "....................",
-                   "GGGGGGGGGGGGGGGGGGGG",
+                   "GGGG..GGGGGGGG..GGGG",
                }},
               {"Crane",
-               0,
+               26,
                {
-                   "gggggggggggggggggggg",
-                   "GGGGGGGGGGGGGGGGGGGG",
-                   "....................",
-                   "##############......",
-                   "##..........uu......",
-                   "##..................",
-                   "##........CCCC......",
-                   "##........CCCC......",
-                   "##........cccc......",
-                   "##..................",
-                   "##............kk....",
-                   "##..................",
-                   "##ssssss....ssssssss",
+                   "gg..................",
+                   "SSSSSSSSSSSSSSSSSSSS",
+                   "ssss............ss..",
+                   "ssss............ss..",
+                   "ssss..........CCCCCC",
+                   "ssss..........CCCCCC",
+                   "ssss..........cccccc",
+                   "ssss................",
+                   "ssss......kk........",
+                   "ssss................",
+                   "####..........kk....",
+                   "####rr..............",
                }},
               {"Assembly Line",
                0,
@@ -124,10 +126,10 @@ World world6() {
                    "...kk....kk....kk...",
                    "####............####",
                    "....................",
-                   "rrrrrrrrrrrrrrrrrrrr",
+                   "rrrrrr..rrrr..rrrrrr",
                }},
               {"Conveyor",
-               18,
+               20,
                {
                    "ssssssssssssssssssss",
                    "SSSSSSSSSSSSSSSSSSSS",
@@ -142,25 +144,22 @@ World world6() {
                    "....................",
                    "....................",
                    "cccccccccccccccccccc",
-                   "CCCCCCCCCCCCCCCCCCCC",
+                   "CCCCCC..CCCC..CCCCCC",
                }},
               {"Furnace",
-               0,
+               28,
                {
-                   "RRRRRRRRRRRRRRRRRRRR",
-                   "##rrrrrrrrrrrrrrrr##",
-                   "##rrrrrrrrrrrrrrrr##",
-                   "##cccccccccccccccc##",
-                   "##................##",
-                   "##..kk........kk..##",
-                   "##................##",
-                   "##....kk....kk....##",
-                   "##................##",
-                   "##................##",
-                   "....................",
-                   "....................",
-                   "ssssssssssssssssssss",
-                   "SSSSSSSSSSSSSSSSSSSS",
+                   "..............SS....",
+                   "..............SS....",
+                   "..RRRRRRRRRRRRRRRR..",
+                   "..rrrrrrrrrrrrrrrr..",
+                   "..rrccccccccccccrr..",
+                   "..rrccffffffffccrr..",
+                   "..rrccFFFFFFFFccrr..",
+                   "..rrccccccccccccrr..",
+                   "..rrrrrrrrrrrrrrrr..",
+                   "..##............##..",
+                   "..##............##..",
                }},
               {"Robot",
                0,
@@ -180,7 +179,7 @@ World world6() {
                    "....................",
                    ".kk..............kk.",
                    "....................",
-                   "rrrrrrrrrrrrrrrrrrrr",
+                   "....rrrr....rrrr....",
                }},
           }};
 }
