@@ -11,15 +11,18 @@ namespace bf {
 
 namespace {
 
+// Each world is one place of its own, the place its levels show: the toy
+// box's sunny meadow, the stone keep at dusk, under the sea, the haunted
+// night, deep space, the factory town, the lost temple, the fire mountain.
 constexpr std::array<std::array<int, Screen::kLayers>, kNumWorlds> kWorldBackgrounds{{
     {1, 2, 3, 4},
-    {7, 8, 9, 10},
+    {5, 17, 18, 6},
+    {19, 20, 21, 22},
+    {7, 23, 24, 25},
     {11, 12, 13, 14},
-    {1, 2, 15, 16},
-    {5, 2, 3, 6},
-    {1, 3, 9, 10},
-    {11, 12, 3, 4},
-    {5, 2, 13, 14},
+    {26, 8, 9, 10},
+    {27, 15, 28, 16},
+    {29, 30, 31, 32},
 }};
 
 }  // namespace

@@ -39,8 +39,8 @@ TEST(PlayStart, MusicBackgroundAndAFreshAttempt) {
   };
   const Case cases[] = {
       {1, 1, {"bg_1", "bg_2", "bg_3", "bg_4"}},
-      {0, 12, {"bg_7", "bg_8", "bg_9", "bg_10"}},
-      {1, 64, {"bg_5", "bg_2", "bg_13", "bg_14"}},
+      {0, 12, {"bg_5", "bg_17", "bg_18", "bg_6"}},
+      {1, 64, {"bg_29", "bg_30", "bg_31", "bg_32"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);

@@ -105,9 +105,9 @@ void ArtWriter::write(const Artwork& artwork) {
   const SpriteInfo& info = artwork.info();
   RgbaImage strip = stripOf(artwork);
   bleedEdges(strip, 2 * info.density);
-  // The backdrops, large and soft, go in a palette of 256 colours.
-  const bool backdrop = info.name.rfind("bg_", 0) == 0;
-  if (backdrop) strip = quantised(strip);
+  // The backdrops, large and soft, go in a palette.
+  const bool backdrop = info.palette > 0;
+  if (backdrop) strip = quantised(strip, info.palette);
   const std::vector<std::uint8_t> png = backdrop ? encodeIndexedPng(strip) : encodePng(strip);
   const auto decoded = decodePng(png);
   if (!decoded || decoded->rgba != strip.rgba) problem(info.name + ": the PNG does not read back");

@@ -28,6 +28,7 @@ struct SpriteInfo {
   std::vector<Box> frameBbox;  // one per frame, when frames differ
   int density = 2;
   float canvasTop = 0;  // the logical y the drawing's top row stands at
+  int palette = 0;      // written with this many colours at most (0: all)
 };
 
 // An image being drawn: one canvas per frame.

@@ -22,6 +22,22 @@ void drawBackgrounds(ArtWriter& out) {
   drawGlowRocks(out);
   drawMesas(out);
   drawCactusFlats(out);
+  drawFarKeep(out);
+  drawCastleWall(out);
+  drawSeaSky(out);
+  drawKelpForest(out);
+  drawCoralReef(out);
+  drawSeaFloor(out);
+  drawHauntedHills(out);
+  drawDeadWood(out);
+  drawGraveyard(out);
+  drawSmogSky(out);
+  drawDesertSky(out);
+  drawTemple(out);
+  drawEmberSky(out);
+  drawVolcano(out);
+  drawBasaltCrags(out);
+  drawLavaField(out);
 }
 
 }  // namespace art

@@ -12,7 +12,7 @@ constexpr int kWindow = 32768;
 constexpr int kMinMatch = 3;
 constexpr int kMaxMatch = 258;
 constexpr int kHashBits = 15;
-constexpr int kMaxChain = 192;
+constexpr int kMaxChain = 1024;
 constexpr std::size_t kTokensPerBlock = 1 << 16;
 
 constexpr std::array<int, 29> kLengthBase = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,

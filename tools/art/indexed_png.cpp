@@ -131,11 +131,12 @@ void appendChunk(std::vector<std::uint8_t>& out, const char* type,
 
 }  // namespace
 
-RgbaImage quantised(const RgbaImage& image) {
+RgbaImage quantised(const RgbaImage& image, int colours) {
   const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
   std::map<Colour, std::uint64_t> counts;
   for (std::size_t i = 0; i < pixels; ++i) ++counts[colourAt(image, i)];
-  if (counts.size() <= 256) return image;
+  const auto most = static_cast<std::size_t>(colours);
+  if (counts.size() <= most) return image;
   std::vector<Entry> entries;
   for (const auto& [colour, count] : counts) entries.push_back({colour, count});
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -151,7 +152,7 @@ RgbaImage quantised(const RgbaImage& image) {
     i = j;
   }
   auto score = [](const Box& b) { return b.end - b.begin < 2 ? -1.0 : b.error; };
-  while (boxes.size() < 256) {
+  while (boxes.size() < most) {
     auto widest = std::max_element(boxes.begin(), boxes.end(),
                                    [&](const Box& a, const Box& b) { return score(a) < score(b); });
     if (score(*widest) < 0) break;

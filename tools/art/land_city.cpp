@@ -115,28 +115,74 @@ void drawFarSkyline(ArtWriter& out) {
   writeTilingLayer(out, art);
 }
 
-// The near city stands under World 2's night and World 6's day alike, so
-// nothing in it is lit: glass that mirrors the sky on walls a shade darker
-// than either sky behind them.
+// The factory: saw-toothed halls, tall chimneys trailing smoke, and tanks,
+// in rust and steel; nothing in it is lit brighter than the sky.
 void drawTowerBlocks(ArtWriter& out) {
   Artwork art = backdrop(9);
   Canvas& c = art.frame(0);
-  // Flat panes, shaded with their wall, keep the layer small to ship.
-  const WindowStyle glass{7, 7, 0.5f, {hex(0x6d7ea2), hex(0x57678f), hex(0x66779b)}};
-  for (const Building& building : skylineOf(70, 150, 1180, 860, 5, 112))
-    eachCopy(c, building, [&](const Building& b) {
-      const Building body{b.left + 3, b.width - 6, b.top, b.roof, b.seed};
-      const Shape block =
-          unite(roundedRect({body.left, b.top, body.left + body.width, kSceneBottom}, 0),
-                roofOf(body, 6));
-      fill(c, block, hex(0x303a62));
-      drawWindows(c, body, 6, glass);
-      const float shadeFrom = body.left + body.width * 0.7f;
-      fill(c, intersect(block, roundedRect({shadeFrom, 0, b.left + b.width, kSceneBottom}, 0)),
-           hex(0x0e1330, 0.55f));
-      fill(c, roundedRect({body.left, b.top, body.left + 3, kSceneBottom}, 0), hex(0x4a5a9a, 0.6f));
-      if (b.roof == 3) fill(c, circle({b.middle(), b.top - 60}, 2.2f), hex(0xe0483a));
+  const Rgba steel = hex(0x3a3442), rust = hex(0x5a3a34), dark = hex(0x221e2a);
+  Rng rng(112);
+  Canvas smoke = blankLike(c);
+  struct Chimney {
+    float x, top, half;
+  };
+  const Chimney chimneys[] = {{120, 760, 20}, {190, 860, 16}, {560, 700, 24}, {820, 820, 18}};
+  for (const Chimney& ch : chimneys)
+    for (int i = 0; i < 9; ++i) {
+      const float t = static_cast<float>(i) / 8.0f;
+      const Vec2 at{ch.x + 150 * t * t + rng.range(-10, 10), ch.top - 30 - 260 * t};
+      const float r = 20 + 50 * t;
+      wrapped(c, at.x, r, [&](float x) {
+        fill(smoke, circle({x, at.y}, r), hex(0x6a5a62, 0.35f * (1 - t * 0.7f)));
+      });
+    }
+  blur(smoke, 10, Edges::kWrap);
+  posterise(smoke, 30);
+  c.draw(smoke);
+  for (const Chimney& ch : chimneys)
+    wrapped(c, ch.x, ch.half + 10, [&](float x) {
+      const Shape stack = roundedRect({x - ch.half, ch.top, x + ch.half, kSceneBottom}, 0);
+      fill(c, stack, rust);
+      fill(c, roundedRect({x - ch.half, ch.top, x - ch.half * 0.4f, kSceneBottom}, 0),
+           hex(0x7a4c3a));
+      for (float y = ch.top + 30; y < ch.top + 120; y += 40)
+        fill(c, roundedRect({x - ch.half - 2, y, x + ch.half + 2, y + 8}, 0), dark);
+      fill(c, roundedRect({x - ch.half - 4, ch.top - 8, x + ch.half + 4, ch.top + 4}, 1), dark);
     });
+  // Halls with saw-toothed roofs.
+  struct Hall {
+    float left, width, top;
+  };
+  for (const Hall& h : {Hall{0, 300, 1080}, Hall{330, 250, 1130}, Hall{600, 360, 1060}})
+    wrapped(c, h.left + h.width * 0.5f, h.width * 0.5f + 10, [&](float mid) {
+      const float left = mid - h.width * 0.5f;
+      std::vector<Shape> parts{roundedRect({left, h.top, left + h.width, kSceneBottom}, 0)};
+      for (float x = left; x + 60 <= left + h.width + 0.5f; x += 60)
+        parts.push_back(polygon({{x, h.top + 1}, {x, h.top - 44}, {x + 60, h.top + 1}}));
+      const Shape hall = unite(std::move(parts));
+      fill(c, hall, steel);
+      for (float x = left; x + 60 <= left + h.width + 0.5f; x += 60)
+        fill(c,
+             polygon(
+                 {{x + 2, h.top - 4}, {x + 2, h.top - 38}, {x + 14, h.top - 30}, {x + 14, h.top}}),
+             hex(0x8a7a6a, 0.6f));
+      for (float y = h.top + 40; y < kSceneBottom; y += 60)
+        for (float x = left + 20; x + 24 < left + h.width; x += 44)
+          fill(c, roundedRect({x, y, x + 24, y + 30}, 1), hex(0x2a2432));
+    });
+  // Round tanks and the pipes between them.
+  for (float x : {300.0f, 890.0f})
+    wrapped(c, x, 80, [&](float at) {
+      const Shape tank = unite(roundedRect({at - 60, 1150, at + 60, kSceneBottom}, 0),
+                               ellipse({at, 1150}, 60, 26));
+      fill(c, tank, hex(0x4a4450));
+      fill(c, intersect(tank, roundedRect({at - 62, 1100, at - 20, kSceneBottom}, 0)),
+           hex(0x625a66));
+      for (float y = 1190; y < 1400; y += 50)
+        fill(c, intersect(tank, roundedRect({at - 62, y, at + 62, y + 5}, 0)), dark);
+    });
+  for (float y : {1220.0f, 1262.0f})
+    fill(c, roundedRect({-10, y, kSceneW + 10, y + 12}, 6), hex(0x6a4a3a));
   writeTilingLayer(out, art);
 }
 

@@ -184,15 +184,15 @@ void drawLakeShore(ArtWriter& out) {
   const Ridge shore{1440, {{3, 14, 0.5f}, {1, 18, 2.0f}}, 4, 40, 81};
   // A strip of still water catching the sunset.
   fill(c, roundedRect({0, 1395, kSceneW, kSceneBottom}, 0),
-       vertical(1395, 1470, {{0, hex(0xd86a5a, 0.55f)}, {1, hex(0x5a2446, 0.8f)}}));
+       vertical(1395, 1470, {{0, hex(0x9a94d0, 0.55f)}, {1, hex(0x2a2a62, 0.8f)}}));
   Rng rng(82);
   for (int i = 0; i < 14; ++i) {
     const float y = rng.range(1400, 1440), x = rng.range(0, kSceneW), w = rng.range(40, 140);
     wrapped(c, x, w, [&](float at) {
-      fill(c, roundedRect({at - w * 0.5f, y, at + w * 0.5f, y + 2.5f}, 1.2f), hex(0xffc890, 0.55f));
+      fill(c, roundedRect({at - w * 0.5f, y, at + w * 0.5f, y + 2.5f}, 1.2f), hex(0xe0e4fa, 0.5f));
     });
   }
-  fill(c, groundBelow(shore), groundShade(1420, hex(0x3a1838), hex(0x1a0a1e)));
+  fill(c, groundBelow(shore), groundShade(1420, hex(0x1e1e44), hex(0x0e0e26)));
   // Reeds and bulrushes.
   for (int i = 0; i < 60; ++i) {
     const float x = rng.range(0, kSceneW);
@@ -202,13 +202,13 @@ void drawLakeShore(ArtWriter& out) {
       const Vec2 foot{at, shore(at) + 6};
       const Vec2 tip = foot + Vec2{bend, -h};
       const Vec2 mid = foot + Vec2{bend * 0.3f, -h * 0.55f};
-      fill(c, polyline({foot, mid, tip}, 3.2f), hex(0x2a1030));
+      fill(c, polyline({foot, mid, tip}, 3.2f), hex(0x12142e));
       if (rush)
-        fill(c, segment(tip + Vec2{-bend * 0.05f, 14}, tip + Vec2{0, 34}, 8), hex(0x4a1e2a));
+        fill(c, segment(tip + Vec2{-bend * 0.05f, 14}, tip + Vec2{0, 34}, 8), hex(0x2a2448));
       else
         fill(c,
              polygon({foot + Vec2{-4, 0}, mid + Vec2{bend * 0.4f, -h * 0.1f}, foot + Vec2{5, 0}}),
-             hex(0x2a1030));
+             hex(0x12142e));
     });
   }
   // Fireflies over the water.

@@ -7,9 +7,10 @@
 
 namespace art {
 
-Artwork backdrop(int index, float width) {
+Artwork backdrop(int index, float width, int colours) {
   SpriteInfo info("bg_" + std::to_string(index), 1, width, kSceneBottom - kSceneTop, 0, kMargin, 1);
   info.canvasTop = kSceneTop;
+  info.palette = colours;
   return Artwork(std::move(info));
 }
 

@@ -19,7 +19,10 @@ namespace art {
 constexpr float kSceneW = 960, kSceneH = 1600, kSkyW = 1920;
 constexpr float kMargin = 320, kSceneTop = -kMargin, kSceneBottom = kSceneH + kMargin;
 
-Artwork backdrop(int index, float width = kSceneW);
+// A layer's picture: the skies' long gradients keep a palette of 256
+// colours, the silhouettes' flatter tones need only half as many.
+constexpr int kSkyColours = 256, kLayerColours = 128;
+Artwork backdrop(int index, float width = kSceneW, int colours = kLayerColours);
 // How far the picture's right edge is from running on into its left edge,
 // relative to the usual step between neighbouring columns (about 1 or less
 // for a seamless tile).

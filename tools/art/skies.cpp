@@ -79,7 +79,7 @@ Paint skyGradient(Ramp stops) {
 }
 
 void drawDaySky(ArtWriter& out) {
-  Artwork art = backdrop(1, kSkyW);
+  Artwork art = backdrop(1, kSkyW, kSkyColours);
   Canvas& c = art.frame(0);
   flood(c, skyGradient({{-0.2f, hex(0x0f2c62)},
                         {0, hex(0x173a78)},
@@ -112,7 +112,7 @@ void drawDaySky(ArtWriter& out) {
 // The stone keep's evening: lilac above, a cold blue glow where the sun has
 // set, and long thin banks of cloud.
 void drawSunsetSky(ArtWriter& out) {
-  Artwork art = backdrop(5, kSkyW);
+  Artwork art = backdrop(5, kSkyW, kSkyColours);
   Canvas& c = art.frame(0);
   flood(c, skyGradient({{-0.2f, hex(0x0e0c2a)},
                         {0, hex(0x17143e)},
@@ -152,7 +152,7 @@ void drawSunsetSky(ArtWriter& out) {
 }
 
 void drawNightSky(ArtWriter& out) {
-  Artwork art = backdrop(7, kSkyW);
+  Artwork art = backdrop(7, kSkyW, kSkyColours);
   Canvas& c = art.frame(0);
   flood(c, skyGradient({{-0.2f, hex(0x02040c)},
                         {0, hex(0x040714)},
@@ -237,7 +237,7 @@ void drawRingedPlanet(Canvas& c, Vec2 centre, float radius) {
 }  // namespace
 
 void drawNebulaSky(ArtWriter& out) {
-  Artwork art = backdrop(11, kSkyW);
+  Artwork art = backdrop(11, kSkyW, kSkyColours);
   Canvas& c = art.frame(0);
   flood(c, skyGradient({{-0.2f, hex(0x060214)},
                         {0, hex(0x0b0520)},
@@ -255,6 +255,168 @@ void drawNebulaSky(ArtWriter& out) {
   const Vec2 moon{760, 190};
   fill(c, circle(moon, 26), vertical(164, 216, {{0, hex(0xc0f4ff)}, {1, hex(0x4a8ab8)}}));
   fill(c, subtract(circle(moon, 26), circle(moon + Vec2{-8, -7}, 26)), hex(0x1a0830, 0.5f));
+  writeTilingLayer(out, art);
+}
+
+// Under the sea: bright water near the surface above the play area, deep
+// blue below; shafts of light slant down and bubbles rise.
+void drawSeaSky(ArtWriter& out) {
+  Artwork art = backdrop(19, kSceneW, kSkyColours);
+  Canvas& c = art.frame(0);
+  flood(c, skyGradient({{-0.2f, hex(0x58c8e0)},
+                        {0, hex(0x2fa2cc)},
+                        {0.4f, hex(0x1a70a8)},
+                        {0.75f, hex(0x0f4a80)},
+                        {1, hex(0x0a3262)},
+                        {1.2f, hex(0x072448)}}));
+  // The rippling surface, seen from below, at the very top.
+  for (int band = 0; band < 3; ++band) {
+    const float y = kSceneTop + 40 + 60.0f * static_cast<float>(band);
+    const Ridge ripple{y, {{7, 8, 0.4f * band}, {13, 4, 1.7f}}, 0, 24, 0};
+    const Ridge under{y + 18, {{9, 6, 2.0f}, {5, 5, 0.7f * band}}, 0, 24, 0};
+    fill(c, intersect(groundBelow(ripple), skyAbove(under, y - 20)),
+         hex(0xc8f4ff, 0.22f - 0.06f * band));
+  }
+  Rng rng(191);
+  Canvas shafts = blankLike(c);
+  for (int i = 0; i < 5; ++i) {
+    const float x = rng.range(0, kSceneW), w = rng.range(40, 110), lean = rng.range(160, 260);
+    const float length = rng.range(1100, 1700);
+    wrapped(c, x, w + lean + 10, [&](float at) {
+      fill(shafts,
+           polygon({{at, kSceneTop},
+                    {at + w, kSceneTop},
+                    {at + w + lean, kSceneTop + length},
+                    {at + lean * 0.8f, kSceneTop + length}}),
+           vertical(kSceneTop, kSceneTop + length,
+                    {{0, hex(0xd8f8ff, 0.2f)}, {0.6f, hex(0xa8e8ff, 0.08f)}, {1, kClear}}));
+    });
+  }
+  blur(shafts, 6, Edges::kWrap);
+  c.draw(shafts);
+  for (int i = 0; i < 45; ++i) {
+    const float x = rng.range(0, kSceneW), y = rng.range(kSceneTop, kSceneBottom);
+    const float r = rng.range(2, 7);
+    wrapped(c, x, r + 2, [&](float at) {
+      fill(c, outlineOf(circle({at, y}, r), 1.4f), hex(0xd8f6ff, 0.45f));
+      fill(c, circle({at - r * 0.35f, y - r * 0.35f}, r * 0.25f), hex(0xffffff, 0.6f));
+    });
+  }
+  // A far school of fish, dark against the water.
+  for (int i = 0; i < 18; ++i) {
+    const Vec2 at{700 + rng.range(-160, 160), 520 + rng.range(-70, 70)};
+    const float size = rng.range(9, 14);
+    wrapped(c, at.x, size * 2, [&](float x) {
+      const Vec2 p{x, at.y};
+      fill(c,
+           unite(ellipse(p, size, size * 0.42f),
+                 polygon({p + Vec2{size * 0.8f, 0}, p + Vec2{size * 1.5f, -size * 0.45f},
+                          p + Vec2{size * 1.5f, size * 0.45f}})),
+           hex(0x0b3a66, 0.55f));
+    });
+  }
+  writeTilingLayer(out, art);
+}
+
+// The factory town's sky: smoke over a hazy amber sun.
+void drawSmogSky(ArtWriter& out) {
+  Artwork art = backdrop(26, kSkyW, kSkyColours);
+  Canvas& c = art.frame(0);
+  flood(c, skyGradient({{-0.2f, hex(0x1e1a26)},
+                        {0, hex(0x2a2432)},
+                        {0.35f, hex(0x4a3c48)},
+                        {0.65f, hex(0x8a5e48)},
+                        {0.88f, hex(0xc8864a)},
+                        {1, hex(0xe0a462)},
+                        {1.2f, hex(0xe8b87a)}}));
+  const Vec2 sun{560, 860};
+  drawHalo(c, sun, 80, hex(0xffd8a0, 0.07f), 4);
+  fill(c, circle(sun, 80), hex(0xf6c27a, 0.85f));
+  // Banks of smoke, drawn soft and then rounded into flat steps.
+  Rng rng(261);
+  Canvas smoke = blankLike(c);
+  for (int i = 0; i < 40; ++i) {
+    const float x = rng.range(0, kSkyW), y = rng.range(kSceneTop, 1300), r = rng.range(50, 130);
+    const float t = clamp01((y - kSceneTop) / 1600);
+    const Rgba colour = withAlpha(mix(hex(0x5a4e58), hex(0xa87a62), t), 0.18f);
+    wrapped(c, x, r * 1.8f, [&](float at) {
+      fill(smoke, ellipse({at, y}, r * 1.8f, r * 0.6f), colour);
+    });
+  }
+  blur(smoke, 24, Edges::kWrap);
+  posterise(smoke, 16);
+  c.draw(smoke);
+  writeTilingLayer(out, art);
+}
+
+// The lost temple's hot sky: deep blue above, white haze at the horizon and
+// a sun high in it.
+void drawDesertSky(ArtWriter& out) {
+  Artwork art = backdrop(27, kSkyW, kSkyColours);
+  Canvas& c = art.frame(0);
+  flood(c, skyGradient({{-0.2f, hex(0x0e3a78)},
+                        {0, hex(0x1a5296)},
+                        {0.4f, hex(0x3a86c4)},
+                        {0.7f, hex(0x8cc0d6)},
+                        {0.88f, hex(0xe8dcb0)},
+                        {1, hex(0xf4e2b0)},
+                        {1.2f, hex(0xf8ecc8)}}));
+  const Vec2 sun{780, 260};
+  drawHalo(c, sun, 64, hex(0xfff6d0, 0.08f), 5);
+  fill(c, circle(sun, 64), hex(0xfff4c8));
+  fill(c, circle(sun, 50), hex(0xfffdf2));
+  Rng rng(271);
+  for (int i = 0; i < 9; ++i) {
+    const float x = rng.range(0, kSkyW), y = rng.range(380, 1100), w = rng.range(200, 420);
+    wrapped(c, x, w * 0.5f + 4, [&](float at) {
+      fill(c, roundedRect({at - w * 0.5f, y, at + w * 0.5f, y + 9}, 4.5f), hex(0xffffff, 0.35f));
+      fill(c, roundedRect({at - w * 0.3f, y - 7, at + w * 0.2f, y + 2}, 4.5f),
+           hex(0xffffff, 0.25f));
+    });
+  }
+  // Birds circling high up.
+  for (int i = 0; i < 5; ++i) {
+    const Vec2 at{rng.range(0, kSkyW), rng.range(150, 600)};
+    const float span = rng.range(12, 20);
+    wrapped(c, at.x, span + 2, [&](float x) {
+      fill(c,
+           polyline({{x - span, at.y - span * 0.3f}, {x, at.y}, {x + span, at.y - span * 0.3f}},
+                    2.5f),
+           hex(0x2a2a3a, 0.7f));
+    });
+  }
+  writeTilingLayer(out, art);
+}
+
+// The fire mountain's sky: smouldering red under drifting ash, with embers.
+void drawEmberSky(ArtWriter& out) {
+  Artwork art = backdrop(29, kSceneW, kSkyColours);
+  Canvas& c = art.frame(0);
+  flood(c, skyGradient({{-0.2f, hex(0x0a0306)},
+                        {0, hex(0x12060a)},
+                        {0.35f, hex(0x2e0a12)},
+                        {0.6f, hex(0x5a1418)},
+                        {0.82f, hex(0xa0301c)},
+                        {1, hex(0xdc5a26)},
+                        {1.2f, hex(0xf08a3a)}}));
+  Rng rng(291);
+  Canvas ash = blankLike(c);
+  for (int i = 0; i < 25; ++i) {
+    const float x = rng.range(0, kSceneW), y = rng.range(kSceneTop, 1200), r = rng.range(50, 120);
+    wrapped(c, x, r * 2, [&](float at) {
+      fill(ash, ellipse({at, y}, r * 2, r * 0.5f), hex(0x1a080a, 0.3f));
+    });
+  }
+  blur(ash, 26, Edges::kWrap);
+  posterise(ash, 40);
+  c.draw(ash);
+  for (int i = 0; i < 80; ++i) {
+    const float x = rng.range(0, kSceneW), y = rng.range(kSceneTop, 1500),
+                r = rng.range(0.8f, 2.2f);
+    const Rgba colour = rng.uniform() < 0.5f ? hex(0xffb050) : hex(0xff6a2a);
+    const float alpha = rng.range(0.4f, 0.9f);
+    wrapped(c, x, r + 1, [&](float at) { fill(c, circle({at, y}, r), withAlpha(colour, alpha)); });
+  }
   writeTilingLayer(out, art);
 }
 
