@@ -1,6 +1,6 @@
 #include "platform/sdl/render/backdrop_cache.hpp"
 
-#include "platform/sdl/render/pixel_snap.hpp"
+#include "platform/sdl/render/raster_rules.hpp"
 
 namespace bf {
 

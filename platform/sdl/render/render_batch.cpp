@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/sdl/render/pixel_snap.hpp"
+#include "platform/sdl/render/raster_rules.hpp"
 
 namespace bf {
 
@@ -100,14 +100,14 @@ void RenderBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend,
   run->quads.push_back(quad);
 }
 
-int RenderBatch::submit(SDL_Renderer* renderer, const Letterbox& box, const SDL_Rect* within) {
+int RenderBatch::submit(SDL_Renderer* renderer, const Letterbox& box, const RasterRules& rules,
+                        const SDL_Rect* within) {
   const float scale = static_cast<float>(box.scale);
   const float left = static_cast<float>(box.left), top = static_cast<float>(box.top);
   const SDL_Rect playArea = box.playArea();
   SDL_Rect playWithin = playArea;
   if (within != nullptr && !SDL_IntersectRect(&playArea, within, &playWithin))
     playWithin = {0, 0, 0, 0};
-  const bool snap = isSoftwareRenderer(renderer);
   const SDL_Rect* clip = nullptr;
   SDL_RenderSetClipRect(renderer, nullptr);
   int calls = 0;
@@ -129,11 +129,8 @@ int RenderBatch::submit(SDL_Renderer* renderer, const Letterbox& box, const SDL_
       v.position.x = left + v.position.x * scale;
       v.position.y = top + v.position.y * scale;
     }
-    if (snap)
-      snapUprightQuads(run.vertices);
-    else
-      keepOffPixelCentres(run.vertices);
-    if (snap && run.texture == nullptr) {
+    rules.placeCorners(run.vertices);
+    if (rules.fillsFlatRects() && run.texture == nullptr) {
       submitFlat(renderer, run.vertices, indices_, run.blend);
       ++calls;
       continue;

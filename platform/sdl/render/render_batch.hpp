@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sdl/render/geometry.hpp"
+#include "platform/sdl/render/raster_rules.hpp"
 
 namespace bf {
 
@@ -29,7 +30,8 @@ class RenderBatch {
                bool clipped = true, bool cut = true);
   // Draws the runs through the letterbox, those cut inside `within` (in
   // output pixels) if given; returns how many calls that took.
-  int submit(SDL_Renderer* renderer, const Letterbox& box, const SDL_Rect* within = nullptr);
+  int submit(SDL_Renderer* renderer, const Letterbox& box, const RasterRules& rules,
+             const SDL_Rect* within = nullptr);
 
   int runs() const { return static_cast<int>(used_); }
   // Whether the n-th quad added since the last clear is drawn cut.

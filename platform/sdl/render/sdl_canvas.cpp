@@ -6,8 +6,8 @@
 #include "engine/font.hpp"
 #include "engine/sprite.hpp"
 #include "platform/sdl/render/mirror_copies.hpp"
-#include "platform/sdl/render/pixel_snap.hpp"
 #include "platform/sdl/render/quad_cuts.hpp"
+#include "platform/sdl/render/raster_rules.hpp"
 
 namespace bf {
 
@@ -47,11 +47,11 @@ Quad solidRect(double x1, double y1, double x2, double y2) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts, Log& log)
-    : renderer_(renderer), fonts_(fonts), textures_(renderer, log), backdrop_(renderer) {
-  // SDL's software renderer draws an image as a scaled copy of whole texels,
-  // which a clip rectangle cuts at a rounded texel; the others clip exactly.
-  exactClip_ = !isSoftwareRenderer(renderer);
-}
+    : renderer_(renderer),
+      fonts_(fonts),
+      textures_(renderer, log),
+      backdrop_(renderer),
+      rules_(RasterRules::of(renderer)) {}
 
 void SdlCanvas::beginFrame() {
   batch_.clear();
@@ -78,14 +78,14 @@ void SdlCanvas::endFrame() {
   if (inParts && drawnAgain_.empty()) {
     submissions_ = backdropSubmissions_;  // only what was composed into the cache
     ++unchanged_;
-  } else if (inParts && !exactClip_) {
+  } else if (inParts && rules_.drawsInParts()) {
     submissions_ = backdropSubmissions_ + drawChanges();
     showChanges();
     ++inParts_;
   } else {
     drawBackdrop(overCache);
     drawLive();
-    submissions_ = backdropSubmissions_ + batch_.submit(renderer_, box_);
+    submissions_ = backdropSubmissions_ + batch_.submit(renderer_, box_, rules_);
     SDL_RenderPresent(renderer_);
   }
   changes_.shown(box_, still_.quads(), overCache);
@@ -95,14 +95,14 @@ void SdlCanvas::endFrame() {
              filling_.rest / windowPixels};
 }
 
-void SdlCanvas::meter(const Quad& q, bool clipped) {
+// The output pixels a layer's quad covers in the window.
+double SdlCanvas::layerArea(const Quad& q) const {
   std::array<double, 4> x{}, y{};
   for (std::size_t i = 0; i < 4; ++i) {
     x[i] = box_.windowX(q.x[i]);
     y[i] = box_.windowY(q.y[i]);
   }
-  const WindowRect clip = clipped ? box_.playAreaRect() : box_.windowRect();
-  (inBackground_ ? backdropArea_ : filling_.rest) += coveredArea(x, y, clip);
+  return coveredArea(x, y, box_.windowRect());
 }
 
 // The play area, or the whole window, or `within` of either, in output
@@ -121,14 +121,10 @@ double SdlCanvas::areaOf(const FrameQuad& q, const SDL_Rect* within) const {
   return coveredArea(x, y, clip);
 }
 
-// Background quads go to the backdrop's batch; the others are gathered for
-// the frame to place at its end (see StillScene).
-void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece& piece,
-                        double alpha, Blend blend) {
-  const bool clipped = !beyond_ && !inBackground_;
-#ifndef __EMSCRIPTEN__  // only the benchmarks count, and the browser's page has no room
-  if (meterFill_ && inBackground_) meter(q, clipped);
-#endif
+// The quad's corners as the batches take them: logical positions, colours
+// with `alpha`, and texture coordinates 0..1 of the piece's texture.
+std::array<SDL_Vertex, 4> SdlCanvas::cornersOf(const Quad& q, const TexturePiece& piece,
+                                               double alpha) const {
   const int frame = piece.frameAt((q.u0 + q.u1) / 2);
   const float us[2] = {piece.textureU(q.u0, frame), piece.textureU(q.u1, frame)};
   const float vs[2] = {static_cast<float>((q.v0 - piece.y0) / piece.height),
@@ -139,27 +135,48 @@ void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece&
     v[i].color = vertexColour(q.colour[i], alpha);
     v[i].tex_coord = {us[i == 1 || i == 2 ? 1 : 0], vs[i >= 2 ? 1 : 0]};
   }
-  // SDL's software renderer flips a mirrored image slowly on every copy,
-  // and draws a turned one more slowly still.
+  return v;
+}
+
+// SDL's software renderer flips a mirrored image slowly on every copy: where
+// the rules say so, it is drawn from a mirrored copy of its texture.
+SDL_Texture* SdlCanvas::unmirrored(SDL_Texture* texture, std::array<SDL_Vertex, 4>& v) {
+  if (!rules_.copiesMirrored() || texture == nullptr || !mirroredAcross(v)) return texture;
+  SDL_Texture* mirrored = textures_.mirrored(texture);
+  if (mirrored == nullptr) return texture;
+  drawFromMirroredCopy(v);
+  return mirrored;
+}
+
+// A part of a background layer, for the backdrop's batch: across the whole
+// window, blended unless the layer is opaque throughout.
+void SdlCanvas::addLayerQuad(const Quad& q, const TexturePiece& piece, bool opaque) {
+#ifndef __EMSCRIPTEN__  // only the benchmarks count, and the browser's page has no room
+  if (meterFill_) backdropArea_ += layerArea(q);
+#endif
+  std::array<SDL_Vertex, 4> v = cornersOf(q, piece, 1);
+  SDL_Texture* texture = unmirrored(piece.texture, v);
+  backdropBatch_.addQuad(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, v, false);
+}
+
+// Everything else the frame draws, gathered for it to place at its end (see
+// StillScene). SDL's software renderer draws a turned image slowly: where the
+// rules say so, a small one is drawn from a turned copy.
+void SdlCanvas::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece& piece,
+                        double alpha, Blend blend) {
+  const bool clipped = !beyond_;
+  std::array<SDL_Vertex, 4> v = cornersOf(q, piece, alpha);
   bool turnedCopy = false;
-  if (!exactClip_ && texture != nullptr && mirroredAcross(v)) {
-    if (SDL_Texture* mirrored = textures_.mirrored(texture)) {
-      texture = mirrored;
-      drawFromMirroredCopy(v);
-    }
-  } else if (!exactClip_ && texture != nullptr && !inBackground_) {
+  SDL_Texture* upright = unmirrored(texture, v);
+  if (upright != texture) {
+    texture = upright;
+  } else if (rules_.copiesTurned() && texture != nullptr) {
     if (SDL_Texture* turned = textures_.turned(texture, v)) {
       texture = turned;
       turnedCopy = true;
     }
   }
-  const SDL_BlendMode mode = opaqueLayer_               ? SDL_BLENDMODE_NONE
-                             : blend == Blend::Additive ? SDL_BLENDMODE_ADD
-                                                        : SDL_BLENDMODE_BLEND;
-  if (inBackground_) {
-    backdropBatch_.addQuad(texture, mode, v, clipped);
-    return;
-  }
+  const SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   FrameQuad& f = still_.add();
   f.texture = texture;
   f.blend = mode;
@@ -210,7 +227,7 @@ int SdlCanvas::drawChanges() {
       batch_.addQuad(q.texture, q.blend, q.corners, q.clipped);
       if (meterFill_) filling_.rest += areaOf(q, &r);
     }
-    calls += batch_.submit(renderer_, box_, &r);
+    calls += batch_.submit(renderer_, box_, rules_, &r);
   }
   return calls;
 }
@@ -234,7 +251,7 @@ void SdlCanvas::spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend ble
     insetInner(q.u0, q.u1, piece->x0, piece->x0 + piece->width, piece->halfTexelAcross());
   }
   insetInner(q.v0, q.v1, 0, piece->imageHeight, piece->halfTexelDown());
-  if (!exactClip_) widenToATexel(q.v0, q.v1, *piece);  // the software renderer
+  if (rules_.widensToATexel()) widenToATexel(q.v0, q.v1, *piece);
   if (!cutToRows(q, piece->y0, piece->y0 + piece->height)) return;
   addQuad(q, piece->texture, *piece, alpha, blend);
 }
@@ -285,7 +302,7 @@ void SdlCanvas::text(const TextDraw& d) {
       q.v0 = cell->y;
       q.u1 = cell->x + cell->width;
       q.v1 = cell->y + cell->height;
-      if (!exactClip_) intoTexels(q);
+      if (rules_.nudgesGlyphs()) intoTexels(q);
     }
     addQuad(q, made->piece.texture, made->piece, d.alpha, blend_);
   }

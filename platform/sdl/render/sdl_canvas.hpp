@@ -10,6 +10,7 @@
 #include "platform/sdl/render/fill_meter.hpp"
 #include "platform/sdl/render/geometry.hpp"
 #include "platform/sdl/render/layer_preparer.hpp"
+#include "platform/sdl/render/raster_rules.hpp"
 #include "platform/sdl/render/render_batch.hpp"
 #include "platform/sdl/render/sdl_textures.hpp"
 #include "platform/sdl/render/still_scene.hpp"
@@ -87,7 +88,10 @@ class SdlCanvas : public Canvas {
   void flatQuad(Quad q, int colour, double alpha);
   void addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece& piece, double alpha,
                Blend blend);
-  void meter(const Quad& q, bool clipped);
+  std::array<SDL_Vertex, 4> cornersOf(const Quad& q, const TexturePiece& piece, double alpha) const;
+  SDL_Texture* unmirrored(SDL_Texture* texture, std::array<SDL_Vertex, 4>& v);
+  void addLayerQuad(const Quad& q, const TexturePiece& piece, bool opaque);
+  double layerArea(const Quad& q) const;
   double areaOf(const FrameQuad& q, const SDL_Rect* within) const;
   bool copiedUnscaled(const std::array<SDL_Vertex, 4>& v, const TexturePiece& piece) const;
 
@@ -98,13 +102,14 @@ class SdlCanvas : public Canvas {
     bool whole = false;
   };
   LayerCover coverInFrontOf(std::size_t layer);
-  void layerQuad(const Sprite& s, Quad q, const std::vector<SDL_Rect>& within, bool edgeRow = false,
-                 const Rect* part = nullptr);
+  void layerQuad(const Sprite& s, Quad q, const std::vector<SDL_Rect>& within, bool opaque,
+                 bool edgeRow = false, const Rect* part = nullptr);
   void alignRows(const Sprite& s, const TexturePiece& piece, Quad& q) const;
   void columnRows(const Sprite& s, long offset, const std::vector<int>& rows, bool least,
                   std::vector<float>& out) const;
   void findHiddenRows();
-  void layerBlocks(std::size_t i, double x, double bottom, const std::vector<SDL_Rect>& within);
+  void layerBlocks(std::size_t i, double x, double bottom, bool opaque,
+                   const std::vector<SDL_Rect>& within);
   bool emitLayers(const std::vector<SDL_Rect>& within);
   void clearTarget();
   void clearRect(const SDL_Rect& r);
@@ -139,12 +144,11 @@ class SdlCanvas : public Canvas {
   WindowChanges changes_;
   std::vector<SDL_Rect> drawnAgain_;  // where this frame differs from the one shown
   long unchanged_ = 0, inParts_ = 0;
-  bool exactClip_ = false;        // the renderer clips a scaled image exactly
+  const RasterRules rules_;
   std::vector<SDL_Rect> covers_;  // opaque, axis-aligned, in output pixels
   std::vector<SDL_Rect> uncovered_, scratch_;
   double backdropArea_ = 0;  // what this frame's layers write
   int backdropSubmissions_ = 0;
-  bool opaqueLayer_ = false;  // drawn without blending
   LayerPreparer preparer_;
   std::vector<const Sprite*> wanted_;  // to be asked for at the frame's scale
   std::vector<const Sprite*> wantedImages_;
@@ -155,7 +159,6 @@ class SdlCanvas : public Canvas {
   Letterbox box_;
   int outputWidth_ = 1, outputHeight_ = 1;
   bool meterFill_ = false;
-  bool inBackground_ = false;
   bool beyond_ = false;
   SafeInsets insets_;
   FillCount filling_, filled_;

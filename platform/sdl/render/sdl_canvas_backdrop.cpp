@@ -44,7 +44,7 @@ void SdlCanvas::prepareBackground(const Sprite& sprite) {
 
 void SdlCanvas::prepareImage(const Sprite& sprite) {
   if (kShrinkImages) wantedImages_.push_back(&sprite);
-  if (!exactClip_) textures_.readyTurnedCopies();
+  if (rules_.copiesTurned()) textures_.readyTurnedCopies();
 }
 
 int SdlCanvas::imagesBeingPrepared() const {
@@ -105,7 +105,7 @@ SdlCanvas::LayerCover SdlCanvas::coverInFrontOf(std::size_t i) {
 // pixels) where it is to be drawn.
 // An edge row stretched is read whole: pulled in, it would be less than a
 // texel, which SDL's software renderer draws as flat colour.
-void SdlCanvas::layerQuad(const Sprite& s, Quad q, const std::vector<SDL_Rect>& within,
+void SdlCanvas::layerQuad(const Sprite& s, Quad q, const std::vector<SDL_Rect>& within, bool opaque,
                           bool edgeRow, const Rect* part) {
   const TexturePiece* piece = textures_.layer(s, box_.scale);
   if (piece == nullptr) return;
@@ -120,7 +120,7 @@ void SdlCanvas::layerQuad(const Sprite& s, Quad q, const std::vector<SDL_Rect>& 
              std::min(cut.right, part->right), std::min(cut.bottom, part->bottom)};
     Quad piecePart = q;
     if (!cut.empty() && cutToBox(piecePart, cut.left, cut.top, cut.right, cut.bottom))
-      addQuad(piecePart, piece->texture, *piece, 1, Blend::Normal);
+      addLayerQuad(piecePart, *piece, opaque);
   }
 }
 
@@ -191,7 +191,7 @@ void SdlCanvas::findHiddenRows() {
 // A layer's tile at logical `x` down to `bottom`, in blocks of output
 // columns, each from the highest row it shows in them down to the lowest
 // row the layers in front leave open there.
-void SdlCanvas::layerBlocks(std::size_t i, double x, double bottom,
+void SdlCanvas::layerBlocks(std::size_t i, double x, double bottom, bool opaque,
                             const std::vector<SDL_Rect>& within) {
   constexpr int kBlock = 8;
   const Sprite& s = *backdrop_.layers()[i].sprite;
@@ -222,7 +222,7 @@ void SdlCanvas::layerBlocks(std::size_t i, double x, double bottom,
         b == 0 ? view().left : std::max(x, box_.logicalX(b)), pixelRow(highest, true),
         e == outputWidth_ ? view().right : std::min(x + s.width, box_.logicalX(e)),
         std::min(bottom, pixelRow(low, false))};
-    if (!part.empty()) layerQuad(s, tile, within, false, &part);
+    if (!part.empty()) layerQuad(s, tile, within, opaque, false, &part);
   }
 }
 
@@ -235,7 +235,6 @@ void SdlCanvas::layerBlocks(std::size_t i, double x, double bottom,
 bool SdlCanvas::emitLayers(const std::vector<SDL_Rect>& within) {
   const LogicalRect v = view();
   const auto& layers = backdrop_.layers();
-  inBackground_ = true;
   bool opaqueBase = false;
   findHiddenRows();
   for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -243,8 +242,9 @@ bool SdlCanvas::emitLayers(const std::vector<SDL_Rect>& within) {
     const LayerCover cover = coverInFrontOf(i);
     if (cover.whole) continue;
     const TexturePiece* piece = textures_.layer(s, box_.scale);
-    opaqueLayer_ = i == 0 && piece != nullptr && piece->opaque && spansPlayArea(s);
-    opaqueBase = opaqueBase || opaqueLayer_;
+    // Drawn without blending: the first, opaque throughout.
+    const bool opaque = i == 0 && piece != nullptr && piece->opaque && spansPlayArea(s);
+    opaqueBase = opaqueBase || opaque;
     // The edge row is one texel of the texture as drawn: of the shrunk one
     // where the layer is shrunk.
     const double w = s.width, row = 1.0 / std::min<double>(std::max(1, s.density), box_.scale);
@@ -254,20 +254,18 @@ bool SdlCanvas::emitLayers(const std::vector<SDL_Rect>& within) {
     const double top = layerTop(s), end = s.height + top;
     const double bottom = std::min(end, cover.hiddenFrom);
     for (double x = start; x < v.right; x += w) {
-      layerBlocks(i, x, bottom, within);
+      layerBlocks(i, x, bottom, opaque, within);
       if (v.top < top)
         layerQuad(s,
                   imagePartQuad({&s, 0, 0, 0, w, row, x, v.top, kWhite, 1, 1, (top - v.top) / row}),
-                  within, true);
+                  within, opaque, true);
       if (v.bottom > end && spansPlayArea(s) && bottom >= end)
         layerQuad(s,
                   imagePartQuad({&s, 0, 0, s.height - row, w, row, x, end, kWhite, 1, 1,
                                  (v.bottom - end) / row}),
-                  within, true);
+                  within, opaque, true);
     }
   }
-  opaqueLayer_ = false;
-  inBackground_ = false;
   return opaqueBase;
 }
 
@@ -317,7 +315,7 @@ void SdlCanvas::drawBackdrop(bool fromCache) {
     clearTarget();
     filling_.backdrop += windowPixels;
   }
-  backdropSubmissions_ = backdropBatch_.submit(renderer_, box_);
+  backdropSubmissions_ = backdropBatch_.submit(renderer_, box_, rules_);
   filling_.backdrop += backdropArea_;
 }
 
@@ -336,11 +334,11 @@ bool SdlCanvas::composeStill() {
     const bool moved = !backdrop_.upToDate();
     if (moved) addMovedBand();
     if (changed_.empty()) return true;
-    if (exactClip_ && !backdrop_.beginUpdating()) return false;
+    if (rules_.clipsExactly() && !backdrop_.beginUpdating()) return false;
     for (const SDL_Rect& r : changed_) {
       SDL_Rect inside;
       if (!SDL_IntersectRect(&r, &window, &inside)) continue;
-      if (exactClip_) {
+      if (rules_.clipsExactly()) {
         composeWithin(inside, true);
         continue;
       }
@@ -448,7 +446,7 @@ void SdlCanvas::composeWithin(const SDL_Rect& r, bool cut) {
     clearRect(r);
     filling_.composed += static_cast<double>(r.w) * r.h;
   }
-  backdropSubmissions_ += backdropBatch_.submit(renderer_, box_);
+  backdropSubmissions_ += backdropBatch_.submit(renderer_, box_, rules_);
   filling_.composed += backdropArea_;
   const VertexBounds area = box_.toVertexBounds(r);
   drawnHere_.clear();
@@ -460,7 +458,7 @@ void SdlCanvas::composeWithin(const SDL_Rect& r, bool cut) {
   if (meterFill_)
     for (std::size_t i = 0; i < drawnHere_.size(); ++i)
       filling_.composed += areaOf(*drawnHere_[i], stillBatch_.drawnCut(i) ? &r : nullptr);
-  backdropSubmissions_ += stillBatch_.submit(renderer_, box_, &r);
+  backdropSubmissions_ += stillBatch_.submit(renderer_, box_, rules_, &r);
 }
 
 // An opaque, axis-aligned quad hides the backdrop under it: the whole

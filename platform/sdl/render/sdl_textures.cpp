@@ -7,7 +7,7 @@
 #include "engine/font.hpp"
 #include "engine/services.hpp"
 #include "engine/sprite.hpp"
-#include "platform/sdl/render/pixel_snap.hpp"
+#include "platform/sdl/render/raster_rules.hpp"
 #include "platform/sdl/render/texture_prep.hpp"
 
 namespace bf {

@@ -114,9 +114,9 @@ class TextureCache {
   }
   // Counts frames, for letting go of layers no longer drawn.
   void endFrame();
-  // One white texel for flat colour. Flat shapes are drawn through it rather
-  // than untextured, because SDL's software renderer draws untextured
-  // rectangles without the additive blend.
+  // One white texel: the piece flat shapes are measured against. They are
+  // drawn untextured (see SdlCanvas::flatQuad), their blend set on the
+  // renderer as they are submitted (see RenderBatch::submit).
   const TexturePiece* white();
   // The texture mirrored left to right, made once and let go with it (see
   // mirroredCopy); null if it cannot be made.

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "platform/sdl/render/geometry.hpp"
-#include "platform/sdl/render/pixel_snap.hpp"
+#include "platform/sdl/render/raster_rules.hpp"
 
 namespace bf {
 

@@ -1,6 +1,6 @@
 // Upright quads snap to the pixels a GL fills (those whose centres they
 // cover); turned quads keep their corners.
-#include "platform/sdl/render/pixel_snap.hpp"
+#include "platform/sdl/render/raster_rules.hpp"
 
 #include <gtest/gtest.h>
 

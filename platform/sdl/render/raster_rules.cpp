@@ -1,4 +1,4 @@
-#include "platform/sdl/render/pixel_snap.hpp"
+#include "platform/sdl/render/raster_rules.hpp"
 
 #include <cmath>
 
@@ -38,6 +38,17 @@ void keepOffPixelCentres(std::vector<SDL_Vertex>& corners) {
     off(c.position.x);
     off(c.position.y);
   }
+}
+
+RasterRules RasterRules::of(SDL_Renderer* renderer) {
+  return RasterRules(isSoftwareRenderer(renderer));
+}
+
+void RasterRules::placeCorners(std::vector<SDL_Vertex>& corners) const {
+  if (software_)
+    snapUprightQuads(corners);
+  else
+    keepOffPixelCentres(corners);
 }
 
 bool isSoftwareRenderer(SDL_Renderer* renderer) {
