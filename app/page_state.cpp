@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/editor_brick.hpp"
 #include "engine/runtime.hpp"
 #include "engine/services.hpp"
 #include "levelselect/controller_intro.hpp"
@@ -55,6 +56,8 @@ std::string describeForPage(Runtime& runtime) {
   for (const char* name : kStateFields)
     if (state.contains(name)) out[name] = state[name];
   describeTitle(runtime.screen(), out);
+  if (runtime.screen().name() == "room_editor")
+    out["editorBricks"] = runtime.screen().count<EditorBrick>();
   describePlay(runtime.screen(), out);
   return out.dump();
 }

@@ -70,6 +70,8 @@ void importCode(EditorControl& control, const std::string& answer) {
   control.showNotice(message);
 }
 
+}  // namespace
+
 void loadAnswer(EditorControl& control, const std::string& answer) {
   if (looksLikeReplayCode(answer)) {
     control.watchReplay(answer);
@@ -94,8 +96,6 @@ void loadAnswer(EditorControl& control, const std::string& answer) {
   }
   loadMyLevel(control, *level);
 }
-
-}  // namespace
 
 void ButtonLoad::onCreate() {
   BaseLabel::onCreate();

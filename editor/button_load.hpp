@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "ui/base_label.hpp"
 
 namespace bf {
+
+class EditorControl;
 
 // The "load" button: asks for a level number and puts that level's bricks
 // on the grid in place of the ones there.
@@ -14,5 +18,10 @@ class ButtonLoad : public BaseLabel {
   void onCreate() override;
   void onPointerHeldOn() override;
 };
+
+// What an answer to the load prompt does: a share code is read onto the
+// grid, "cN" opens a copy of campaign level N, "N" My level N; anything else
+// is refused with a notice.
+void loadAnswer(EditorControl& control, const std::string& answer);
 
 }  // namespace bf

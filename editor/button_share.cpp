@@ -27,8 +27,8 @@ void ButtonShare::onPointerHeldOn() {
   services().log.info("Share code: " + *code);
   services().prompt.copyToClipboard(*code);
   control->showNotice("The share code is on the clipboard");
-  // Shown too, for where there is no clipboard; the answer changes nothing.
-  services().prompt.ask("share code (on the clipboard)", *code, [](std::optional<std::string>) {});
+  // Shown whole too, for where there is no clipboard, to copy or share.
+  services().prompt.show("share code (on the clipboard)", *code);
 }
 
 }  // namespace bf

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editor/button_load.hpp"
 #include "editor/confirm.hpp"
 #include "editor/editor_brick.hpp"
 #include "editor/editor_select.hpp"
@@ -48,6 +49,11 @@ void EditorControl::onCreate() {
     gs().replayRefusal.clear();
   }
   gs().levelSource = LevelSource::Campaign;
+  if (!gs().arrivedCode.empty()) {
+    const std::string code = std::move(gs().arrivedCode);
+    gs().arrivedCode.clear();
+    loadAnswer(*this, code);
+  }
 }
 
 // Back from a test: the layout, its history and what was saved, as left.

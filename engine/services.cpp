@@ -17,4 +17,16 @@ std::optional<std::string> Storage::readFirstLine(const std::string& name,
   return text;
 }
 
+void Prompt::confirm(std::string question, std::function<void(bool yes)> done) {
+  ask(std::move(question), "yes", [done = std::move(done)](std::optional<std::string> answer) {
+    if (!answer) return done(false);
+    const auto first = answer->find_first_not_of(' ');
+    done(first == std::string::npos || ((*answer)[first] != 'n' && (*answer)[first] != 'N'));
+  });
+}
+
+void Prompt::show(std::string caption, std::string text) {
+  ask(std::move(caption), std::move(text), [](std::optional<std::string>) {});
+}
+
 }  // namespace bf

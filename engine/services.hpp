@@ -76,6 +76,15 @@ class Prompt {
   // Puts text on the system's clipboard, where there is one, for the player
   // to paste elsewhere; the prompt's field takes a paste (Ctrl+V).
   virtual void copyToClipboard(const std::string& /*text*/) {}
+  // A question answered yes or no. By default it is asked as text offering
+  // "yes", and any answer but one starting with "n" is yes.
+  virtual void confirm(std::string question, std::function<void(bool yes)> done);
+  // A text for the player to take away (a share code), shown whole; by
+  // default offered as a prompt's answer, which changes nothing.
+  virtual void show(std::string caption, std::string text);
+  // A share code handed to the game from outside it (the page's address),
+  // once; nothing when none came.
+  virtual std::optional<std::string> takeArrivedCode() { return std::nullopt; }
 };
 
 class Browser {

@@ -13,6 +13,7 @@
 #include "play/replay_watch.hpp"
 #include "shell/comfort.hpp"
 #include "shell/save.hpp"
+#include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
 #include "ui/number_text.hpp"
 #include "ui/text_outline.hpp"
@@ -111,6 +112,11 @@ void ControllerIntro::onPointerReleased() {
 
 void ControllerIntro::onUpdate() {
   driftBackground();
+  // A share code handed in from outside opens the editor with it.
+  if (std::optional<std::string> code = services().prompt.takeArrivedCode()) {
+    gs().arrivedCode = std::move(*code);
+    rt().gotoScreen(kRoomEditor);
+  }
 }
 
 void ControllerIntro::driftBackground() {

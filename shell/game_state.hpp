@@ -111,6 +111,9 @@ class GameState : public AppState {
   const GameConfig config;
   // Launched with a level: after start-up, play it straight away.
   int launchLevel = 0;
+  // A share code that came from outside the game (the page's address), for
+  // the editor to read when it opens.
+  std::string arrivedCode;
   SaveStatus saves;
 
   void describe(Fields& out) const override;

@@ -118,6 +118,9 @@ int runScriptCommand(HeadlessGame& game, const ScriptCommand& c) {
     case Op::PromptDefault:
       game.prompt().queueDefault();
       break;
+    case Op::Arrive:
+      game.prompt().arrive(c.text);
+      break;
     case Op::Autoplay:
       game.setAutoplay(c.on);
       break;

@@ -82,6 +82,12 @@ std::optional<std::string> parseLine(std::string_view op, std::string_view rest,
     c.text = std::string(trim(rest));
     return std::nullopt;
   }
+  if (op == "arrive") {
+    c.op = Op::Arrive;
+    c.text = std::string(trim(rest));
+    if (c.text.empty()) return "expects a share code";
+    return std::nullopt;
+  }
   if (op == "dump" || op == "screenshot") {
     c.op = op == "dump" ? Op::Dump : Op::Screenshot;
     c.text = std::string(trim(rest));

@@ -21,7 +21,8 @@ struct ScriptCommand {
     Dump,
     Screenshot,
     Autoplay,
-    Background
+    Background,
+    Arrive
   };
   Op op = Op::Wait;
   long count = 0;       // wait

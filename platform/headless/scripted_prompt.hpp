@@ -23,9 +23,17 @@ class ScriptedPrompt : public Prompt {
   const std::vector<std::string>& defaults() const { return defaults_; }
   void copyToClipboard(const std::string& text) override { clipboard = text; }
   std::string clipboard;
+  // A share code as if it came through the page's address.
+  void arrive(std::string code) { arrived_ = std::move(code); }
+  std::optional<std::string> takeArrivedCode() override {
+    std::optional<std::string> code = std::move(arrived_);
+    arrived_.reset();
+    return code;
+  }
 
  private:
   std::deque<std::optional<std::string>> answers_;
+  std::optional<std::string> arrived_;
   std::vector<std::string> captions_;
   std::vector<std::string> defaults_;
 };

@@ -7,8 +7,11 @@
 #include <fstream>
 
 #include "editor/button_share.hpp"
+#include "editor/editor_brick.hpp"
 #include "editor/palette_tools.hpp"
+#include "shell/screens.hpp"
 #include "tests/editor/editor_scene.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace bf {
 namespace {
@@ -137,6 +140,26 @@ TEST(ShareCode, TheEditorCopiesACodeAndTheLoadPromptTakesItBack) {
   EXPECT_EQ(to.control().layoutText(), from.control().layoutText());
   EXPECT_TRUE(to.control().unsaved());
   EXPECT_TRUE(to.drew("Share code read: 2 bricks"));
+}
+
+// A code that arrives from outside (the page's address) on the title opens
+// the editor with its layout; a damaged one opens it with the refusal.
+TEST(ShareCode, ACodeFromOutsideOpensTheEditorWithIt) {
+  EditorScene from;
+  from.tap(405, 450);
+  from.tapButton(ButtonShare::kKind);
+  const std::string code = from.game().prompt().clipboard;
+  for (const bool damaged : {false, true}) {
+    test::GameFixture fixture;
+    fixture.startAt(kRoomIntro);
+    fixture.game().prompt().arrive(damaged ? code.substr(0, code.size() - 2) : code);
+    fixture.runUntilScreen(kRoomEditor, 3);
+    fixture.game().run(2);
+    EXPECT_EQ(fixture.screen().count<EditorBrick>(), damaged ? 0 : 1);
+    EXPECT_FALSE(fixture.game().prompt().takeArrivedCode()) << "taken once";
+    const char* notice = damaged ? "That share code is damaged" : "Share code read: 1 bricks";
+    EXPECT_FALSE(fixture.game().canvas().textCalls(notice).empty()) << notice;
+  }
 }
 
 }  // namespace

@@ -168,3 +168,37 @@ TEST_F(SdlPromptTest, ALongAnswerShowsItsEnd) {
 
 }  // namespace
 }  // namespace bf
+
+namespace bf {
+namespace {
+
+// A yes-or-no question is two buttons and no field: no keyboard comes up,
+// typing changes nothing, "yes" and "no" answer it, Escape is no.
+TEST_F(SdlPromptTest, AQuestionIsAnsweredWithTwoButtons) {
+  struct Case {
+    std::vector<InputState> input;
+    bool yes;
+  };
+  InputState escape;
+  escape.back = true;
+  const Case cases[] = {{{press(kOkX, kButtonsY), release(kOkX, kButtonsY)}, true},
+                        {{press(kCancelX, kButtonsY), release(kCancelX, kButtonsY)}, false},
+                        {{typed("no"), escape}, false}};
+  for (const Case& c : cases) {
+    std::vector<bool> said;
+    prompt.confirm("Clear the grid?", [&said](bool yes) { said.push_back(yes); });
+    ASSERT_TRUE(prompt.isOpen());
+    RecordingCanvas canvas;
+    prompt.draw(canvas, 0);
+    EXPECT_FALSE(canvas.textCalls("yes").empty());
+    EXPECT_FALSE(canvas.textCalls("no").empty());
+    EXPECT_TRUE(canvas.textCalls("OK").empty());
+    for (const InputState& in : c.input) frame(in);
+    EXPECT_FALSE(prompt.isOpen());
+    EXPECT_EQ(said, std::vector<bool>{c.yes});
+  }
+  EXPECT_TRUE(textInput.empty()) << "no keyboard for a question";
+}
+
+}  // namespace
+}  // namespace bf

@@ -155,3 +155,93 @@ Object.assign(PHONE_STEPS, {
     if (gameFrames > 30) throw new Error(`the title came after ${gameFrames} game frames`);
   },
 });
+
+// The page's own field for the game's prompts (see index.html).
+function promptState(page) {
+  return page.evaluate(() => {
+    const form = document.getElementById("prompt");
+    const text = document.getElementById("prompt-text");
+    return {
+      open: !form.hidden,
+      focused: document.activeElement === text,
+      value: text.value,
+      whole: text.scrollHeight <= text.clientHeight + 2,
+      readOnly: text.readOnly,
+    };
+  });
+}
+
+async function waitForPrompt(page, open) {
+  await page.waitForFunction((wanted) => !document.getElementById("prompt").hidden === wanted, open, {
+    timeout: 30000,
+  });
+}
+
+Object.assign(PHONE_STEPS, {
+  async "grant-clipboard"({ context, run }) {
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: run.server.url });
+  },
+
+  // {"do": "expect-prompt-field", "value": "c1"}: the game's prompt is the
+  // page's text field, focused (the phone's keyboard comes up), offering it.
+  async "expect-prompt-field"({ page }, step) {
+    await waitForPrompt(page, true);
+    const state = await promptState(page);
+    if (!state.focused) throw new Error("the prompt's field does not have the focus");
+    if (state.readOnly) throw new Error("the prompt's field cannot be typed into");
+    if ("value" in step && state.value !== step.value) throw new Error(`the field offers ${JSON.stringify(state.value)}`);
+  },
+
+  // {"do": "prompt-type", "text": "c1"}: types over the field's text, then Enter.
+  async "prompt-type"({ page }, step) {
+    await page.fill("#prompt-text", "");
+    await page.keyboard.type(step.text);
+    await page.keyboard.press("Enter");
+    await waitForPrompt(page, false);
+  },
+
+  // {"do": "prompt-button", "id": "prompt-paste"}: a finger on one of the
+  // field's buttons.
+  async "prompt-button"({ page }, step) {
+    await page.locator(`#${step.id}`).tap();
+  },
+
+  // The share panel shows the whole code, read only; Copy puts it on the
+  // browser's clipboard. The code is remembered for the steps after.
+  async "expect-shared-code"({ page, memory }) {
+    await waitForPrompt(page, true);
+    const state = await promptState(page);
+    if (!/^BF-[A-Za-z0-9_-]+$/.test(state.value)) throw new Error(`the panel shows ${JSON.stringify(state.value)}`);
+    if (!state.whole) throw new Error("the code is not shown whole");
+    if (!state.readOnly) throw new Error("the shown code can be edited");
+    await page.locator("#prompt-copy").tap();
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    if (copied !== state.value) throw new Error(`the clipboard holds ${JSON.stringify(copied)}`);
+    memory.code = state.value;
+    await page.locator("#prompt-ok").tap();
+    await waitForPrompt(page, false);
+  },
+
+  // Paste reads the browser's clipboard into the field; OK hands it over.
+  async "paste-code"({ page, memory }) {
+    await page.evaluate((code) => navigator.clipboard.writeText(code), memory.code);
+    await page.locator("#prompt-paste").tap();
+    await page.waitForFunction((code) => document.getElementById("prompt-text").value === code, memory.code);
+    await page.locator("#prompt-ok").tap();
+    await waitForPrompt(page, false);
+  },
+
+  // Opens the page with the remembered code in its address.
+  async "open-code-address"({ page, run, memory }) {
+    await page.goto(`${run.server.url}#${memory.code}`);
+    await page.waitForFunction(() => window.Module && window.Module.brickfallIsReady === true, null, {
+      timeout: READY_TIMEOUT_MS,
+    });
+  },
+
+  // The address no longer holds a code once the game took it.
+  async "expect-address-clean"({ page }) {
+    const hash = await page.evaluate(() => location.hash);
+    if (hash) throw new Error(`the address still ends ${hash}`);
+  },
+});

@@ -49,6 +49,12 @@ class SdlGame {
   void setPageHidden(bool hidden) { setPaused(kPage, hidden); }
   // The browser's back gesture, as the back key in the next frame.
   void pressBack();
+  // The page's own prompt field answered (nothing: cancelled).
+  void answerPrompt(std::optional<std::string> answer) {
+    prompt_.answerFromPage(std::move(answer));
+  }
+  // A share code from the page's address.
+  void codeArrived(std::string code) { prompt_.arriveFromPage(std::move(code)); }
   // SdlOptions::describeForPage's JSON, kept until the next call.
   const char* describeForPage();
 

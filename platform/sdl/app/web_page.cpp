@@ -2,12 +2,49 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/sdl/app/sdl_game.hpp"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+// The text the page hands the game (a prompt's answer, a share code from
+// its address), read into a string of the game's.
+EM_JS(int, brickfall_page_text_size, (),
+      { return lengthBytesUTF8(Module.brickfallPageText || "") + 1; });
+EM_JS(void, brickfall_page_text_copy, (char* into, int size),
+      { stringToUTF8(Module.brickfallPageText || "", into, size); });
+
+namespace {
+
+std::string pageText() {
+  const int size = brickfall_page_text_size();
+  std::string text(static_cast<std::size_t>(size), '\0');
+  brickfall_page_text_copy(text.data(), size);
+  text.resize(static_cast<std::size_t>(size - 1));
+  return text;
+}
+
+}  // namespace
+
 extern "C" {
+
+// The page's field was answered (ok: Module.brickfallPageText holds the
+// answer) or cancelled.
+EMSCRIPTEN_KEEPALIVE void brickfall_prompt_answer(void* game, int ok) {
+  auto& sdlGame = *static_cast<bf::SdlGame*>(game);
+  if (ok != 0)
+    sdlGame.answerPrompt(pageText());
+  else
+    sdlGame.answerPrompt(std::nullopt);
+}
+
+// A share code from the page's address, in Module.brickfallPageText.
+EMSCRIPTEN_KEEPALIVE void brickfall_code_arrived(void* game) {
+  static_cast<bf::SdlGame*>(game)->codeArrived(pageText());
+}
 
 EMSCRIPTEN_KEEPALIVE void brickfall_set_paused(void* game, int paused) {
   // Called from the page's own event handler, not queued: a hidden tab

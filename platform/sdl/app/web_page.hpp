@@ -16,6 +16,8 @@ class SdlGame;
 //   brickfall_set_paused(game, 1|0)  the tab was hidden / shown again
 //   brickfall_press_back(game)       the browser's back gesture
 //   brickfall_state_json(game)       a small JSON picture of the game
+//   brickfall_prompt_answer(game, ok) the page's field answered or cancelled
+//   brickfall_code_arrived(game)     a share code came in the page's address
 void introduceToPage(SdlGame& game);
 // The game has switched to the screen of that name.
 void tellPageScreen(const std::string& name);

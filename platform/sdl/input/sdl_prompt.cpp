@@ -7,6 +7,13 @@
 EM_JS(void, brickfall_copy_to_page_clipboard, (const char* text), {
   if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(function(e){});
 });
+// The page's own field for a text prompt ("ask") or a text to take away
+// ("show"); 0 where the page has none.
+EM_JS(int, brickfall_page_prompt, (const char* kind, const char* caption, const char* text), {
+  if (!Module.brickfallPrompt) return 0;
+  Module.brickfallPrompt(UTF8ToString(kind), UTF8ToString(caption), UTF8ToString(text));
+  return 1;
+});
 #endif
 
 #include <SDL.h>
@@ -25,8 +32,9 @@ namespace {
 constexpr Rect kPanel{90, 520, 870, 1040};
 constexpr Rect kPanelInner{94, 524, 866, 1036};
 constexpr Rect kField{130, 680, 830, 780};
-constexpr Rect kOk{150, 860, 450, 970};
-constexpr Rect kCancel{510, 860, 810, 970};
+// Buttons a fingertip hits: 130 units are 48 CSS px on a 360 px phone.
+constexpr Rect kOk{150, 860, 450, 990};
+constexpr Rect kCancel{510, 860, 810, 990};
 constexpr double kFieldPadding = 20;
 constexpr std::size_t kMaxAnswerBytes = 8192;  // room for a pasted share code
 constexpr long kBlinkFrames = 30;
@@ -68,19 +76,57 @@ std::string visibleTail(const Font& font, const std::string& text, double width)
 SdlPrompt::SdlPrompt(const FontBank& fonts, TextInputSwitch textInput)
     : fonts_(fonts), textInput_(std::move(textInput)) {}
 
-void SdlPrompt::ask(std::string caption, std::string defaultAnswer, Done done) {
+void SdlPrompt::open(std::string caption, std::string answer, Done done) {
   if (open_) finish(std::nullopt);
   caption_ = std::move(caption);
-  answer_ = std::move(defaultAnswer);
+  answer_ = std::move(answer);
   done_ = std::move(done);
   armed_ = Button::None;
+  question_ = false;
+  onPage_ = false;
   open_ = true;
-  if (textInput_) textInput_(true);
+}
+
+void SdlPrompt::ask(std::string caption, std::string defaultAnswer, Done done) {
+  open(std::move(caption), std::move(defaultAnswer), std::move(done));
+#ifdef __EMSCRIPTEN__
+  onPage_ = brickfall_page_prompt("ask", caption_.c_str(), answer_.c_str()) != 0;
+#endif
+  if (!onPage_ && textInput_) textInput_(true);
+}
+
+void SdlPrompt::confirm(std::string question, std::function<void(bool yes)> done) {
+  open(std::move(question), "",
+       [done = std::move(done)](std::optional<std::string> answer) { done(answer.has_value()); });
+  question_ = true;
+}
+
+void SdlPrompt::show(std::string caption, std::string text) {
+#ifdef __EMSCRIPTEN__
+  open(caption, text, [](std::optional<std::string>) {});
+  onPage_ = brickfall_page_prompt("show", caption_.c_str(), answer_.c_str()) != 0;
+  if (onPage_) return;
+  finish(std::nullopt);
+#endif
+  Prompt::show(std::move(caption), std::move(text));
+}
+
+void SdlPrompt::answerFromPage(std::optional<std::string> answer) {
+  if (!open_ || !onPage_) return;
+  if (answer && answer->size() > kMaxAnswerBytes) answer->resize(kMaxAnswerBytes);
+  finish(std::move(answer));
+}
+
+std::optional<std::string> SdlPrompt::takeArrivedCode() {
+  std::optional<std::string> code = std::move(arrived_);
+  arrived_.reset();
+  return code;
 }
 
 void SdlPrompt::finish(std::optional<std::string> answer) {
   open_ = false;
-  if (textInput_) textInput_(false);
+  if (textInput_ && !onPage_ && !question_) textInput_(false);
+  onPage_ = question_ = false;
   Done done = std::move(done_);
   done_ = nullptr;
   if (done) done(std::move(answer));  // may open the next prompt
@@ -113,15 +159,15 @@ void SdlPrompt::copyToClipboard(const std::string& text) {
 
 void SdlPrompt::handle(InputState& input) {
   if (!open_) return;
-  edit(input);
+  if (!onPage_ && !question_) edit(input);
   Button chosen = Button::None;
-  if (input.pressed) armed_ = buttonAt(input.x, input.y);
+  if (input.pressed && !onPage_) armed_ = buttonAt(input.x, input.y);
   if (input.released) {
     if (armed_ != Button::None && buttonAt(input.x, input.y) == armed_) chosen = armed_;
     armed_ = Button::None;
   }
-  if (input.enter) chosen = Button::Ok;
-  if (input.back) chosen = Button::Cancel;
+  if (input.enter && !onPage_) chosen = Button::Ok;
+  if (input.back && !onPage_) chosen = Button::Cancel;
   // The game sees none of this frame's pointer edges, keys or text.
   input.pressed = input.released = false;
   input.back = input.left = input.right = input.undo = input.redo = false;
@@ -132,15 +178,15 @@ void SdlPrompt::handle(InputState& input) {
 }
 
 void SdlPrompt::draw(Canvas& canvas, long frame) const {
-  if (!open_) return;
+  if (!open_ || onPage_) return;
   // Flat shapes first, then all the text: two batches.
   canvas.fillWindow(kBlack, 0.6);
   fillRoundedRect(canvas, kPanel, 28, kPanelEdge, 1);
   fillRoundedRect(canvas, kPanelInner, 24, kPanelColour, 1);
-  fillRoundedRect(canvas, kField, 12, kFieldColour, 1);
+  if (!question_) fillRoundedRect(canvas, kField, 12, kFieldColour, 1);
   drawButton(canvas, Button::Ok);
   drawButton(canvas, Button::Cancel);
-  drawField(canvas, frame);
+  if (!question_) drawField(canvas, frame);
   if (!fonts_.loaded()) return;
   const Font& font = fonts_.get(FontId::font36);
   double captionWidth = 0;
@@ -160,7 +206,7 @@ void SdlPrompt::draw(Canvas& canvas, long frame) const {
   for (Button b : {Button::Ok, Button::Cancel}) {
     const Rect& r = b == Button::Ok ? kOk : kCancel;
     canvas.text({FontId::font36,
-                 b == Button::Ok ? "OK" : "Cancel",
+                 question_ ? (b == Button::Ok ? "yes" : "no") : (b == Button::Ok ? "OK" : "Cancel"),
                  (r.left + r.right) / 2,
                  (r.top + r.bottom) / 2,
                  HAlign::Center,
