@@ -84,11 +84,9 @@ export const PHONE_STEPS = {
     page.on("console", listen);
     try {
       await page.reload();
-      await page.waitForFunction(
-        () => window.Module && window.Module.brickfallState().game?.screen === "room_intro",
-        null,
-        { timeout: READY_TIMEOUT_MS },
-      );
+      await page.waitForFunction(() => document.body.dataset.screen === "room_intro", null, {
+        timeout: READY_TIMEOUT_MS,
+      });
     } finally {
       page.off("console", listen);
     }
