@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/game_hooks.hpp"
+#include "engine/random.hpp"
 #include "platform/headless/headless_runner.hpp"
 #include "tests/determinism/scenario_hashes.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -54,8 +55,16 @@ TEST_P(DeterminismTest, HashesAsCommitted) {
   }
 }
 
-// A run gives the same hashes twice in one process: nothing leaks between games.
+// A run gives the same hashes twice in one process (the same seed, script
+// and files, the same dumps): nothing leaks between games. Beneath it, the
+// random source gives the same sequence from the same seed, and again after
+// a reseed.
 TEST(DeterminismTest, RepeatsItself) {
+  Random a(42), b(42);
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(a.next(), b.next());
+  a.reseed();
+  b.reseed();
+  EXPECT_EQ(a.integer(0, 1000000), b.integer(0, 1000000));
   const Scenario& won = scenarios()[1];
   EXPECT_EQ(formatHashes(hashScenario(won)), formatHashes(hashScenario(won)));
 }

@@ -100,21 +100,5 @@ TEST(StartupTest, LaunchLevelGoesStraightToPlayAfterStartup) {
   EXPECT_EQ(fixture.game().runtime().frames(), 181);
 }
 
-TEST(StartupTest, SameSeedScriptAndFilesGiveTheSameDumps) {
-  std::string dumps[2];
-  for (auto& dump : dumps) {
-    test::GameFixture fixture;
-    fixture.options.seed = 99;
-    auto& game = fixture.start(1);
-    game.run(200);
-    game.press(300, 1200);
-    game.run(3);
-    game.release(300, 1200);
-    game.run(120);
-    dump = game.dumpJson();
-  }
-  EXPECT_EQ(dumps[0], dumps[1]);
-}
-
 }  // namespace
 }  // namespace bf
