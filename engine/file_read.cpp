@@ -35,8 +35,11 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
   if (::fstat(fd, &st) != 0) return unreadable(std::strerror(errno));
   if (!S_ISREG(st.st_mode)) return unreadable("it is not a regular file");
   const auto size = static_cast<std::size_t>(st.st_size);
-  if (st.st_size < 0 || size > maxBytes)
-    return unreadable("it is larger than " + std::to_string(maxBytes) + " bytes");
+  if (st.st_size < 0 || size > maxBytes) {
+    FileRead large = unreadable("it is larger than " + std::to_string(maxBytes) + " bytes");
+    large.tooLarge = true;
+    return large;
+  }
   FileRead result{ReadStatus::Ok, std::string(size, '\0'), {}};
   std::size_t got = 0;
   while (got < size) {

@@ -14,6 +14,9 @@ struct FileRead {
   ReadStatus status = ReadStatus::Missing;
   std::string text;     // the content, when Ok
   std::string problem;  // why it could not be read, when Unreadable
+  // Unreadable only for its size: a regular file larger than the bound,
+  // which is surely not what its reader wrote and can be set aside by name.
+  bool tooLarge = false;
 
   bool ok() const { return status == ReadStatus::Ok; }
   bool missing() const { return status == ReadStatus::Missing; }

@@ -49,6 +49,13 @@ class Storage {
   virtual bool rename(const std::string& from, const std::string& to) = 0;
   virtual std::string lastError() const = 0;
   virtual std::string describe() const = 0;  // where the files live, for messages
+  // Why this copy of the game must not write here, because another copy that
+  // is running saves into the same place; empty when it may write.
+  virtual std::string writerElsewhere() const { return {}; }
+  // Removes the temporary files that saves of the names `ours` accepts left
+  // behind when their writer stopped in the middle of a save, and only those
+  // whose writer is no longer running. Returns how many it removed.
+  virtual int removeStaleTemps(const std::function<bool(std::string_view)>& /*ours*/) { return 0; }
 
   // The text, or nothing when the file is missing or could not be read.
   std::optional<std::string> readAll(const std::string& name,

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/file_read.hpp"
+#include "engine/json_read.hpp"
 #include "engine/services.hpp"
 
 namespace bf {
@@ -49,7 +50,7 @@ bool SpriteBank::load(const std::string& folder, Log& log) {
     log.error("The image manifest " + folder + "/sprites.json cannot be read: " + read.problem);
     return false;
   }
-  const auto manifest = nlohmann::json::parse(read.text, nullptr, false);
+  const auto manifest = parseBoundedJson(read.text);
   if (!manifest.is_object()) {
     log.error("The image manifest " + folder + "/sprites.json is not valid JSON");
     return false;

@@ -76,7 +76,7 @@ void ControllerIntro::resetLevelTabs() {
     destinationUnlocked = needed;
     return;
   }
-  const StarsDocument shown = StarsDocument::decodeOrEmpty(gs().title.lastStars.value_or(""));
+  const StarsDocument shown = gs().title.lastStars.value_or(StarsDocument{});
   for (int k = 0; k < kTabs; ++k) {
     LevelTab& tab = *tabs[k];
     tab.visible = true;

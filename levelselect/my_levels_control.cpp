@@ -47,7 +47,7 @@ void MyLevelsControl::showPage() {
     row.level = at < levels.size() ? levels[at] : 0;
     row.visible = row.level > 0;
     const MyLevelResult result =
-        row.level > 0 ? myLevelResult(services(), levels[at]) : MyLevelResult{};
+        row.level > 0 ? myLevelResult(services(), gs(), levels[at]) : MyLevelResult{};
     row.stars = result.stars;
     row.best = result.score;
   }

@@ -25,10 +25,6 @@ constexpr int kLockedShown = 60;
 constexpr int kOpenedShown = 120;
 constexpr double kPopScale = 2;
 
-StarsDocument decoded(const std::string& text) {
-  return StarsDocument::decodeOrEmpty(text);
-}
-
 }  // namespace
 
 void ControllerIntro::takeFirstLoadSnapshot() {
@@ -43,8 +39,8 @@ void ControllerIntro::takeFirstLoadSnapshot() {
 // both totals.
 void ControllerIntro::compareProgress() {
   GameState& state = gs();
-  const StarsDocument now = decoded(state.progress.stars);
-  const StarsDocument last = decoded(state.title.lastStars.value_or(""));
+  const StarsDocument& now = state.progress.stars;
+  const StarsDocument last = state.title.lastStars.value_or(StarsDocument{});
   int sumNow = 0, sumLast = 0;
   for (int i = 0; i < StarsDocument::kEntries; ++i) {
     if (now.stars[i] > last.stars[i]) {
@@ -69,8 +65,8 @@ void ControllerIntro::gotoNextHighestLevel() {
 }
 
 void ControllerIntro::checkStars() {
-  const StarsDocument last = decoded(gs().title.lastStars.value_or(""));
-  const StarsDocument now = decoded(gs().progress.stars);
+  const StarsDocument last = gs().title.lastStars.value_or(StarsDocument{});
+  const StarsDocument& now = gs().progress.stars;
   for (int j = levelOffset * kLevelsPerWorld; j < StarsDocument::kEntries; ++j) {
     if (last.stars[j] < now.stars[j]) {
       levelToAddStars = j;
@@ -111,13 +107,13 @@ void ControllerIntro::onTimer(int index) {
 // than one, after going from level to level with "next").
 bool ControllerIntro::findMoreNewStars() {
   GameState& state = gs();
-  StarsDocument last = decoded(state.title.lastStars.value_or(""));
-  const StarsDocument now = decoded(state.progress.stars);
+  StarsDocument last = state.title.lastStars.value_or(StarsDocument{});
+  const StarsDocument& now = state.progress.stars;
   if (levelToAddStars < 0 || levelToAddStars >= StarsDocument::kEntries) return false;
   last.stars[levelToAddStars] = std::max(last.stars[levelToAddStars], now.stars[levelToAddStars]);
   for (int j = 0; j < StarsDocument::kEntries; ++j) {
     if (last.stars[j] < now.stars[j]) {
-      state.title.lastStars = last.encode();
+      state.title.lastStars = last;
       levelToAddStars = j;
       levelCurrStars = last.stars[j];
       levelTargetStars = now.stars[j];

@@ -22,14 +22,11 @@ namespace {
 
 // The level's best score as stored: in the stars document for the campaign,
 // with My levels' own results for one of them; a test has none.
-double storedBest(Services& services, const GameState& state) {
+double storedBest(Services& services, GameState& state) {
   if (state.levelSource == LevelSource::TestPlay) return 0;
   if (state.levelSource == LevelSource::MyLevel)
-    return myLevelResult(services, state.levelNum).score;
-  const StarsDocument doc = StarsDocument::decodeOrEmpty(state.progress.stars);
-  const long long i = static_cast<long long>(state.levelNum) - 1;
-  if (i < 0 || i >= StarsDocument::kEntries) return 0;
-  return doc.scores[static_cast<std::size_t>(i)];
+    return myLevelResult(services, state, state.levelNum).score;
+  return state.progress.stars.bestScore(state.levelNum);
 }
 
 void resetPowerups(GameState& state) {

@@ -80,18 +80,11 @@ void saveWin(ControllerGame& controller) {
   const int stars = std::min(kMaxStars, record.levelStars);  // three at most, whatever happened
   const double best = std::max(record.highscore, record.gamescore);
   if (state.levelSource == LevelSource::MyLevel) {
-    recordMyLevelResult(services, state.levelNum, {static_cast<double>(stars), best});
+    recordMyLevelResult(services, state, state.levelNum, {static_cast<double>(stars), best});
     return;
   }
   if (state.levelSource != LevelSource::Campaign) return;
-  StarsDocument doc = StarsDocument::decodeOrEmpty(state.progress.stars);
-  const long long i = static_cast<long long>(state.levelNum) - 1;
-  if (i >= 0 && i < StarsDocument::kEntries) {
-    const auto at = static_cast<std::size_t>(i);
-    doc.stars[at] = std::max<double>(doc.stars[at], stars);
-    doc.scores[at] = std::max(doc.scores[at], best);
-  }
-  state.progress.stars = doc.encode();
+  state.progress.stars.recordWin(state.levelNum, stars, best);
   saveIni(services, state);
 }
 

@@ -15,9 +15,10 @@ void GameState::describe(Fields& out) const {
   out.number("levelReached", progress.levelReached);
   out.number("numLevels", numLevels);
   out.number("starsCount", progress.starsCount);
-  out.text("stars", progress.stars);
+  // Until the files are read there is no stars document to show.
+  out.text("stars", saves.kept ? progress.stars.encode() : std::string());
   if (title.lastStars)
-    out.text("lastStars", *title.lastStars);
+    out.text("lastStars", title.lastStars->encode());
   else
     out.absent("lastStars");
   if (title.lastStarsCount)

@@ -8,6 +8,7 @@
 #include "engine/services.hpp"
 #include "shell/config.hpp"
 #include "shell/editor_session.hpp"
+#include "shell/my_level_results.hpp"
 #include "shell/pause_clock.hpp"
 #include "shell/power_ups.hpp"
 #include "shell/progress.hpp"
@@ -115,6 +116,7 @@ class GameState : public AppState {
   // the editor to read when it opens.
   std::string arrivedCode;
   SaveStatus saves;
+  MyLevelResults myLevelResults;
 
   void describe(Fields& out) const override;
 };

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/json_read.hpp"
+
 namespace bf {
 
 namespace {
@@ -50,7 +52,7 @@ const nlohmann::json* bricksOf(const nlohmann::json& doc) {
 }
 
 nlohmann::json parseFirstLine(std::string_view text) {
-  return nlohmann::json::parse(text.substr(0, text.find_first_of("\r\n")), nullptr, false);
+  return parseBoundedJson(text.substr(0, text.find_first_of("\r\n")));
 }
 
 // A level line cut short after a value: what comes before the cut, with

@@ -42,7 +42,13 @@ std::string oldLevelFileName(int level) {
 LevelText readCampaignText(Services& services, const GameState& state, int level) {
   const std::string override = campaignOverrideName(level);
   LevelText out = readStored(services.storage, override, {});
-  if (out.text || !out.problem.empty()) return out;  // the author's file, or why it failed
+  if (out.text) return out;  // the author's file
+  // An override that is there but cannot be read (or a data directory that
+  // cannot be read at all) is no reason to lose the campaign's own level.
+  if (!out.problem.empty())
+    services.log.warn(out.problem + "; the game's own level " + std::to_string(level) +
+                      " is played");
+  out = {};
   out.name = oldLevelFileName(level);
   const FileRead shipped =
       readRegularFile(state.config.assetsDir + "/levels/" + out.name, kLevelFileMaxBytes);
@@ -70,12 +76,19 @@ int firstFreeMyLevel(Services& services) {
   return level;
 }
 
+// Whether the file reads as a level the editor wrote: a first line that
+// parses as a level file, not just any file named like one.
+bool editorLevel(Storage& storage, const std::string& name) {
+  const FileRead file = storage.read(name, kLevelFileMaxBytes);
+  return file.ok() && !parseLevel(withoutByteOrderMark(file.text)).error;
+}
+
 int moveOldLevels(Services& services) {
   Storage& storage = services.storage;
   int moved = 0;
   for (int level = 1; level <= kMaxMyLevel; ++level) {
     const std::string from = oldLevelFileName(level);
-    if (!storage.exists(from)) continue;
+    if (!storage.exists(from) || !editorLevel(storage, from)) continue;
     const std::string to = myLevelFileName(level);
     if (storage.exists(to)) {
       services.log.warn(from + " stays in " + storage.describe() + ": My level " +

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
+#include "engine/json_read.hpp"
 #include "engine/runtime.hpp"
 #include "engine/services.hpp"
+#include "shell/game_state.hpp"
+#include "shell/level_store.hpp"
 #include "shell/save.hpp"
 
 namespace bf {
@@ -13,37 +17,11 @@ namespace bf {
 namespace {
 
 constexpr double kMaxStars = 3;
+constexpr double kMaxScore = 1e15;
 
 constexpr std::size_t kMaxBytes = 1 << 20;
 
-// The stored results, and whether a save may replace the file: one that is
-// there but cannot be read, or is damaged and could not be kept aside, is
-// never written over.
-struct StoredResults {
-  nlohmann::json doc = nlohmann::json::object();
-  bool writable = true;
-};
-
-StoredResults readResults(Services& services) {
-  const FileRead file = services.storage.read(kMyLevelResultsFile, kMaxBytes);
-  if (file.missing()) return {};
-  if (file.unreadable()) {
-    services.log.error(std::string(kMyLevelResultsFile) + " in " + services.storage.describe() +
-                       " could not be read (" + file.problem + "); it is left as it is");
-    return {nlohmann::json::object(), false};
-  }
-  const std::string_view text = withoutByteOrderMark(file.text);
-  auto doc = nlohmann::json::parse(text.substr(0, text.find_first_of("\r\n")), nullptr, false);
-  if (!doc.is_discarded() && doc.is_object()) return {std::move(doc), true};
-  if (const auto aside = keepDamagedAside(services.storage, kMyLevelResultsFile)) {
-    services.log.error(std::string(kMyLevelResultsFile) + " is damaged; it was kept aside as \"" +
-                       *aside + "\" and starts afresh");
-    return {};
-  }
-  services.log.error(std::string(kMyLevelResultsFile) +
-                     " is damaged and could not be kept aside; it is left as it is");
-  return {nlohmann::json::object(), false};
-}
+using Results = std::map<int, MyLevelResult>;
 
 double numberIn(const nlohmann::json& entry, const char* key, double most) {
   const auto found = entry.find(key);
@@ -51,28 +29,115 @@ double numberIn(const nlohmann::json& entry, const char* key, double most) {
   return std::clamp(found->get<double>(), 0.0, most);
 }
 
-}  // namespace
-
-MyLevelResult myLevelResult(Services& services, int level) {
-  const nlohmann::json doc = readResults(services).doc;
-  const auto found = doc.find(std::to_string(level));
-  if (found == doc.end() || !found->is_object()) return {};
-  return {numberIn(*found, "stars", kMaxStars), numberIn(*found, "score", 1e15)};
+// A level's number as the file writes it: "5".
+std::optional<int> levelOf(const std::string& key) {
+  if (key.empty() || key.size() > 4 || key.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const int level = std::stoi(key);
+  if (level < 1 || level > kMaxMyLevel) return std::nullopt;
+  return level;
 }
 
-void recordMyLevelResult(Services& services, int level, MyLevelResult won) {
-  StoredResults stored = readResults(services);
-  if (!stored.writable) {
-    services.log.error("The result of My level " + std::to_string(level) + " is not saved");
-    return;
+Results resultsOf(const nlohmann::json& doc) {
+  Results out;
+  for (const auto& [key, entry] : doc.items()) {
+    const auto level = levelOf(key);
+    if (!level || !entry.is_object()) continue;
+    out[*level] = {numberIn(entry, "stars", kMaxStars), numberIn(entry, "score", kMaxScore)};
   }
-  nlohmann::json& doc = stored.doc;
-  const MyLevelResult old = myLevelResult(services, level);
-  doc[std::to_string(level)] = {{"stars", std::max(old.stars, std::min(kMaxStars, won.stars))},
-                                {"score", std::max(old.score, won.score)}};
-  if (!services.storage.writeAll(kMyLevelResultsFile, doc.dump()))
-    services.log.error("Could not save " + std::string(kMyLevelResultsFile) + ": " +
-                       services.storage.lastError());
+  return out;
+}
+
+// The file's results; nothing when it is there but cannot be read, or is
+// damaged and could not be kept aside: such a file is never written over.
+std::optional<Results> readResults(Services& services, std::string& problem) {
+  const FileRead file = services.storage.read(kMyLevelResultsFile, kMaxBytes);
+  if (file.missing()) return Results{};
+  const std::string where = std::string(kMyLevelResultsFile) + " in " + services.storage.describe();
+  std::string damage = "is damaged";
+  if (file.ok()) {
+    const std::string_view text = withoutByteOrderMark(file.text);
+    const auto doc = parseBoundedJson(text.substr(0, text.find_first_of("\r\n")));
+    if (!doc.is_discarded() && doc.is_object()) return resultsOf(doc);
+  } else if (file.tooLarge) {
+    damage = "is damaged (" + file.problem + ")";
+  } else {
+    problem = where + " could not be read (" + file.problem + "); it is left as it is";
+    return std::nullopt;
+  }
+  if (const auto aside = keepDamagedAside(services.storage, kMyLevelResultsFile)) {
+    services.log.error(where + " " + damage + "; it was kept aside as \"" + *aside +
+                       "\" and starts afresh");
+    return Results{};
+  }
+  problem = where + " " + damage + " and could not be kept aside; it is left as it is";
+  return std::nullopt;
+}
+
+void merge(Results& into, const Results& from) {
+  for (const auto& [level, result] : from) {
+    MyLevelResult& kept = into[level];
+    kept.stars = std::max(kept.stars, result.stars);
+    kept.score = std::max(kept.score, result.score);
+  }
+}
+
+// Whole numbers of stars as the file has always written them: 2.0.
+std::string encode(const Results& results) {
+  nlohmann::json doc = nlohmann::json::object();
+  for (const auto& [level, result] : results)
+    doc[std::to_string(level)] = {{"stars", result.stars}, {"score", result.score}};
+  return doc.dump();
+}
+
+MyLevelResults& known(Services& services, GameState& state) {
+  MyLevelResults& results = state.myLevelResults;
+  if (results.read) return results;
+  results.read = true;
+  std::string problem;
+  if (const auto stored = readResults(services, problem))
+    results.levels = *stored;
+  else
+    services.log.error(problem);
+  return results;
+}
+
+}  // namespace
+
+MyLevelResult myLevelResult(Services& services, GameState& state, int level) {
+  const Results& levels = known(services, state).levels;
+  const auto found = levels.find(level);
+  return found == levels.end() ? MyLevelResult{} : found->second;
+}
+
+void recordMyLevelResult(Services& services, GameState& state, int level, MyLevelResult won) {
+  MyLevelResults& results = known(services, state);
+  merge(results.levels,
+        {{level, {std::clamp(won.stars, 0.0, kMaxStars), std::clamp(won.score, 0.0, kMaxScore)}}});
+  results.unsaved = true;
+  const bool ok = saveMyLevelResults(services, state);
+  // A result saved says nothing of the campaign's saves, which may be refused.
+  if (!ok || state.saves.refused.empty()) noteSave(services, state.saves, ok, results.problem);
+}
+
+bool saveMyLevelResults(Services& services, GameState& state) {
+  MyLevelResults& results = state.myLevelResults;
+  if (!results.unsaved) return true;
+  std::string problem;
+  if (const auto stored = readResults(services, problem)) {
+    merge(results.levels, *stored);  // what another run saved since stays
+    if (services.storage.writeAll(kMyLevelResultsFile, encode(results.levels))) {
+      results.unsaved = false;
+      results.problem.clear();
+      return true;
+    }
+    problem =
+        "Could not save " + std::string(kMyLevelResultsFile) + ": " + services.storage.lastError();
+  }
+  if (problem != results.problem)
+    services.log.error(problem + "; My levels' results are kept for this run");
+  results.problem = problem;
+  return false;
 }
 
 }  // namespace bf

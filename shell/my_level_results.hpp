@@ -1,7 +1,11 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 namespace bf {
 
+class GameState;
 struct Services;
 
 // The best stars and score of each of My levels, kept apart from the
@@ -14,10 +18,24 @@ struct MyLevelResult {
   double score = 0;
 };
 
-// What is stored for My level `level`; nothing stored (or an unreadable
-// file) gives zeros.
-MyLevelResult myLevelResult(Services& services, int level);
-// Merges a won attempt, never lowering what is stored, and saves.
-void recordMyLevelResult(Services& services, int level, MyLevelResult won);
+// My levels' results as this run knows them: what the file held when it was
+// first read, with every win of the run merged in, saved or not, so that a
+// disk that refuses a save takes nothing away within the run.
+struct MyLevelResults {
+  std::map<int, MyLevelResult> levels;
+  bool read = false;     // the file has been read this run
+  bool unsaved = false;  // a win the file does not hold yet
+  std::string problem;   // why the last save failed, as the log last said it
+};
+
+// What is known of My level `level`; none gives zeros.
+MyLevelResult myLevelResult(Services& services, GameState& state, int level);
+// Merges a won attempt, never lowering what is known, and saves it; a save
+// that fails shows the save notice, and the next save of progress tries
+// again.
+void recordMyLevelResult(Services& services, GameState& state, int level, MyLevelResult won);
+// Writes results that are not saved yet, merged with what the file holds
+// now (never written over when it cannot be read). True when none is left.
+bool saveMyLevelResults(Services& services, GameState& state);
 
 }  // namespace bf

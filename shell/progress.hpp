@@ -1,7 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <string>
+
+#include "shell/stars_document.hpp"
 
 namespace bf {
 
@@ -9,14 +10,14 @@ namespace bf {
 struct Progress {
   int levelReached = 1;  // the highest open level
   int starsCount = 0;
-  std::string stars;    // the stars document, as JSON text
+  StarsDocument stars;  // as the stars file keeps it, decoded once as it is read
   int rateMeCount = 0;  // title visits toward the rate prompt
 };
 
 // What the title screen last showed of the progress, so that its reveal
 // plays back what is new; absent until its first visit.
 struct TitleMemory {
-  std::optional<std::string> lastStars;
+  std::optional<StarsDocument> lastStars;
   std::optional<int> lastStarsCount;
   std::optional<int> lastLevelReached;
 };

@@ -9,6 +9,7 @@
 #include "engine/runtime.hpp"
 #include "engine/services.hpp"
 #include "shell/game_state.hpp"
+#include "shell/my_level_results.hpp"
 #include "shell/stars_document.hpp"
 
 namespace bf {
@@ -17,11 +18,13 @@ namespace {
 
 constexpr const char* kSection = "gamesave";
 constexpr const char* kNotice = "Progress cannot be saved";
+constexpr const char* kOtherCopyNotice = "Open elsewhere: not saving";
 constexpr double kNoticeMs = 4000;
+constexpr double kOtherCopyNoticeMs = 8000;
 
 // The player hears of every failed save; the log tells why once, when the
 // saves start failing.
-void reportSave(Services& services, SaveStatus& saves, bool ok) {
+void reportSave(Services& services, SaveStatus& saves, bool ok, const std::string& why = {}) {
   if (ok) {
     if (saves.failing) services.log.info("Progress is being saved again");
     saves.failing = false;
@@ -29,8 +32,8 @@ void reportSave(Services& services, SaveStatus& saves, bool ok) {
   }
   if (!saves.failing)
     services.log.error("Progress cannot be saved in " + services.storage.describe() + ": " +
-                       services.storage.lastError());
-  saves.notice = kNotice;
+                       (why.empty() ? services.storage.lastError() : why));
+  saves.notice = saves.otherCopy ? kOtherCopyNotice : kNotice;
   saves.noticeUntil = services.clock.ms() + kNoticeMs;
   saves.failing = true;
 }
@@ -50,11 +53,10 @@ std::string cannotRead(const Services& services, const char* name, const std::st
 }
 
 void keepDamaged(Services& services, SaveStatus& saves, const char* name, const std::string& what,
-                 const std::string& fallback) {
+                 const std::string& fallback, const std::string& why = "could not be read") {
   if (const auto aside = keepDamagedAside(services.storage, name)) {
-    services.log.error("The " + what +
-                       " is damaged and could not be read; it was kept aside as \"" + *aside +
-                       "\" and " + fallback);
+    services.log.error("The " + what + " is damaged and " + why + "; it was kept aside as \"" +
+                       *aside + "\" and " + fallback);
     return;
   }
   refuseSaves(services, saves,
@@ -94,10 +96,19 @@ int serveCount(double value) {
   return static_cast<int>(std::clamp(std::floor(value), 0.0, 1000.0));
 }
 
+// A file far larger than the game ever writes holds no progress of ours:
+// it is set aside by name, unread, like any other damaged file.
+std::string tooLarge(const FileRead& file) {
+  return "was not read (" + file.problem + ")";
+}
+
 void readSettings(Services& services, GameState& state) {
   IniStore ini(services.storage, kSettingsFile);
   const FileRead file = ini.open(kSaveFileMaxBytes);
-  if (file.unreadable()) {
+  if (file.tooLarge) {
+    keepDamaged(services, state.saves, kSettingsFile, "settings file", "the settings start afresh",
+                tooLarge(file));
+  } else if (file.unreadable()) {
     refuseSaves(services, state.saves, cannotRead(services, kSettingsFile, file.problem));
   } else if (file.ok() && !blank(withoutByteOrderMark(file.text)) &&
              !ini.document().hasSection(kSection)) {
@@ -115,30 +126,46 @@ void readSettings(Services& services, GameState& state) {
   state.settings.serves = serveCount(ini.read(kSection, "serves", 0));
 }
 
-std::string readStars(Services& services, SaveStatus& saves) {
+StarsDocument readStars(Services& services, SaveStatus& saves) {
   const FileRead file = services.storage.read(kStarsFile, kSaveFileMaxBytes);
-  if (file.missing()) return emptyStarsText();
+  if (file.missing()) return {};
+  if (file.tooLarge) {
+    keepDamaged(services, saves, kStarsFile, "stars file", "progress starts from no stars",
+                tooLarge(file));
+    return {};
+  }
   if (file.unreadable()) {
     refuseSaves(services, saves, cannotRead(services, kStarsFile, file.problem));
-    return emptyStarsText();
+    return {};
   }
   std::string_view line = withoutByteOrderMark(file.text);
   line = line.substr(0, line.find_first_of("\r\n"));
   bool repaired = false;
-  const auto doc = StarsDocument::decode(line, &repaired);
+  auto doc = StarsDocument::decode(line, &repaired);
   if (!doc) {
     keepDamaged(services, saves, kStarsFile, "stars file", "progress starts from no stars");
-    return emptyStarsText();
+    return {};
   }
-  if (!repaired) return std::string(line);
-  services.log.warn("The stars file had missing or out-of-range entries; they were repaired");
-  return doc->encode();
+  if (repaired)
+    services.log.warn("The stars file had missing or out-of-range entries; they were repaired");
+  return std::move(*doc);
+}
+
+// Another copy of the game saves into the same folder: this one plays on
+// without saving, and says so as it starts.
+void giveWayToOtherCopy(Services& services, SaveStatus& saves) {
+  const std::string other = services.storage.writerElsewhere();
+  if (other.empty()) return;
+  saves.otherCopy = true;
+  refuseSaves(services, saves, "Another copy of the game is running: " + other);
+  saves.notice = kOtherCopyNotice;
+  saves.noticeUntil = services.clock.ms() + kOtherCopyNoticeMs;
 }
 
 // A level is open when the one before it has been won, and a won level has
 // its stars or its best score in the stars file, whatever the settings say.
 void openLevelsWon(Services& services, GameState& state) {
-  const StarsDocument doc = StarsDocument::decodeOrEmpty(state.progress.stars);
+  const StarsDocument& doc = state.progress.stars;
   int open = 1;
   for (int i = 0; i < StarsDocument::kLevels; ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -172,8 +199,34 @@ std::optional<std::string> keepDamagedAside(Storage& storage, const std::string&
   return std::nullopt;
 }
 
+bool isOwnFileName(std::string_view name) {
+  for (const char* own : {kSettingsFile, kStarsFile, kMyLevelResultsFile, kEventLogFile})
+    if (name == own) return true;
+  constexpr std::string_view kMyLevel = "my-level-";
+  constexpr std::string_view kDat = ".dat";
+  if (name.size() <= kMyLevel.size() + kDat.size() || name.substr(0, kMyLevel.size()) != kMyLevel ||
+      name.substr(name.size() - kDat.size()) != kDat)
+    return false;
+  const std::string_view number =
+      name.substr(kMyLevel.size(), name.size() - kMyLevel.size() - kDat.size());
+  return number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+void removeLeftoverSaves(Services& services) {
+  const int removed = services.storage.removeStaleTemps(isOwnFileName);
+  if (removed > 0)
+    services.log.info("Removed " + formatNumber(removed) +
+                      " temporary files of saves that never finished");
+}
+
+void noteSave(Services& services, SaveStatus& saves, bool ok, const std::string& why) {
+  reportSave(services, saves, ok, why);
+}
+
 void saveIni(Services& services, GameState& state) {
   state.saves.kept = progressOf(state);
+  // My levels' results have a file of their own, written whenever it can be.
+  const bool myLevelsOk = saveMyLevelResults(services, state);
   if (!state.saves.refused.empty()) {
     reportSave(services, state.saves, false);
     return;
@@ -190,13 +243,14 @@ void saveIni(Services& services, GameState& state) {
   ini.write(kSection, "brickmarks", state.settings.brickMarks);
   ini.write(kSection, "serves", state.settings.serves);
   const bool settingsOk = ini.close();
-  const bool starsOk = services.storage.writeAll(kStarsFile, state.progress.stars);
-  reportSave(services, state.saves, settingsOk && starsOk);
+  const bool starsOk = services.storage.writeAll(kStarsFile, state.progress.stars.encode());
+  reportSave(services, state.saves, settingsOk && starsOk && myLevelsOk);
 }
 
 void loadProgress(Services& services, GameState& state) {
   state.music = kNoSound;
   if (state.saves.kept) return restore(state, *state.saves.kept);
+  giveWayToOtherCopy(services, state.saves);
   readSettings(services, state);
   state.progress.stars = readStars(services, state.saves);
   openLevelsWon(services, state);

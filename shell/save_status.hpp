@@ -26,6 +26,8 @@ struct SaveStatus {
   // Why nothing is saved this run (a save file that could not be read is
   // never written over); empty when saves may go ahead.
   std::string refused;
+  // Another running copy of the game saves into the same folder.
+  bool otherCopy = false;
   // Set once the files have been read; kept up to date by every save.
   std::optional<KeptProgress> kept;
 };

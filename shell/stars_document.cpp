@@ -5,22 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ini_store.hpp"
+#include "engine/json_read.hpp"
 
 namespace bf {
 
 namespace {
-
-constexpr int kMaxDepth = 64;  // deeper nesting is not a stars document
-
-bool tooDeep(std::string_view text) {
-  int depth = 0;
-  for (char c : text) {
-    if (c == '[' || c == '{') ++depth;
-    if (c == ']' || c == '}') --depth;
-    if (depth > kMaxDepth) return true;
-  }
-  return false;
-}
 
 // Reads one array member into `out`, repairing as it goes.
 template <typename Number>
@@ -45,6 +34,11 @@ void readArray(const nlohmann::json& doc, const char* key, double high, std::vec
   }
 }
 
+std::optional<std::size_t> entryOf(int level) {
+  if (level < 1 || level > StarsDocument::kEntries) return std::nullopt;
+  return static_cast<std::size_t>(level - 1);
+}
+
 template <typename Number>
 void appendArray(std::string& out, const std::vector<Number>& values) {
   out += '[';
@@ -66,6 +60,19 @@ std::string StarsDocument::encode() const {
   return out;
 }
 
+void StarsDocument::recordWin(int level, int levelStars, double score) {
+  const auto at = entryOf(level);
+  if (!at) return;
+  // A level holds three stars at most, whatever the record says.
+  stars[*at] = std::max(stars[*at], std::clamp(levelStars, 0, 3));
+  scores[*at] = std::max(scores[*at], score);
+}
+
+double StarsDocument::bestScore(int level) const {
+  const auto at = entryOf(level);
+  return at ? scores[*at] : 0;
+}
+
 int StarsDocument::totalStars() const {
   int sum = 0;
   for (int s : stars) sum += s;
@@ -73,8 +80,7 @@ int StarsDocument::totalStars() const {
 }
 
 std::optional<StarsDocument> StarsDocument::decode(std::string_view text, bool* repaired) {
-  if (tooDeep(text)) return std::nullopt;
-  const auto doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  const auto doc = parseBoundedJson(text);
   if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
   StarsDocument result;
   bool fixed = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,8 @@
 namespace bf {
 
 // Stars earned (0..3) and best score (0 or more) of every level; entry i is
-// level i + 1. Held in the game state as its JSON text.
+// level i + 1. The game state holds it decoded; it is JSON text only in
+// the stars file.
 struct StarsDocument {
   static constexpr int kEntries = 200;
   static constexpr int kLevels = 64;  // entries from here on stay 0
@@ -17,6 +19,11 @@ struct StarsDocument {
 
   std::string encode() const;  // one line, no line break
   int totalStars() const;
+  // A won level's stars and score, never lowering what is there.
+  void recordWin(int level, int levelStars, double score);
+  double bestScore(int level) const;  // 0 for a level it has no entry for
+
+  bool operator==(const StarsDocument&) const = default;
 
   // A text that is not a JSON object gives nothing. An object is repaired:
   // missing or short arrays and entries become 0, stars are clamped to

@@ -40,6 +40,7 @@ void StartupController::onCreate() {
   state.title.lastStarsCount.reset();
   state.title.lastLevelReached.reset();
   state.destinations = makeDestinations();
+  removeLeftoverSaves(services());
   moveOldLevels(services());
   const DeviceKind device = services().device.kind();
   // A window of the phone's shape, unless the player chose a size.

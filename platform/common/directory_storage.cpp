@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 namespace bf {
 
@@ -44,14 +47,29 @@ bool allDigits(std::string_view s) {
   return true;
 }
 
-// "<name>.tmp-<pid>-<n>", the name a save's temporary file gets.
-bool isTempName(std::string_view entry) {
+// "<name>.tmp-<pid>-<n>", the name a save's temporary file gets: the name
+// it saves and the writer's process id.
+struct TempName {
+  std::string_view saved;
+  long pid = 0;
+};
+
+std::optional<TempName> tempNameOf(std::string_view entry) {
   const std::size_t mark = entry.rfind(DirectoryStorage::kTempMark);
-  if (mark == std::string_view::npos || mark == 0) return false;
+  if (mark == std::string_view::npos || mark == 0) return std::nullopt;
   const std::string_view tail = entry.substr(mark + std::strlen(DirectoryStorage::kTempMark));
   const std::size_t dash = tail.find('-');
-  return dash != std::string_view::npos && allDigits(tail.substr(0, dash)) &&
-         allDigits(tail.substr(dash + 1));
+  if (dash == std::string_view::npos || dash > 9 || !allDigits(tail.substr(0, dash)) ||
+      !allDigits(tail.substr(dash + 1)))
+    return std::nullopt;
+  return TempName{entry.substr(0, mark), std::stol(std::string(tail.substr(0, dash)))};
+}
+
+// This process's own leftovers are stale too: it is not in a save when it
+// looks (an earlier process may have had the same id, as in a container).
+bool stillRunning(long pid) {
+  if (pid <= 0 || pid == static_cast<long>(::getpid())) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 // Moves `from` to `to` unless something is already under `to`.
@@ -73,7 +91,37 @@ int renameNoReplace(const char* from, const char* to) {
 DirectoryStorage::DirectoryStorage(std::string root) : root_(std::move(root)) {
   if (!available()) return;
   ::mkdir(root_.c_str(), 0755);
-  removeStaleTemps();
+  takeLock();
+}
+
+DirectoryStorage::~DirectoryStorage() {
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+// A lock of the process (fcntl), so that a test's second game on the same
+// folder within one process shares it, while any other process is kept out.
+// A folder where no lock file can be made has no other writer to fear: its
+// writes fail on their own.
+void DirectoryStorage::takeLock() {
+#ifndef __EMSCRIPTEN__
+  lockFd_ = ::open(pathOf(kLockFile).c_str(),
+                   O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (lockFd_ < 0) return;
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  if (::fcntl(lockFd_, F_SETLK, &lock) == 0 || (errno != EACCES && errno != EAGAIN)) return;
+  std::string who = "another copy of the game";
+  if (::fcntl(lockFd_, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK)
+    who += " (process " + std::to_string(lock.l_pid) + ")";
+  writerElsewhere_ = who + " is saving in " + root_;
+#endif
+}
+
+bool DirectoryStorage::refused() {
+  if (writerElsewhere_.empty()) return false;
+  lastError_ = writerElsewhere_;
+  return true;
 }
 
 std::string DirectoryStorage::describe() const {
@@ -84,21 +132,25 @@ std::string DirectoryStorage::pathOf(const std::string& name) const {
   return root_ + "/" + name;
 }
 
-// Temporary files of saves that never finished, and those of the fixed
-// "<name>.tmp" an older game used beside a file of that name.
-void DirectoryStorage::removeStaleTemps() {
+int DirectoryStorage::removeStaleTemps(const std::function<bool(std::string_view)>& ours) {
+  if (!available() || !writerElsewhere_.empty()) return 0;
   DIR* dir = ::opendir(root_.c_str());
-  if (dir == nullptr) return;
+  if (dir == nullptr) return 0;
+  int removed = 0;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
+    const auto temp = tempNameOf(name);
+    const bool stale = temp && ours(temp->saved) && !stillRunning(temp->pid);
+    const std::string_view base = std::string_view(name).substr(0, name.size() - 4);
     const bool oldTemp = name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0 &&
-                         exists(name.substr(0, name.size() - 4));
-    if (!isTempName(name) && !oldTemp) continue;
+                         ours(base) && exists(std::string(base));
+    if (!stale && !oldTemp) continue;
     struct stat st {};
     if (::lstat(pathOf(name).c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
-    if (::unlink(pathOf(name).c_str()) == 0) ++staleFilesRemoved_;
+    if (::unlink(pathOf(name).c_str()) == 0) ++removed;
   }
   ::closedir(dir);
+  return removed;
 }
 
 bool DirectoryStorage::exists(const std::string& name) const {
@@ -131,6 +183,7 @@ bool DirectoryStorage::writeAll(const std::string& name, std::string_view text) 
     lastError_ = kNoFolder;
     return false;
   }
+  if (refused()) return false;
   if (!plainName(name)) {
     lastError_ = "not a plain file name: " + name;
     return false;
@@ -159,7 +212,7 @@ bool DirectoryStorage::rename(const std::string& from, const std::string& to) {
     lastError_ = kNoFolder;
     return false;
   }
-  if (!plainName(from) || !plainName(to)) return false;
+  if (!plainName(from) || !plainName(to) || refused()) return false;
   if (renameNoReplace(pathOf(from).c_str(), pathOf(to).c_str()) != 0) {
     lastError_ = std::strerror(errno);
     return false;

@@ -9,6 +9,7 @@
 
 #include "app/game_hooks.hpp"
 #include "engine/sprite.hpp"
+#include "platform/common/directory_storage.hpp"
 #include "platform/headless/headless_runner.hpp"
 #include "platform/headless/script.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -81,7 +82,9 @@ namespace {
 std::uint64_t hashFiles(const std::string& dir) {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
-    if (entry.is_regular_file()) files.push_back(entry.path());
+    // The lock a running copy holds on the folder is no save.
+    if (entry.is_regular_file() && entry.path().filename() != DirectoryStorage::kLockFile)
+      files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   Hasher h;
   for (const auto& path : files) {

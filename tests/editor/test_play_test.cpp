@@ -49,7 +49,7 @@ TEST(EditorTestPlay, TheEndOfATestRecordsNothing) {
   EditorScene scene;
   scene.put(440, 846, 0, kRed);
   const std::string settingsBefore = scene.fixture.dir().read("data002");
-  const std::string starsBefore = scene.state().progress.stars;
+  const StarsDocument starsBefore = scene.state().progress.stars;
   const double reachedBefore = scene.state().progress.levelReached;
   scene.tapButton(ButtonTest::kKind);
   scene.game().step();

@@ -26,7 +26,7 @@ TEST(TitleLoopTest, WinningLevel1OpensLevel2AndItsStarsPopOnTheTitle) {
   game.audio().clear();  // what play made heard is not the title's
   ASSERT_EQ(fixture.state().progress.levelReached, 2) << "the bot did not win level 1";
 
-  const double earned = StarsDocument::decodeOrEmpty(fixture.state().progress.stars).stars[0];
+  const double earned = fixture.state().progress.stars.stars[0];
   EXPECT_EQ(test::tab(fixture, 0).stars, 0);
   game.run(1 + 30 * static_cast<long>(earned) + 15);
   EXPECT_EQ(test::tab(fixture, 0).stars, earned);
@@ -35,7 +35,7 @@ TEST(TitleLoopTest, WinningLevel1OpensLevel2AndItsStarsPopOnTheTitle) {
   EXPECT_DOUBLE_EQ(test::tab(fixture, 1).scale, 1.99);
   game.run(100);
   EXPECT_NE(fixture.dir().read("data002").find("level = 2"), std::string::npos);
-  EXPECT_EQ(fixture.dir().read("stars"), fixture.state().progress.stars);
+  EXPECT_EQ(fixture.dir().read("stars"), fixture.state().progress.stars.encode());
 
   // The progress outlives the program.
   GameFixture again(fixture.dataDir());

@@ -91,7 +91,7 @@ TEST(MyLevels, AWinIsKeptApartFromTheCampaign) {
   fixture.dir().write("my-level-7.dat", kOneBrick);
   fixture.dir().write("my-levels.json", "{\"7\":{\"stars\":0,\"score\":5}}");
   openMyLevels(fixture);
-  const std::string stars = fixture.state().progress.stars;
+  const StarsDocument stars = fixture.state().progress.stars;
   const std::string settings = fixture.dir().read("data002");
   const MyLevelRow& row = *fixture.screen().first<MyLevelRow>();
   fixture.game().tap(row.x + 100, row.y + 60);

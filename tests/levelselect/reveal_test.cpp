@@ -166,7 +166,7 @@ TEST(RevealTest, FirstRunWithNoFilesCountsTheVisitAndSavesBothFilesAtOnce) {
   const std::string settings = fixture.dir().read("data002");
   for (const char* key : {"level = 1", "starcount = 0", "ratecount = 1"})
     EXPECT_NE(settings.find(key), std::string::npos) << key;
-  EXPECT_EQ(fixture.dir().read("stars"), state.progress.stars);
+  EXPECT_EQ(fixture.dir().read("stars"), state.progress.stars.encode());
   EXPECT_EQ(recordVisit(fixture, 100), expectedVisit(0, false, false));
 }
 

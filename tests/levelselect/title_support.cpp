@@ -32,10 +32,10 @@ void finishReveal(GameFixture& fixture) {
 
 void recordWin(GameFixture& fixture, int level, int stars) {
   GameState& state = fixture.state();
-  StarsDocument doc = StarsDocument::decodeOrEmpty(state.progress.stars);
+  StarsDocument doc = state.progress.stars;
   auto& entry = doc.stars[static_cast<std::size_t>(level - 1)];
   entry = std::max(entry, stars);
-  state.progress.stars = doc.encode();
+  state.progress.stars = doc;
   state.progress.levelReached = std::max(state.progress.levelReached, level + 1);
   saveIni(fixture.game().runtime().services(), state);
 }

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "tests/support/temp_dir.hpp"
 
@@ -107,27 +109,93 @@ TEST(DirectoryStorageTest, SaveNeverWritesThroughWhatSitsAtATemporaryName) {
   EXPECT_TRUE(isFifo(dir.file(tempName("data002", 3))));
 }
 
-TEST(DirectoryStorageTest, LeftoversOfCrashedSavesAreRemovedAtStartUpAndNothingElse) {
+// A process id that was in use a moment ago and is no longer.
+long finishedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) std::_Exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+bool gameFile(std::string_view name) {
+  return name == "stars" || name == "data002" || name == "analytics.jsonl";
+}
+
+TEST(DirectoryStorageTest, OnlyLeftoversOfTheGamesOwnSavesWhoseWriterIsGoneAreRemoved) {
   test::TempDir dir, outside;
   outside.write("victim", "not the game's");
+  const std::string gone = std::to_string(finishedProcess());
+  const std::string running = std::to_string(::getppid());
   dir.write("data002", "kept");
-  dir.write("stars.tmp-999-7", "half a save");
+  dir.write("notes.txt", "a note");
+  dir.write("stars.tmp-" + gone + "-7", "half a save");
+  dir.write("stars.tmp-" + std::to_string(::getpid()) + "-9", "an earlier run of the same id");
   dir.write("data002.tmp", "an older game's half save");
-  fs::create_symlink(outside.file("victim"), dir.file("data002.tmp-12-0"));
-  ASSERT_EQ(::mkfifo(dir.file("analytics.jsonl.tmp-5-5").c_str(), 0644), 0);
-  const char* unrelated[] = {"notes.tmp", "data002.tmp-x", "stars.tmp-1", "stars.tmp-"};
-  for (const char* name : unrelated) dir.write(name, "someone else's");
-  fs::create_directory(dir.file("stars.tmp-1-1"));
+  fs::create_symlink(outside.file("victim"), dir.file("data002.tmp-" + gone + "-0"));
+  ASSERT_EQ(::mkfifo(dir.file("analytics.jsonl.tmp-" + gone + "-5").c_str(), 0644), 0);
+  const std::string unrelated[] = {"notes.tmp",
+                                   "notes.txt.tmp",
+                                   "render.tmp-" + gone + "-5",
+                                   "stars.tmp-" + running + "-3",
+                                   "data002.tmp-x",
+                                   "stars.tmp-1",
+                                   "stars.tmp-",
+                                   "stars.tmp"};
+  for (const std::string& name : unrelated) dir.write(name, "someone else's");
+  fs::create_directory(dir.file("stars.tmp-" + gone + "-1"));
 
-  const DirectoryStorage storage(dir.path());
-  EXPECT_EQ(storage.staleFilesRemoved(), 4);
-  for (const char* name :
-       {"stars.tmp-999-7", "data002.tmp", "data002.tmp-12-0", "analytics.jsonl.tmp-5-5"})
+  DirectoryStorage storage(dir.path());
+  EXPECT_EQ(storage.removeStaleTemps(gameFile), 5);
+  for (const std::string& name :
+       {"stars.tmp-" + gone + "-7", "stars.tmp-" + std::to_string(::getpid()) + "-9",
+        std::string("data002.tmp"), "data002.tmp-" + gone + "-0",
+        "analytics.jsonl.tmp-" + gone + "-5"})
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir.file(name)))) << name;
-  for (const char* name : unrelated) EXPECT_EQ(dir.read(name), "someone else's") << name;
-  EXPECT_TRUE(fs::is_directory(dir.file("stars.tmp-1-1")));
+  for (const std::string& name : unrelated) EXPECT_EQ(dir.read(name), "someone else's") << name;
+  EXPECT_TRUE(fs::is_directory(dir.file("stars.tmp-" + gone + "-1")));
   EXPECT_EQ(dir.read("data002"), "kept");
   EXPECT_EQ(outside.read("victim"), "not the game's");
+}
+
+// The lock is another process's: a child holds the folder, the test's own
+// storage comes second and neither writes, renames nor cleans up.
+TEST(DirectoryStorageTest, SecondCopyOnAFolderReadsButNeverWrites) {
+  test::TempDir dir;
+  dir.write("stars", "the first copy's");
+  dir.write("stars.tmp-" + std::to_string(finishedProcess()) + "-1", "half a save");
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  const pid_t first = ::fork();
+  if (first == 0) {
+    DirectoryStorage holder(dir.path());
+    char c = 1;
+    if (::write(ready[1], &c, 1) != 1 || ::read(done[0], &c, 1) != 1) std::_Exit(1);
+    std::_Exit(holder.writerElsewhere().empty() ? 0 : 2);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  {
+    DirectoryStorage second(dir.path());
+    EXPECT_NE(second.writerElsewhere().find("another copy of the game (process " +
+                                            std::to_string(first) + ") is saving in " + dir.path()),
+              std::string::npos)
+        << second.writerElsewhere();
+    EXPECT_EQ(second.read("stars", 100).text, "the first copy's");
+    EXPECT_FALSE(second.writeAll("stars", "the second copy's"));
+    EXPECT_EQ(second.lastError(), second.writerElsewhere());
+    EXPECT_FALSE(second.rename("stars", "stars.bad"));
+    EXPECT_EQ(second.removeStaleTemps(gameFile), 0);
+    EXPECT_EQ(dir.read("stars"), "the first copy's");
+  }
+  ASSERT_EQ(::write(done[1], &c, 1), 1);
+  int status = 0;
+  ::waitpid(first, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  DirectoryStorage after(dir.path());  // the first copy has gone: this one holds the folder
+  EXPECT_TRUE(after.writerElsewhere().empty());
+  EXPECT_TRUE(after.writeAll("stars", "the second copy's"));
+  EXPECT_EQ(after.removeStaleTemps(gameFile), 1);
 }
 
 TEST(DirectoryStorageTest, RenameNeverReplacesAFileAlreadyThere) {

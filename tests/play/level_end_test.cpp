@@ -225,7 +225,7 @@ void expectWinOnDisk(test::GameFixture& fixture, double score) {
   test::GameFixture again(fixture.dataDir());
   again.startAt(kRoomIntro);
   EXPECT_EQ(again.state().progress.levelReached, 2);
-  const StarsDocument doc = StarsDocument::decodeOrEmpty(again.state().progress.stars);
+  const StarsDocument& doc = again.state().progress.stars;
   EXPECT_EQ(doc.stars[0], 2);
   EXPECT_EQ(doc.scores[0], score);
 }
@@ -301,7 +301,7 @@ TEST(LevelComplete, TheBackKeyUnderThePanelKeepsTheWin) {
   test::GameFixture again(fixture.dataDir());
   again.startAt(kRoomIntro);
   EXPECT_EQ(again.state().progress.levelReached, 2);
-  EXPECT_GT(StarsDocument::decodeOrEmpty(again.state().progress.stars).scores[0], 0);
+  EXPECT_GT(again.state().progress.stars.scores[0], 0);
 }
 
 // Stars caught and points earned under the panel join the saved win in
@@ -381,7 +381,8 @@ TEST(LevelComplete, AWonMyLevelIsOnDiskAtOnceApartFromTheCampaign) {
     r.gamescore = 640;
   });
   winLevel(fixture.screen());
-  const MyLevelResult saved = myLevelResult(fixture.game().runtime().services(), 3);
+  const MyLevelResult saved =
+      myLevelResult(fixture.game().runtime().services(), fixture.state(), 3);
   EXPECT_EQ(saved.stars, 2);
   EXPECT_EQ(saved.score, 640);
   EXPECT_NE(fixture.dir().read(kMyLevelResultsFile).find("640"), std::string::npos);

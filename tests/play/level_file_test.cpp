@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -115,6 +116,54 @@ TEST(LevelFile, TheShippedFileIsPlayedWhenTheDataDirectoryHasNone) {
   EXPECT_EQ(bricks.back()->y, expected.records.back().y);
 }
 
+// An author's replacement that cannot be read, or a data directory that
+// cannot be read at all, leaves the campaign its own levels; the log says why.
+TEST(LevelFile, AnOverrideThatCannotBeReadGivesWayToTheShippedLevel) {
+  struct Case {
+    const char* what;
+    std::function<std::string(const test::TempDir&)> dataDir;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"the data directory is a file",
+       [](const test::TempDir& d) {
+         d.write("file", "not a folder");
+         return d.file("file");
+       },
+       "Not a directory"},
+      {"a path too long", [](const test::TempDir& d) { return d.file(std::string(300, 'x')); },
+       "File name too long"},
+      {"the override is a folder",
+       [](const test::TempDir& d) {
+         std::filesystem::create_directories(d.file("data/campaign-1.dat"));
+         return d.file("data");
+       },
+       "not a regular file"},
+      {"the override is far too large",
+       [](const test::TempDir& d) {
+         std::filesystem::create_directory(d.file("data"));
+         d.write("data/campaign-1.dat", std::string(kLevelFileMaxBytes + 1, ' '));
+         return d.file("data");
+       },
+       "larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir outer;
+    test::GameFixture fixture(c.dataDir(outer));
+    auto& game = fixture.startAt(kRoomMainGame, 1);
+    game.run(3);
+    EXPECT_FALSE(fixture.screen().exists<LevelError>());
+    EXPECT_GT(fixture.screen().all<Brick>().size(), 1u) << "level 1 is the shipped one";
+    bool logged = false;
+    for (const std::string& line : game.log().lines())
+      logged = logged || (line.find("campaign-1.dat in ") != std::string::npos &&
+                          line.find(c.problem) != std::string::npos &&
+                          line.find("the game's own level 1 is played") != std::string::npos);
+    EXPECT_TRUE(logged);
+  }
+}
+
 // The editor used to save a player's level as "N.dat" in the data
 // directory, where play took it for campaign level N. Such files become My
 // levels on start, nothing is deleted, and the campaign plays its own.
@@ -125,7 +174,15 @@ TEST(LevelFile, OldEditorSavesBecomeMyLevelsAndTheCampaignStaysAsShipped) {
   fixture.dir().write("1.dat", mine);
   fixture.dir().write("2.dat", mine);
   fixture.dir().write("my-level-2.dat", taken);
+  // Files of other programs that only share the name's shape.
+  const std::pair<const char*, std::string> others[] = {
+      {"3.dat", "\x01\x02binary"}, {"2024.dat", "year,total\n2024,12\n"}, {"4.dat", "{}"}};
+  for (const auto& [name, text] : others) fixture.dir().write(name, text);
   fixture.startAt(kRoomMainGame, 1);
+  for (const auto& [name, text] : others) {
+    EXPECT_EQ(fixture.dir().read(name), text) << name;
+    EXPECT_FALSE(fixture.dir().exists("my-level-" + std::string(name))) << name;
+  }
   EXPECT_FALSE(fixture.dir().exists("1.dat"));
   EXPECT_EQ(fixture.dir().read("my-level-1.dat"), mine);
   EXPECT_EQ(fixture.dir().read("2.dat"), mine) << "a file whose new name is taken stays";
@@ -246,13 +303,6 @@ TEST(LevelError, ABadLevelFileIsShownAndATapLeadsBackToTheTitle) {
          f.dir().write("campaign-1.dat", levelText({brickRecord(2147483648.0, 246, 0, kRed)}));
        },
        "campaign-1.dat: brick 1 lies outside the room"},
-      {"a file of millions of bricks",
-       [](test::GameFixture& f) {
-         std::string text = "{\"bricks\":[80,246,0,255,\"\"";
-         while (text.size() <= kLevelFileMaxBytes) text += ",80,246,0,255,\"\"";
-         f.dir().write("campaign-1.dat", text + "]}");
-       },
-       "campaign-1.dat in "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

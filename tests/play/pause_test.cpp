@@ -137,7 +137,7 @@ TEST(Pause, RestartAndLevelsLeaveWithNothingRecorded) {
     }
     scene.game().run(500);
     EXPECT_EQ(scene.state().progress.levelReached, 1);
-    EXPECT_EQ(StarsDocument::decodeOrEmpty(scene.state().progress.stars).stars[0], 0);
+    EXPECT_EQ(scene.state().progress.stars.stars[0], 0);
     EXPECT_EQ(scene.analyticsLines("\"label\":\"stars\""), 0);
   }
 }

@@ -48,7 +48,7 @@ void apply(const ProgressState& p, GameState& state) {
   state.progress.levelReached = p.levelReached;
   state.progress.rateMeCount = p.rateMeCount;
   state.settings.audioState = p.audioState;
-  state.progress.stars = p.stars.encode();
+  state.progress.stars = p.stars;
 }
 
 double secondsSince(const timespec& t0) {

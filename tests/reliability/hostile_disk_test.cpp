@@ -67,11 +67,6 @@ TEST(UnreadableSaveFileTest, IsKeptAsItIsAndNothingIsSavedOverItForTheRun) {
          fs::create_symlink("/dev/zero", d.file(name));
        },
        "not a regular file"},
-      {"a file far too large",
-       [](const test::TempDir& d, const std::string& name) {
-         d.write(name, "[gamesave]\nlevel = 30\n" + std::string(100000, ';'));
-       },
-       "larger than"},
   };
   for (const char* name : {kSettingsFile, kStarsFile}) {
     for (const Unreadable& kind : kinds) {
@@ -118,14 +113,33 @@ TEST(UnreadableSaveFileTest, FifosNamedLikeTheGamesFilesBlockNeitherStartUpNorAS
         if (first == nullptr) std::_Exit(2);
         tapCentre(game, *first);  // the title's entities go with the tap
         game.step();
-        const bool refused = fixture.screen().exists<LevelError>();
+        const bool played = !fixture.screen().exists<LevelError>();
         bool kept = true;
         for (const char* name : {kSettingsFile, kStarsFile, "analytics.jsonl", "campaign-1.dat"})
           kept = kept && whatIsAt(fixture.dir().file(name)) == "fifo";
-        std::fprintf(stderr, "level refused %d, fifos kept %d\n", refused, kept);
-        std::_Exit(refused && kept ? 0 : 1);
+        std::fprintf(stderr, "level played %d, fifos kept %d\n", played, kept);
+        std::_Exit(played && kept ? 0 : 1);
       },
-      ::testing::ExitedWithCode(0), "level refused 1, fifos kept 1");
+      ::testing::ExitedWithCode(0), "level played 1, fifos kept 1");
+}
+
+// A file far larger than the game ever writes is damaged, not unreadable:
+// it is set aside unread and the game saves afresh, this run and the next.
+TEST(OversizedSaveFileTest, IsKeptAsideAndSavesStartAfresh) {
+  for (const char* name : {kSettingsFile, kStarsFile}) {
+    SCOPED_TRACE(name);
+    test::GameFixture fixture;
+    const std::string big = std::string(200 << 10, '[');
+    fixture.dir().write(name, big);
+    auto& game = fixture.startAt(kRoomIntro);
+    tapCentre(game, *fixture.screen().first<SoundToggle>());
+    game.step();
+    EXPECT_EQ(fixture.dir().read(std::string(name) + ".bad"), big);
+    EXPECT_TRUE(game.canvas().textCalls(kNotice).empty());
+    EXPECT_EQ(logLinesWith(game, "is damaged and was not read (it is larger than 32768 bytes)"), 1);
+    EXPECT_NE(fixture.dir().read(kSettingsFile).find("audiostate = 0"), std::string::npos);
+    EXPECT_EQ(fixture.dir().read(kStarsFile), emptyStarsText());
+  }
 }
 
 // No per-user folder: the game plays from a first run's progress, keeps it

@@ -154,7 +154,7 @@ TEST_F(SaveNoticeTest, LevelWonOnAFullDiskStaysWonForTheRun) {
   game().step();
   EXPECT_TRUE(noticeDrawn());
   EXPECT_EQ(fixture_.state().progress.levelReached, 2);
-  EXPECT_EQ(StarsDocument::decodeOrEmpty(fixture_.state().progress.stars).stars[0], 2);
+  EXPECT_EQ(fixture_.state().progress.stars.stars[0], 2);
   EXPECT_EQ(logLinesWith(kNotice), 1);
   EXPECT_FALSE(fixture_.dir().exists(kStarsFile));
 }

@@ -21,9 +21,9 @@ Services& servicesOf(test::GameFixture& fixture) {
 TEST(MyLevelResultsTest, WinsMergeWithoutLoweringWhatIsStored) {
   test::GameFixture fixture;
   fixture.start();
-  recordMyLevelResult(servicesOf(fixture), 5, {2, 1200});
-  recordMyLevelResult(servicesOf(fixture), 5, {1, 1500});
-  const MyLevelResult stored = myLevelResult(servicesOf(fixture), 5);
+  recordMyLevelResult(servicesOf(fixture), fixture.state(), 5, {2, 1200});
+  recordMyLevelResult(servicesOf(fixture), fixture.state(), 5, {1, 1500});
+  const MyLevelResult stored = myLevelResult(servicesOf(fixture), fixture.state(), 5);
   EXPECT_EQ(stored.stars, 2);
   EXPECT_EQ(stored.score, 1500);
 }
@@ -35,7 +35,7 @@ TEST(MyLevelResultsTest, UnreadableFileIsLeftAsItIsAndDamagedOneKeptAside) {
     test::GameFixture fixture;
     fs::create_directory(fixture.dir().file(path));
     fixture.start();
-    recordMyLevelResult(servicesOf(fixture), 5, {2, 1200});
+    recordMyLevelResult(servicesOf(fixture), fixture.state(), 5, {2, 1200});
     EXPECT_TRUE(fs::is_directory(fixture.dir().file(path)));
   }
   {
@@ -44,17 +44,18 @@ TEST(MyLevelResultsTest, UnreadableFileIsLeftAsItIsAndDamagedOneKeptAside) {
     const std::string big = "{\"5\":{\"stars\":3,\"score\":9}}" + std::string(2 << 20, ' ');
     fixture.dir().write(path, big);
     fixture.start();
-    recordMyLevelResult(servicesOf(fixture), 5, {2, 1200});
-    EXPECT_EQ(fixture.dir().read(path), big);
+    recordMyLevelResult(servicesOf(fixture), fixture.state(), 5, {2, 1200});
+    EXPECT_EQ(fixture.dir().read(path + ".bad"), big) << "damaged, not unreadable";
+    EXPECT_EQ(myLevelResult(servicesOf(fixture), fixture.state(), 5).score, 1200);
   }
   {
     SCOPED_TRACE("damaged");
     test::GameFixture fixture;
     fixture.dir().write(path, "{\"5\":{\"sta");
     fixture.start();
-    recordMyLevelResult(servicesOf(fixture), 5, {2, 1200});
+    recordMyLevelResult(servicesOf(fixture), fixture.state(), 5, {2, 1200});
     EXPECT_EQ(fixture.dir().read(path + ".bad"), "{\"5\":{\"sta");
-    EXPECT_EQ(myLevelResult(servicesOf(fixture), 5).score, 1200);
+    EXPECT_EQ(myLevelResult(servicesOf(fixture), fixture.state(), 5).score, 1200);
   }
 }
 

@@ -33,7 +33,7 @@ TEST_F(SaveTest, MissingFilesGiveDefaultsAndTheSaveCreatesBoth) {
   EXPECT_EQ(state().progress.rateMeCount, 0);
   EXPECT_EQ(state().settings.audioState, 1);
   EXPECT_EQ(state().settings.musicState, 1);
-  EXPECT_EQ(state().progress.stars, emptyStarsText());
+  EXPECT_EQ(state().progress.stars.encode(), emptyStarsText());
   saveIni(services(), state());
   EXPECT_EQ(dir().read("data002"),
             "[gamesave]\nlevel = 1\nstarcount = 0\nratecount = 0\naudiostate = 1\nmusicState = 1\n"
@@ -140,7 +140,7 @@ TEST_F(SaveTest, LaterLoadsGiveBackTheLastSaveWhateverTheDiskHolds) {
   state().progress.levelReached = 5;
   StarsDocument won;
   won.stars[3] = 3;
-  state().progress.stars = won.encode();
+  state().progress.stars = won;
   {
     test::RefusedWrites fullDisk;
     saveIni(services(), state());
@@ -152,7 +152,7 @@ TEST_F(SaveTest, LaterLoadsGiveBackTheLastSaveWhateverTheDiskHolds) {
   loadProgress(services(), state());
   EXPECT_EQ(state().progress.levelReached, 5);
   EXPECT_EQ(state().settings.musicState, 1);
-  EXPECT_EQ(StarsDocument::decodeOrEmpty(state().progress.stars).stars[3], 3);
+  EXPECT_EQ(state().progress.stars.stars[3], 3);
   EXPECT_EQ(dir().read("data002"), "[gamesave]\nlevel = 3\n");
 }
 
@@ -175,14 +175,14 @@ TEST_F(SaveTest, OnlyTheFirstLineOfTheStarsFileCounts) {
   dir().write("stars", doc.encode() + "\n{\"stars\":[3,3,3]}\nrubbish");
   start();
   loadProgress(services(), state());
-  EXPECT_EQ(state().progress.stars, doc.encode());
+  EXPECT_EQ(state().progress.stars.encode(), doc.encode());
 }
 
 TEST_F(SaveTest, DamagedStarsFileIsKeptAsideAndPlayGoesOnFromNoStars) {
   dir().write("stars", "{\"stars\":[1,2,");
   start();
   loadProgress(services(), state());
-  EXPECT_EQ(state().progress.stars, emptyStarsText());
+  EXPECT_EQ(state().progress.stars.encode(), emptyStarsText());
   EXPECT_EQ(dir().read("stars.bad"), "{\"stars\":[1,2,");
   EXPECT_FALSE(dir().exists("stars"));
   EXPECT_TRUE(logSays("stars.bad"));
@@ -192,7 +192,7 @@ TEST_F(SaveTest, ValidButIncompleteDocumentIsRepairedNotDiscarded) {
   dir().write("stars", "{\"stars\":[3,7,-1,2.5,\"x\"],\"other\":1}");
   start();
   loadProgress(services(), state());
-  const auto doc = StarsDocument::decode(state().progress.stars);
+  const std::optional<StarsDocument> doc = state().progress.stars;
   ASSERT_TRUE(doc);
   EXPECT_EQ(doc->stars[0], 3);
   EXPECT_EQ(doc->stars[1], 3);
