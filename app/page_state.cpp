@@ -10,6 +10,7 @@
 #include "platform/headless/json_fields.hpp"
 #include "play/bat.hpp"
 #include "play/level_end.hpp"
+#include "shell/game_state.hpp"
 
 namespace bf {
 
@@ -59,6 +60,10 @@ std::string describeForPage(Runtime& runtime) {
   if (runtime.screen().name() == "room_editor")
     out["editorBricks"] = runtime.screen().count<EditorBrick>();
   describePlay(runtime.screen(), out);
+  // The notice about saving the player sees now, if any.
+  const SaveStatus& saves = static_cast<const GameState&>(runtime.app()).saves;
+  const bool shown = runtime.services().clock.ms() < saves.noticeUntil;
+  out["saveNotice"] = shown ? saves.notice : std::string();
   return out.dump();
 }
 

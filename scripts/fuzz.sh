@@ -17,11 +17,11 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-all_targets=(level stars settings progress script editor share replay)
+all_targets=(level stars settings progress mylevels script editor share replay)
 # Runs per target in the seeded mode, each under about a minute of one core
 # of a two-core machine, so that all of them together take about three minutes there.
 declare -A seeded_runs=([level]=1200000 [stars]=1800000 [settings]=300000 [progress]=40000
-  [script]=2800000 [editor]=350000 [share]=1400000 [replay]=600000)
+  [mylevels]=60000 [script]=2800000 [editor]=350000 [share]=1400000 [replay]=600000)
 
 targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] || targets=("${all_targets[@]}")

@@ -157,7 +157,7 @@ void giveWayToOtherCopy(Services& services, SaveStatus& saves) {
   const std::string other = services.storage.writerElsewhere();
   if (other.empty()) return;
   saves.otherCopy = true;
-  refuseSaves(services, saves, "Another copy of the game is running: " + other);
+  refuseSaves(services, saves, "This copy of the game plays without saving: " + other);
   saves.notice = kOtherCopyNotice;
   saves.noticeUntil = services.clock.ms() + kOtherCopyNoticeMs;
 }

@@ -1,5 +1,6 @@
 #include "tests/fuzz/fuzz_checks.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "play/brick.hpp"
 #include "play/level.hpp"
 #include "shell/game_state.hpp"
+#include "shell/my_level_results.hpp"
 #include "shell/replay_file.hpp"
 #include "shell/save.hpp"
 #include "shell/screens.hpp"
@@ -62,7 +64,7 @@ struct MemoryStorage : Storage {
   FileRead read(const std::string& name, std::size_t maxBytes) const override {
     auto it = files.find(name);
     if (it == files.end()) return {};
-    if (it->second.size() > maxBytes) return {ReadStatus::Unreadable, {}, "too large"};
+    if (it->second.size() > maxBytes) return {ReadStatus::Unreadable, {}, "too large", true};
     return {ReadStatus::Ok, it->second, {}};
   }
   bool writeAll(const std::string& name, std::string_view t) override {
@@ -192,6 +194,38 @@ void checkSavedProgress(const std::uint8_t* data, std::size_t size) {
   require(again.saves.refused.empty() && storage.files == saved,
           "progress the game saved itself was found damaged");
   require(sameProgress(first, again), "the progress changed in a save");
+}
+
+void checkMyLevelResults(const std::uint8_t* data, std::size_t size) {
+  static PlayBench bench;  // for its services, with the files kept in memory instead
+  MemoryStorage storage;
+  storage.files[kMyLevelResultsFile] = std::string(text(data, size));
+  const Services& game = bench.game->runtime().services();
+  Services services{game.canvas, game.audio,   storage,      game.clock,  game.random,
+                    game.log,    game.prompt,  game.browser, game.device, game.analytics,
+                    game.ads,    game.sprites, game.fonts};
+  const GameConfig& config = static_cast<const GameState&>(bench.game->runtime().app()).config;
+  GameState first(config);
+  const MyLevelResult before = myLevelResult(services, first, 5);
+  for (const auto& [level, result] : first.myLevelResults.levels)
+    require(level >= 1 && result.stars >= 0 && result.stars <= 3 && result.score >= 0 &&
+                std::isfinite(result.score),
+            "a result read is out of range");
+  const auto known = first.myLevelResults.levels;
+  recordMyLevelResult(services, first, 5, {2, 1200});
+  require(!first.myLevelResults.unsaved, "a win could not be saved");
+  const std::string saved = storage.files[kMyLevelResultsFile];
+  GameState again(config);
+  const MyLevelResult after = myLevelResult(services, again, 5);
+  require(
+      after.stars == std::max(2.0, before.stars) && after.score == std::max(1200.0, before.score),
+      "the win was not merged into what was stored");
+  for (const auto& [level, result] : known) {
+    const MyLevelResult now = myLevelResult(services, again, level);
+    require(now.stars >= result.stars && now.score >= result.score, "a save lowered a result");
+  }
+  recordMyLevelResult(services, again, 5, {0, 0});
+  require(storage.files[kMyLevelResultsFile] == saved, "saving again gave other bytes");
 }
 
 void checkScriptReader(const std::uint8_t* data, std::size_t size) {

@@ -17,6 +17,9 @@ void checkSettingsReader(const std::uint8_t* data, std::size_t size);
 // save the game makes reads back as the same progress with nothing found
 // damaged, and when saves are refused the files stay as they were.
 void checkSavedProgress(const std::uint8_t* data, std::size_t size);
+// My levels' results file: what it holds reads in range, a win merges in
+// without lowering anything, and the file written reads back the same.
+void checkMyLevelResults(const std::uint8_t* data, std::size_t size);
 void checkScriptReader(const std::uint8_t* data, std::size_t size);
 // A level loaded into the editor and saved again reads back the same, byte
 // for byte, and play accepts and builds what the editor wrote.

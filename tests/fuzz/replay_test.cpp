@@ -41,6 +41,9 @@ TEST(FuzzCorpusTest, SettingsFiles) {
 TEST(FuzzCorpusTest, SavedProgress) {
   replay("progress", checkSavedProgress);
 }
+TEST(FuzzCorpusTest, MyLevelResults) {
+  replay("mylevels", checkMyLevelResults);
+}
 TEST(FuzzCorpusTest, EditorRoundTrips) {
   replay("editor", checkEditorRoundTrip);
 }

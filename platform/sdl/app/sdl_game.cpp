@@ -71,6 +71,7 @@ SdlGame::SdlGame(const SdlOptions& options, const GameHooks& hooks, SDL_Window* 
       pacer_(1.0 / Runtime::kFrameRate) {
   // On the web every save is written through to IndexedDB.
   storage_.afterWrite = tellPageSaved;
+  if (!pageHoldsSaves()) storage_.refuseWrites("another tab of this page is open and saving");
   SDL_StopTextInput();  // on by default on desktops; only the prompt wants it
   if (storage_.available())
     log_.info("Saving to " + storage_.describe());

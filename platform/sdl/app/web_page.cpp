@@ -78,6 +78,10 @@ EM_JS(void, brickfall_page_ready, (), {
   if (Module.brickfallReady) Module.brickfallReady();
 });
 
+// A page of one's own without the tabs' lock saves, as before it.
+EM_JS(int, brickfall_page_holds_saves, (),
+      { return Module.brickfallSavesHeld == = false ? 0 : 1; });
+
 // Without the page's queue of syncs, at least write this save through.
 EM_JS(void, brickfall_page_saved, (), {
   if (Module.brickfallSave)
@@ -138,6 +142,9 @@ void tellPageFirstFrameShown() {
 void tellPageSaved() {
   brickfall_page_saved();
 }
+bool pageHoldsSaves() {
+  return brickfall_page_holds_saves() != 0;
+}
 
 }  // namespace bf
 
@@ -150,6 +157,9 @@ void tellPageScreen(const std::string&) {}
 void sendLogToConsole() {}
 void tellPageFirstFrameShown() {}
 void tellPageSaved() {}
+bool pageHoldsSaves() {
+  return true;
+}
 
 }  // namespace bf
 

@@ -25,5 +25,7 @@ void tellPageScreen(const std::string& name);
 void sendLogToConsole();
 void tellPageFirstFrameShown();
 void tellPageSaved();
+// False when another tab of the page holds the saves: this one must not write.
+bool pageHoldsSaves();
 
 }  // namespace bf
