@@ -17,8 +17,9 @@ import { StaticServer } from "./static-server.mjs";
 import { STEPS as COMMON_STEPS, saveFailureShot, writeReport } from "./steps.mjs";
 import { PHONE_STEPS } from "./steps-phone.mjs";
 import { LEVEL_END_STEPS } from "./steps-level-end.mjs";
+import { TWO_TAB_STEPS } from "./steps-two-tabs.mjs";
 
-const STEPS = { ...COMMON_STEPS, ...PHONE_STEPS, ...LEVEL_END_STEPS };
+const STEPS = { ...COMMON_STEPS, ...PHONE_STEPS, ...LEVEL_END_STEPS, ...TWO_TAB_STEPS };
 // Without --scenario, each of these in turn.
 const DEFAULT_SCENARIOS = ["scenario.json", "scenario-phone.json", "scenario-level-end.json"];
 

@@ -79,8 +79,7 @@ EM_JS(void, brickfall_page_ready, (), {
 });
 
 // A page of one's own without the tabs' lock saves, as before it.
-EM_JS(int, brickfall_page_holds_saves, (),
-      { return Module.brickfallSavesHeld == = false ? 0 : 1; });
+EM_JS(int, brickfall_page_holds_saves, (), { return Module.brickfallSavesHeld == false ? 0 : 1; });
 
 // Without the page's queue of syncs, at least write this save through.
 EM_JS(void, brickfall_page_saved, (), {
