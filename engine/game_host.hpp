@@ -40,6 +40,10 @@ class HostStorage : public Storage {
   }
   std::string lastError() const override { return inner_.lastError(); }
   std::string describe() const override { return inner_.describe(); }
+  std::string writerElsewhere() const override { return inner_.writerElsewhere(); }
+  int removeStaleTemps(const std::function<bool(std::string_view)>& ours) override {
+    return muted() ? 0 : inner_.removeStaleTemps(ours);
+  }
   const Runtime* runtime = nullptr;
 
  private:

@@ -199,17 +199,26 @@ std::optional<std::string> keepDamagedAside(Storage& storage, const std::string&
   return std::nullopt;
 }
 
+namespace {
+
+// "<before><number><after>", as "my-level-5.dat".
+bool numberedName(std::string_view name, std::string_view before, std::string_view after) {
+  if (name.size() <= before.size() + after.size() || name.substr(0, before.size()) != before ||
+      name.substr(name.size() - after.size()) != after)
+    return false;
+  const std::string_view number =
+      name.substr(before.size(), name.size() - before.size() - after.size());
+  return number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
 bool isOwnFileName(std::string_view name) {
   for (const char* own : {kSettingsFile, kStarsFile, kMyLevelResultsFile, kEventLogFile})
     if (name == own) return true;
-  constexpr std::string_view kMyLevel = "my-level-";
-  constexpr std::string_view kDat = ".dat";
-  if (name.size() <= kMyLevel.size() + kDat.size() || name.substr(0, kMyLevel.size()) != kMyLevel ||
-      name.substr(name.size() - kDat.size()) != kDat)
-    return false;
-  const std::string_view number =
-      name.substr(kMyLevel.size(), name.size() - kMyLevel.size() - kDat.size());
-  return number.find_first_not_of("0123456789") == std::string_view::npos;
+  // My levels, and the best won runs kept of campaign levels and My levels.
+  return numberedName(name, "my-level-", ".dat") || numberedName(name, "replay-", ".bfr") ||
+         numberedName(name, "replay-my-", ".bfr");
 }
 
 void removeLeftoverSaves(Services& services) {

@@ -4,6 +4,11 @@
 #include "ui/startup.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "shell/screens.hpp"
 #include "shell/stars_document.hpp"
@@ -72,6 +77,26 @@ TEST(StartupTest, TheStartUpScreenStaysAsLongAsImagesAreBeingGotReady) {
       EXPECT_EQ(game.runtime().frames(), StartupController::kMostFrames + 1);
     }
   }
+}
+
+// Pointed at a folder it shares with other programs, start-up removes only
+// what saves of its own files left when their writer stopped.
+TEST(StartupTest, CleansOnlyLeftoversOfItsOwnSaves) {
+  const pid_t child = ::fork();
+  if (child == 0) std::_Exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string gone = std::to_string(child);  // a writer no longer running
+  test::GameFixture fixture;
+  const std::string ours[] = {"stars.tmp-" + gone + "-1", "my-level-3.dat.tmp-" + gone + "-0",
+                              "replay-my-2.bfr.tmp-" + gone + "-4"};
+  const std::string theirs[] = {"notes.txt", "notes.txt.tmp", "render.tmp-" + gone + "-5",
+                                "my-level-x.dat.tmp-" + gone + "-1", "1.dat"};
+  for (const std::string& name : ours) fixture.dir().write(name, "half a save");
+  for (const std::string& name : theirs) fixture.dir().write(name, "someone else's");
+  fixture.startAt(kRoomIntro);
+  for (const std::string& name : ours) EXPECT_FALSE(fixture.dir().exists(name)) << name;
+  for (const std::string& name : theirs)
+    EXPECT_EQ(fixture.dir().read(name), "someone else's") << name;
 }
 
 // A phone's screen is what it is, and a desktop window the player sized with
