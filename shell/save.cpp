@@ -157,7 +157,9 @@ void giveWayToOtherCopy(Services& services, SaveStatus& saves) {
   const std::string other = services.storage.writerElsewhere();
   if (other.empty()) return;
   saves.otherCopy = true;
-  refuseSaves(services, saves, "This copy of the game plays without saving: " + other);
+  saves.refused = "This copy of the game plays without saving: " + other;
+  saves.failing = true;  // the log says why once, here
+  services.log.error(saves.refused);
   saves.notice = kOtherCopyNotice;
   saves.noticeUntil = services.clock.ms() + kOtherCopyNoticeMs;
 }

@@ -40,7 +40,7 @@ printf 'autoplay on\nwait 8000\n' >"$work/win.script"
 
 "$game" --headless --data-dir "$data" --script "$work/first.script" 2>"$work/first.log" &
 first=$!
-wait_for "$data/data002"
+wait_for "$data/stars"  # the title's save writes the settings, then the stars
 kill -STOP "$first"
 cp "$data/data002" "$work/settings-before"
 cp "$data/stars" "$work/stars-before"
@@ -62,9 +62,9 @@ check "the first copy saved without a failure" lacks "$work/first.log" "cannot b
 check "the first copy undid nothing the second one saved" same "$data/stars" "$work/stars-after-second"
 
 # With the first copy gone, a copy saves again, keeping the first one's setting.
-"$game" --headless --data-dir "$data" --level 53 --seed 1 --script "$work/win.script" \
-  2>"$work/third.log"
-check "a copy started after the first one has gone saves its win" has "$data/data002" "level = 54"
+printf 'wait 300\ntap 90 90\nwait 10\n' >"$work/music.script"
+"$game" --headless --data-dir "$data" --script "$work/music.script" 2>"$work/third.log"
+check "a copy started after the first one has gone saves" has "$data/data002" "musicState = 0"
 check "... and keeps the first one's setting" has "$data/data002" "audiostate = 0"
 check "... and removes the first one's leftover" test ! -e "$data/stars.tmp-$first-0"
 
@@ -75,9 +75,9 @@ rm -f "$data/data002"
 wait_for "$data/data002"
 kill -9 "$first"
 wait "$first" 2>/dev/null || true
-printf 'wait 300\ntap 90 90\nwait 10\n' >"$work/music.script"
-"$game" --headless --data-dir "$data" --script "$work/music.script" 2>"$work/after-kill.log"
-check "after kill -9 the next copy saves" has "$data/data002" "musicState = 0"
+printf 'wait 300\ntap 210 90\nwait 10\n' >"$work/sound.script"
+"$game" --headless --data-dir "$data" --script "$work/sound.script" 2>"$work/after-kill.log"
+check "after kill -9 the next copy saves" has "$data/data002" "audiostate = 0"
 check "... with nothing refused" lacks "$work/after-kill.log" "plays without saving"
 
 [[ $failures == 0 ]] && echo "two copies: all checks passed" || echo "two copies: $failures checks failed"
