@@ -14,6 +14,7 @@
 #include "metered_canvas.hpp"
 #include "play/replay_watch.hpp"
 #include "shell/game_state.hpp"
+#include "shell/replay_packing.hpp"
 #include "shell/screens.hpp"
 
 namespace bf {
@@ -36,7 +37,7 @@ InputState playerFrame(long frame, double still) {
 }
 
 void BM_RecordInput(benchmark::State& state) {
-  std::size_t moving = 0, typical = 0;
+  std::size_t moving = 0, typical = 0, movingPacked = 0, typicalPacked = 0;
   double nsPerFrame = 0;
   for (auto _ : state) {
     InputRecord all, some;
@@ -47,13 +48,47 @@ void BM_RecordInput(benchmark::State& state) {
     nsPerFrame = std::chrono::duration<double, std::nano>(took).count() / kThreeMinutes;
     moving = all.bytes().size();
     typical = some.bytes().size();
+    movingPacked = packBytes(all.bytes()).size();
+    typicalPacked = packBytes(some.bytes()).size();
     benchmark::DoNotOptimize(moving);
   }
   state.counters["add_ns_per_frame"] = nsPerFrame;
   state.counters["three_minutes_moving_bytes"] = static_cast<double>(moving);
   state.counters["three_minutes_typical_bytes"] = static_cast<double>(typical);
+  // As a replay file holds them.
+  state.counters["three_minutes_moving_packed_bytes"] = static_cast<double>(movingPacked);
+  state.counters["three_minutes_typical_packed_bytes"] = static_cast<double>(typicalPacked);
 }
 BENCHMARK(BM_RecordInput)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The bot's run of level 53 for up to three minutes (its pointer is not on
+// the whole units a player's is), as a replay file holds it.
+void BM_BotRunSize(benchmark::State& state) {
+  MeteredCanvas canvas;
+  std::size_t file = 0, recorded = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    BenchGame game(canvas, 53);
+    Replay replay;
+    for (long i = 0; i < kThreeMinutes; ++i) {
+      game.autoplay();
+      game.step();
+      if (game.state().lastRun) break;
+    }
+    replay = game.state().lastRun ? *game.state().lastRun : Replay{};
+    if (!game.state().lastRun) {
+      replay.level = 53;
+      replay.visit = game.runtime().visitSoFar();
+    }
+    frames = replay.visit.input.frames();
+    file = encodeReplay(replay).size();
+    recorded = replay.visit.input.bytes().size();
+  }
+  state.counters["bot_run_frames"] = static_cast<double>(frames);
+  state.counters["bot_run_file_bytes"] = static_cast<double>(file);
+  state.counters["bot_run_input_unpacked_bytes"] = static_cast<double>(recorded);
+}
+BENCHMARK(BM_BotRunSize)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Level 53 played by the bot for a while, then watched at 4x: the time of
 // each step (four frames run, one drawn on a counting canvas).

@@ -1,6 +1,7 @@
 #include "engine/input_record.hpp"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace bf {
@@ -37,9 +38,14 @@ void putVarint(std::vector<std::uint8_t>& out, std::uint64_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
 }
 
-void putStep(std::vector<std::uint8_t>& out, double from, double to) {
+// A step on the grid, kept as how far it differs from the step before: a
+// pointer moving steadily gives zeros.
+std::int64_t putStep(std::vector<std::uint8_t>& out, double from, double to, std::int64_t before) {
   const auto step = static_cast<std::int64_t>(to * kGrid) - static_cast<std::int64_t>(from * kGrid);
-  putVarint(out, (static_cast<std::uint64_t>(step) << 1) ^ static_cast<std::uint64_t>(step >> 63));
+  const std::int64_t change = step - before;
+  putVarint(out,
+            (static_cast<std::uint64_t>(change) << 1) ^ static_cast<std::uint64_t>(change >> 63));
+  return step;
 }
 
 void putDouble(std::vector<std::uint8_t>& out, double v) {
@@ -71,6 +77,7 @@ void InputRecord::add(const InputState& in) {
       runAt_ = bytes_.size();
       bytes_.push_back(0);
     }
+    stepX_ = stepY_ = 0;
     return;
   }
   runAt_ = kNoRun;
@@ -88,8 +95,12 @@ void InputRecord::add(const InputState& in) {
   const std::uint8_t keys = keysOf(in);
   if (keys != 0) token |= kKeys;
   bytes_.push_back(token);
-  if (x) exact ? putDouble(bytes_, in.x) : putStep(bytes_, last_.x, in.x);
-  if (y) exact ? putDouble(bytes_, in.y) : putStep(bytes_, last_.y, in.y);
+  const auto place = [&](bool changed, double from, double to, std::int64_t& step) {
+    if (changed && exact) putDouble(bytes_, to);
+    step = changed && !exact ? putStep(bytes_, from, to, step) : 0;
+  };
+  place(x, last_.x, in.x, stepX_);
+  place(y, last_.y, in.y, stepY_);
   if (keys != 0) bytes_.push_back(keys);
   last_ = in;
   last_.typed.clear();
@@ -115,6 +126,7 @@ bool InputRecord::Reader::readToken() {
   if ((token & kFrame) == 0) {
     if (read_ == 0) return false;  // a run repeats a frame: there must be one
     idleLeft_ = token + 1;
+    stepX_ = stepY_ = 0;
     return true;
   }
   auto varint = [&](std::uint64_t& v) {
@@ -127,8 +139,9 @@ bool InputRecord::Reader::readToken() {
     }
     return false;
   };
-  auto position = [&](double& v) {
+  auto position = [&](double& v, std::int64_t& before) {
     if ((token & kExact) != 0) {
+      before = 0;
       if (b.size() - at_ < 8) return false;
       std::uint64_t bits = 0;
       for (int k = 0; k < 8; ++k) bits |= static_cast<std::uint64_t>(b[at_++]) << (8 * k);
@@ -137,16 +150,20 @@ bool InputRecord::Reader::readToken() {
     }
     std::uint64_t z = 0;
     if (!varint(z)) return false;
-    const auto step = static_cast<std::int64_t>(z >> 1) ^ -static_cast<std::int64_t>(z & 1);
-    const double next = v + static_cast<double>(step) / kGrid;
+    const auto change = static_cast<std::int64_t>(z >> 1) ^ -static_cast<std::int64_t>(z & 1);
+    if (std::llabs(change) >= 4 * static_cast<std::int64_t>(kGridLimit)) return false;
+    before += change;
+    const double next = v + static_cast<double>(before) / kGrid;
     if (!std::isfinite(next) || std::fabs(next) * kGrid >= kGridLimit) return false;
     v = next;
     return true;
   };
   InputState in = last_;
   in.endFrame();
-  if ((token & kX) != 0 && !position(in.x)) return false;
-  if ((token & kY) != 0 && !position(in.y)) return false;
+  if ((token & kX) == 0) stepX_ = 0;
+  if ((token & kY) == 0) stepY_ = 0;
+  if ((token & kX) != 0 && !position(in.x, stepX_)) return false;
+  if ((token & kY) != 0 && !position(in.y, stepY_)) return false;
   in.pressed = (token & kPressed) != 0;
   in.released = (token & kReleased) != 0;
   if ((token & kHeld) != 0) in.held = !in.held;

@@ -12,7 +12,8 @@ namespace bf {
 
 // What the game reads of the input, frame after frame, kept as what changed:
 // a run of frames in which nothing changed is one byte, a frame in which the
-// pointer moved by whole units a few bytes. Positions on a 1/16 unit grid
+// pointer moved by whole units a few bytes (a step the same as the one
+// before, one byte). Positions on a 1/16 unit grid
 // (every player's pointer: the platforms round it to whole units) are kept
 // as steps on that grid, any other (the bot's) exactly. Text typed into a
 // prompt is not kept: no prompt is open while it counts.
@@ -41,6 +42,7 @@ class InputRecord {
     std::size_t at_ = 0;
     long read_ = 0;
     long idleLeft_ = 0;
+    std::int64_t stepX_ = 0, stepY_ = 0;  // the grid steps of the frame before
     InputState last_;
   };
 
@@ -48,7 +50,8 @@ class InputRecord {
   static constexpr std::size_t kNoRun = ~std::size_t{0};
   std::vector<std::uint8_t> bytes_;
   long frames_ = 0;
-  std::size_t runAt_ = kNoRun;  // the run byte that the next idle frame may grow
+  std::size_t runAt_ = kNoRun;          // the run byte that the next idle frame may grow
+  std::int64_t stepX_ = 0, stepY_ = 0;  // the grid steps of the frame before
   InputState last_;
 };
 

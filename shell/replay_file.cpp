@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "shell/pasted_code.hpp"
+#include "shell/replay_packing.hpp"
 
 namespace bf {
 
@@ -11,11 +12,16 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr char kMagic[] = {'B', 'F', 'R'};
-constexpr std::uint8_t kFormat = 1;
+// 2: the input packed (see replay_packing); 1 kept it as recorded.
+constexpr std::uint8_t kFormat = 2;
 constexpr const char* kNotAReplay = "That is not a replay";
 constexpr const char* kDamaged = "That replay is damaged";
 constexpr const char* kNewer = "That replay is from a newer version of the game";
+constexpr const char* kOlder =
+    "This replay was recorded by an older version of the game; it cannot be played";
 constexpr std::size_t kMaxLayoutBytes = 64 << 10;
+// Half an hour of the busiest input, as recorded, is well below this.
+constexpr std::size_t kMaxInputBytes = 4 << 20;
 
 std::uint32_t crc32(const std::uint8_t* data, std::size_t n) {
   std::uint32_t crc = 0xffffffffu;
@@ -161,7 +167,9 @@ std::vector<std::uint8_t> encodeReplay(const Replay& r) {
   putVarint(out, static_cast<std::uint64_t>(r.stars));
   putWord(out, r.endHash);
   putVarint(out, static_cast<std::uint64_t>(r.visit.input.frames()));
-  putBytes(out, r.visit.input.bytes().data(), r.visit.input.bytes().size());
+  putVarint(out, r.visit.input.bytes().size());
+  const Bytes packed = packBytes(r.visit.input.bytes());
+  putBytes(out, packed.data(), packed.size());
   const std::uint32_t crc = crc32(out.data(), out.size());
   for (int k = 0; k < 4; ++k) out.push_back(static_cast<std::uint8_t>(crc >> (8 * k)));
   return out;
@@ -181,6 +189,7 @@ ReplayRead decodeReplay(std::string_view bytes) {
   const std::uint8_t format = in.byte();
   if (format == 0) return refused(kDamaged);
   if (format > kFormat) return refused(kNewer);
+  if (format < kFormat) return refused(kOlder);
   Replay r;
   const std::uint64_t rules = in.varint();
   if (rules == 0 || rules > 1000000) return refused(kDamaged);
@@ -209,14 +218,17 @@ ReplayRead decodeReplay(std::string_view bytes) {
   const std::uint64_t stars = in.varint();
   r.endHash = in.word();
   const std::uint64_t frames = in.varint();
-  const std::string_view input = in.span(kMaxReplayFileBytes);
-  if (!in.ok() || !in.done() || stars > 3 || frames > (1ull << 24) || endFrame > frames)
+  const std::uint64_t inputBytes = in.varint();
+  const std::string_view packed = in.span(kMaxReplayFileBytes);
+  if (!in.ok() || !in.done() || stars > 3 || frames > (1ull << 24) || endFrame > frames ||
+      inputBytes > kMaxInputBytes)
     return refused(kDamaged);
   if (r.myLevel && layoutHashOf(r.layout) != r.layoutHash) return refused(kDamaged);
   r.endFrame = static_cast<long>(endFrame);
   r.stars = static_cast<int>(stars);
-  auto record =
-      InputRecord::fromBytes(Bytes(input.begin(), input.end()), static_cast<long>(frames));
+  auto input = unpackBytes(packed, static_cast<std::size_t>(inputBytes));
+  if (!input) return refused(kDamaged);
+  auto record = InputRecord::fromBytes(std::move(*input), static_cast<long>(frames));
   if (!record) return refused(kDamaged);
   r.visit.input = std::move(*record);
   return {std::move(r), ""};

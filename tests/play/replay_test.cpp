@@ -132,6 +132,11 @@ TEST(Replay, ADamagedHostileOrForeignReplayIsRefusedAndChangesNothing) {
   flipped[good.size() / 2] = static_cast<char>(flipped[good.size() / 2] ^ 0x10);
   Replay otherRules = run;
   otherRules.rules = kRulesVersion + 1;
+  // The same run under the format before this one, its checksum made good.
+  std::string olderFormat = good.substr(0, good.size() - 4);
+  olderFormat[3] = static_cast<char>(olderFormat[3] - 1);
+  const std::uint32_t crc = layoutHashOf(olderFormat);
+  for (int k = 0; k < 4; ++k) olderFormat += static_cast<char>(crc >> (8 * k));
   const std::string damaged = "That replay is damaged";
   const std::pair<std::string, std::string> cases[] = {
       {"", "That is not a replay"},
@@ -141,6 +146,8 @@ TEST(Replay, ADamagedHostileOrForeignReplayIsRefusedAndChangesNothing) {
       {flipped, damaged},
       {good + "x", damaged},
       {"BFR-" + std::string(40, 'A'), "That replay code is damaged"},
+      {olderFormat,
+       "This replay was recorded by an older version of the game; it cannot be played"},
       {bytesOf(otherRules),
        "This replay was recorded under other rules of play (version 2); it cannot be played"},
   };
