@@ -166,7 +166,8 @@ TEST(Replay, ADamagedHostileOrForeignReplayIsRefusedAndChangesNothing) {
 
 // "watch" on Level Complete plays the run just played, "share" gives it
 // as a file and a code; the code, pasted
-// into the editor's load prompt, it plays and the editor comes back.
+// into the editor's load prompt or arriving from the page's address, it
+// plays and the editor comes back.
 TEST(Replay, LevelCompleteOffersWatchAndTheEditorTakesACode) {
   GameFixture f;
   const Replay run = shortRun(f);
@@ -207,6 +208,15 @@ TEST(Replay, LevelCompleteOffersWatchAndTheEditorTakesACode) {
   test::tapOn(f.game(), ReplayBanner::buttons().back().second);
   f.game().step();
   EXPECT_EQ(f.screen().name(), kRoomEditor);
+
+  // The code arriving from outside (the page's address) on the title plays.
+  f.game().runtime().gotoScreen(kRoomIntro);
+  f.game().step();
+  f.game().prompt().arrive(*code);
+  f.game().run(4);
+  ASSERT_TRUE(f.state().watching);
+  for (int i = 0; i < 20000 && !f.game().runtime().playbackEnded(); ++i) f.game().step();
+  EXPECT_EQ(f.state().watching->endedAsRecorded, std::optional<bool>(true));
 }
 
 }  // namespace
