@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/colour.hpp"
 #include "engine/kind.hpp"
@@ -97,6 +98,11 @@ class Entity {
   // Whether the entity still runs (timers, pointer, update) while its
   // screen is frozen (the late phase too): a pause panel does, play does not.
   virtual bool runsWhileFrozen() const { return false; }
+
+  // Where the keyboard's and the controller's focus can rest on it (its
+  // buttons' boxes); choosing one taps its middle. Asked only of visible
+  // entities that run.
+  virtual void focusSpots(std::vector<Rect>& /*out*/) const {}
 
   // The kind's own fields, under their names, for dumps.
   virtual void describe(Fields& /*out*/) const {}

@@ -11,11 +11,21 @@ struct InputState {
   bool held = false;      // down now (also in the frame of the press)
   bool pressed = false;   // went down this frame
   bool released = false;  // went up this frame
-  bool back = false;      // back key (Escape, Android back) pressed this frame
-  bool left = false;      // arrow keys pressed this frame
-  bool right = false;
-  bool undo = false;  // Ctrl+Z
-  bool redo = false;  // Ctrl+Y or Ctrl+Shift+Z
+  bool back = false;      // back key (Escape, Android back, a controller's B or Start) this frame
+  // The keyboard and a game controller as the game's actions
+  // (platform/common/controls.hpp turns keys and buttons into them).
+  int steer = 0;            // the bat's way while held: -1 left, +1 right
+  bool serve = false;       // Space, a controller's A: pressed this frame
+  bool choose = false;      // Enter, Space, A: the focused button, this frame
+  bool focusLeft = false;   // the focus moves, this frame: the arrow keys,
+  bool focusRight = false;  // a controller's D-pad or stick
+  bool focusUp = false;
+  bool focusDown = false;
+  bool previousLevel = false;  // Page Up, this frame
+  bool nextLevel = false;      // Page Down, this frame
+  bool focusTap = false;       // the pointer is the focus's tap this frame, not the player's
+  bool undo = false;           // Ctrl+Z
+  bool redo = false;           // Ctrl+Y or Ctrl+Shift+Z
   // The app was in the background (or its page hidden) since the last frame.
   bool wentAway = false;
   // Text entry for the modal prompt.
@@ -25,7 +35,9 @@ struct InputState {
 
   // Clears what lasts one frame, keeping the position and the held button.
   void endFrame() {
-    pressed = released = back = left = right = undo = redo = wentAway = backspace = enter = false;
+    pressed = released = back = undo = redo = wentAway = backspace = enter = false;
+    serve = choose = focusLeft = focusRight = focusUp = focusDown = false;
+    previousLevel = nextLevel = focusTap = false;
     typed.clear();
   }
 };

@@ -17,12 +17,46 @@ constexpr long kMaxRun = 128;
 constexpr double kGrid = 16;
 constexpr double kGridLimit = 1 << 24;
 
-enum Key : std::uint8_t { kBack = 1, kLeft = 2, kRight = 4, kUndo = 8, kRedo = 16, kAway = 32 };
+// The keys byte; with kMore a byte of the keyboard's and controller's
+// actions follows (kSteerLeft/kSteerRight: the bat's steering from then on).
+enum Key : std::uint8_t {
+  kBack = 1,
+  kPreviousLevel = 2,
+  kNextLevel = 4,
+  kUndo = 8,
+  kRedo = 16,
+  kAway = 32,
+  kMore = 64
+};
+enum Action : std::uint8_t {
+  kServe = 1,
+  kChoose = 2,
+  kFocusLeft = 4,
+  kFocusRight = 8,
+  kFocusUp = 16,
+  kFocusDown = 32,
+  kSteerLeft = 64,
+  kSteerRight = 128
+};
 
-std::uint8_t keysOf(const InputState& in) {
-  return static_cast<std::uint8_t>((in.back ? kBack : 0) | (in.left ? kLeft : 0) |
-                                   (in.right ? kRight : 0) | (in.undo ? kUndo : 0) |
-                                   (in.redo ? kRedo : 0) | (in.wentAway ? kAway : 0));
+std::uint8_t actionsOf(const InputState& in) {
+  return static_cast<std::uint8_t>(
+      (in.serve ? kServe : 0) | (in.choose ? kChoose : 0) | (in.focusLeft ? kFocusLeft : 0) |
+      (in.focusRight ? kFocusRight : 0) | (in.focusUp ? kFocusUp : 0) |
+      (in.focusDown ? kFocusDown : 0) | (in.steer < 0 ? kSteerLeft : 0) |
+      (in.steer > 0 ? kSteerRight : 0));
+}
+
+// What lasts a frame of the actions, or the steering changed since `before`.
+bool actionsChanged(const InputState& in, const InputState& before) {
+  return (actionsOf(in) & ~(kSteerLeft | kSteerRight)) != 0 || in.steer != before.steer;
+}
+
+std::uint8_t keysOf(const InputState& in, const InputState& before) {
+  return static_cast<std::uint8_t>((in.back ? kBack : 0) | (in.previousLevel ? kPreviousLevel : 0) |
+                                   (in.nextLevel ? kNextLevel : 0) | (in.undo ? kUndo : 0) |
+                                   (in.redo ? kRedo : 0) | (in.wentAway ? kAway : 0) |
+                                   (actionsChanged(in, before) ? kMore : 0));
 }
 
 bool onGrid(double v) {
@@ -62,7 +96,7 @@ bool samePlace(const InputState& a, const InputState& b) {
 // nothing pressed, released or keyed in it.
 bool idleLike(const InputState& in, const InputState& before) {
   return samePlace(in, before) && in.held == before.held && !in.pressed && !in.released &&
-         keysOf(in) == 0;
+         keysOf(in, before) == 0;
 }
 
 }  // namespace
@@ -92,7 +126,7 @@ void InputRecord::add(const InputState& in) {
   if (in.pressed) token |= kPressed;
   if (in.released) token |= kReleased;
   if (in.held != last_.held) token |= kHeld;
-  const std::uint8_t keys = keysOf(in);
+  const std::uint8_t keys = keysOf(in, last_);
   if (keys != 0) token |= kKeys;
   bytes_.push_back(token);
   const auto place = [&](bool changed, double from, double to, std::int64_t& step) {
@@ -102,6 +136,7 @@ void InputRecord::add(const InputState& in) {
   place(x, last_.x, in.x, stepX_);
   place(y, last_.y, in.y, stepY_);
   if (keys != 0) bytes_.push_back(keys);
+  if ((keys & kMore) != 0) bytes_.push_back(actionsOf(in));
   last_ = in;
   last_.typed.clear();
 }
@@ -170,13 +205,25 @@ bool InputRecord::Reader::readToken() {
   if ((token & kKeys) != 0) {
     if (at_ >= b.size()) return false;
     const std::uint8_t keys = b[at_++];
-    if (keys == 0 || keys > 63) return false;
+    if (keys == 0 || keys > 127) return false;
     in.back = keys & kBack;
-    in.left = keys & kLeft;
-    in.right = keys & kRight;
+    in.previousLevel = keys & kPreviousLevel;
+    in.nextLevel = keys & kNextLevel;
     in.undo = keys & kUndo;
     in.redo = keys & kRedo;
     in.wentAway = keys & kAway;
+    if ((keys & kMore) != 0) {
+      if (at_ >= b.size()) return false;
+      const std::uint8_t actions = b[at_++];
+      if ((actions & kSteerLeft) != 0 && (actions & kSteerRight) != 0) return false;
+      in.serve = actions & kServe;
+      in.choose = actions & kChoose;
+      in.focusLeft = actions & kFocusLeft;
+      in.focusRight = actions & kFocusRight;
+      in.focusUp = actions & kFocusUp;
+      in.focusDown = actions & kFocusDown;
+      in.steer = (actions & kSteerRight ? 1 : 0) - (actions & kSteerLeft ? 1 : 0);
+    }
   }
   last_ = in;
   idleLeft_ = 1;

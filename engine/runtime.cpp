@@ -48,6 +48,7 @@ void Runtime::step(const InputState& input, Canvas* picture) {
 }
 
 void Runtime::runFrame() {
+  focus_.applyTap(input_);
   ++frames_;
   ++clockFrames_;
   screen_->advanceFrame();
@@ -56,6 +57,7 @@ void Runtime::runFrame() {
   runUpdates();
   updateParticles();
   runLate();
+  focus_.update(*screen_, input_, [this](const Entity& e) { return e.visible && runs(e); });
   std::vector<std::function<void()>> due;
   due.swap(frameEnd_);
   for (auto& then : due) then();
@@ -219,11 +221,13 @@ void Runtime::draw(Canvas& canvas) const {
   screen_->effectSystem(EffectLayer::Above).draw(canvas);
   pass(&Entity::drawOverlay);
   pass(&Entity::drawOverlayEnd);
+  focus_.draw(canvas);
 }
 
 void Runtime::switchScreen() {
   const std::string name = *pending_;
   pending_.reset();
+  focus_.forget();
   if (screen_) {
     for (const auto& e : screen_->entities())
       if (e->alive()) e->onScreenEnd();
@@ -233,8 +237,8 @@ void Runtime::switchScreen() {
     playback_->started = true;
     playback_->clockBefore = clockFrames_;
     clockFrames_ = playback_->visit.start.clockFrames;
-services_.random.restore(playback_->visit.start.random);
-services_.random.queueSeeds(playback_->visit.seeds);
+    services_.random.restore(playback_->visit.start.random);
+    services_.random.queueSeeds(playback_->visit.seeds);
   }
   visit_ = ScreenVisit{};
   visit_.start = {clockFrames_, services_.random.state()};

@@ -10,6 +10,7 @@
 
 #include "engine/input.hpp"
 #include "engine/input_record.hpp"
+#include "engine/key_focus.hpp"
 #include "engine/particles.hpp"
 #include "engine/screen.hpp"
 
@@ -85,6 +86,7 @@ class Runtime {
   AppState& app() { return app_; }
   const AppState& app() const { return app_; }
   const InputState& input() const { return input_; }
+  const KeyFocus& keyFocus() const { return focus_; }
   const Effects& effects() const { return effects_; }
   long frames() const { return frames_; }  // since the program started
 
@@ -149,6 +151,7 @@ class Runtime {
   std::unique_ptr<Screen> screen_;
   std::optional<std::string> pending_;
   InputState input_;
+  KeyFocus focus_;
   Effects effects_;
   long frames_ = 0;
   long clockFrames_ = 0;

@@ -12,6 +12,7 @@ class BackwardDestination : public GameEntity {
   static constexpr Kind kKind{"obj_backward_destination", &GameEntity::kKind};
   static constexpr double kSize = 120;
   const Kind& kind() const override { return kKind; }
+  void focusSpots(std::vector<Rect>& out) const override { out.push_back(box()); }
 
   void onCreate() override;
   void onPointerReleasedOn() override;

@@ -10,6 +10,7 @@ class ForwardDestination : public GameEntity {
   static constexpr Kind kKind{"obj_forward_destination", &GameEntity::kKind};
   static constexpr double kSize = 120;
   const Kind& kind() const override { return kKind; }
+  void focusSpots(std::vector<Rect>& out) const override { out.push_back(box()); }
 
   void onCreate() override;
   void onPointerReleasedOn() override;

@@ -9,6 +9,7 @@ class GotoEditor : public BaseLabel {
  public:
   static constexpr Kind kKind{"obj_goto_editor", &BaseLabel::kKind};
   const Kind& kind() const override { return kKind; }
+  void focusSpots(std::vector<Rect>& out) const override { out.push_back(box()); }
 
   GotoEditor() { label = "editor"; }
   void onCreate() override;

@@ -10,6 +10,7 @@ class GotoMyLevels : public BaseLabel {
  public:
   static constexpr Kind kKind{"obj_goto_my_levels", &BaseLabel::kKind};
   const Kind& kind() const override { return kKind; }
+  void focusSpots(std::vector<Rect>& out) const override { out.push_back(box()); }
 
   GotoMyLevels() { label = "my levels"; }
   void onCreate() override;

@@ -21,6 +21,7 @@ class LevelTab : public GameEntity {
   static constexpr double kDepth = -10;
   static constexpr double kPoppedDepth = -100;  // over its neighbours while enlarged
   const Kind& kind() const override { return kKind; }
+  void focusSpots(std::vector<Rect>& out) const override { out.push_back(box()); }
 
   int level = 1;
   int stars = 0;

@@ -10,6 +10,7 @@ class MusicToggle : public GameEntity {
   static constexpr Kind kKind{"obj_music_toggle", &GameEntity::kKind};
   static constexpr double kSize = 100;
   const Kind& kind() const override { return kKind; }
+  void focusSpots(std::vector<Rect>& out) const override { out.push_back(box()); }
 
   void onCreate() override;
   void onUpdate() override;

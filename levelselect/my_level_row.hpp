@@ -12,6 +12,7 @@ class MyLevelRow : public GameEntity {
   static constexpr Kind kKind{"obj_my_level_row", &GameEntity::kKind};
   static constexpr double kWidth = 700, kHeight = 120;
   const Kind& kind() const override { return kKind; }
+  void focusSpots(std::vector<Rect>& out) const override { out.push_back(box()); }
 
   int level = 0;  // 0: an empty line, hidden
   double stars = 0;

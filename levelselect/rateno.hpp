@@ -9,6 +9,7 @@ class RateNo : public GameEntity {
  public:
   static constexpr Kind kKind{"obj_rateno", &GameEntity::kKind};
   const Kind& kind() const override { return kKind; }
+  void focusSpots(std::vector<Rect>& out) const override { out.push_back(box()); }
 
   void onCreate() override;
   void onPointerReleasedOn() override;

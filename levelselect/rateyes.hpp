@@ -11,6 +11,7 @@ class RateYes : public GameEntity {
   static constexpr Kind kKind{"obj_rateyes", &GameEntity::kKind};
   static constexpr int kRated = -10000000;  // far below the prompt's count
   const Kind& kind() const override { return kKind; }
+  void focusSpots(std::vector<Rect>& out) const override { out.push_back(box()); }
 
   void onCreate() override;
   void onPointerReleasedOn() override;

@@ -11,6 +11,7 @@ class SoundToggle : public GameEntity {
   static constexpr Kind kKind{"obj_sound_toggle", &GameEntity::kKind};
   static constexpr double kSize = 100;
   const Kind& kind() const override { return kKind; }
+  void focusSpots(std::vector<Rect>& out) const override { out.push_back(box()); }
 
   void onCreate() override;
   void onUpdate() override;

@@ -73,6 +73,7 @@ void Ball::onUpdate() {
     return;
   }
   spd = speedFor(gs().powerUps.ballSpeed, spd);
+  if (stuck && rt().input().serve && !rt().keyFocus().shown()) serve();
   if (stuck) {
     if (const Bat* bat = screen().first<Bat>()) x = bat->x + stuckOffset;
   } else {
@@ -135,7 +136,10 @@ void Ball::onPointerPressed() {
 }
 
 void Ball::onPointerReleased() {
-  if (!stuckButtonWasDown) return;
+  if (stuckButtonWasDown) serve();
+}
+
+void Ball::serve() {
   if (stuck && gs().settings.serves < kHintServes)
     gs().settings.serves += 1;  // the first-time hint counts them
   stuck = false;

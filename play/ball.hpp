@@ -46,6 +46,8 @@ class Ball : public GameEntity {
   void onUpdate() override;
   void onPointerPressed() override;
   void onPointerReleased() override;
+  // Off the bat, by the pointer's release or a key.
+  void serve();
   void onLate(DrawPass pass) override;
   void drawShadow(Canvas& canvas) const override;
   void drawBody(Canvas& canvas) const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "shell/game_entity.hpp"
 
@@ -50,8 +51,13 @@ class BatControl : public GameEntity {
   bool waiting() const { return waiting_; }
 
  private:
+  double target();
   bool waiting_ = false;
   double waitingX_ = 0;
+  // The keys (or a controller) steer from their first use until the pointer
+  // moves or is pressed again.
+  bool keysSteer_ = false;
+  std::optional<double> pointerX_;  // where the player's pointer was last frame
 };
 
 // Sets the first ball on the bat, held, ready to be served.

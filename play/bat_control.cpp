@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kLeftLimit = 80, kRightLimit = 880;
 constexpr int kMovesPerFrame = (Runtime::kFrameRate + 1) / 2;
+constexpr double kKeySteerPerFrame = 16;  // the field's width in under a second
 
 int sign(double v) {
   return (v > 0) - (v < 0);
@@ -41,13 +42,31 @@ void BatControl::onCreate() {
   alpha = 0;
 }
 
+// "resume" chosen from the keys taps its middle, but the player's pointer
+// is still where it was.
 void BatControl::waitForPointer(double x) {
   waiting_ = true;
-  waitingX_ = x;
+  waitingX_ = rt().input().focusTap && pointerX_ ? *pointerX_ : x;
 }
 
 void BatControl::describe(Fields& out) const {
   out.number("waiting", waiting_);
+}
+
+// Where the bat heads this frame: the pointer, or while the keys steer, a
+// step their way (none while the keys move a panel's focus instead).
+double BatControl::target() {
+  const InputState& in = rt().input();
+  const Bat* bat = screen().first<Bat>();
+  if (!in.focusTap) {
+    if (in.pressed || (pointerX_ && *pointerX_ != in.x)) keysSteer_ = false;
+    if (waiting_ && (in.pressed || in.x != waitingX_)) waiting_ = false;
+    pointerX_ = in.x;
+  }
+  const int steer = rt().keyFocus().shown() ? 0 : in.steer;
+  if (steer != 0) keysSteer_ = true;
+  if (keysSteer_) return bat->x + steer * kKeySteerPerFrame;
+  return waiting_ ? bat->x : pointerX_.value_or(in.x);
 }
 
 // One pixel at a time toward the pointer, within the field, the background
@@ -56,9 +75,7 @@ void BatControl::onUpdate() {
   const Ball* firstBall = screen().first<Ball>();
   Bat* bat = screen().first<Bat>();
   if (firstBall == nullptr || bat == nullptr) return;
-  const InputState& in = rt().input();
-  if (waiting_ && (in.pressed || in.x != waitingX_)) waiting_ = false;
-  const double target = waiting_ ? bat->x : in.x;
+  const double target = this->target();
   const int s = sign(target - bat->x);
   const Rect ballBox = firstBall->box();
   const Extents e = extentsOf(screen(), bat->width() / 2, ballBox.width() / 2);

@@ -96,20 +96,22 @@ void ControllerGame::onUpdate() {
     pausePlay(screen());
     return;
   }
-  // The arrows step through the campaign only.
+  // Page Up and Page Down step through the campaign only.
   const bool desktop =
       services().device.kind() == DeviceKind::Desktop && gs().levelSource == LevelSource::Campaign;
-  if (desktop && input.left) stepLevel(-1);
-  if (desktop && input.right) stepLevel(+1);
+  if (desktop && input.previousLevel) stepLevel(-1);
+  if (desktop && input.nextLevel) stepLevel(+1);
   record_.pulseStar();
   if (gs().powerUps.ballTimer < ms()) gs().powerUps.ballSpeed = 2;
   record_.stepScore();
 }
 
-// Builds the level before or after this one. The attempt starts its record
-// afresh, so it can only ever record what was earned on the new level.
+// Builds the level before or after this one, with the ball held on the bat
+// and no power-up in force, as a fresh start does. The attempt starts its
+// record afresh, so it can only ever record what was earned on the new level.
 void ControllerGame::stepLevel(int delta) {
   endWonLevel();
+  endLostLevel();
   GameState& state = gs();
   state.levelNum = levelFileNumber(state.levelNum + delta, state.numLevels);
   const std::optional<std::string> error = createLevel(screen());
@@ -119,7 +121,29 @@ void ControllerGame::stepLevel(int delta) {
     return;
   }
   clearLevelError();
+  holdBallOnBat();
   winIfNothingToBreak();
+}
+
+// Stepping away under the Game Over panel: the loss is left unrecorded, as
+// a step always leaves the attempt, and play goes on on the new level.
+void ControllerGame::endLostLevel() {
+  if (GameOver* panel = screen().first<GameOver>()) panel->remove();
+}
+
+// One ball, held on the bat; nothing falling, no power-up in force.
+void ControllerGame::holdBallOnBat() {
+  for (Powerup* falling : screen().all<Powerup>()) falling->remove();
+  resetPowerups(gs());
+  const std::vector<Ball*> balls = screen().all<Ball>();
+  for (std::size_t i = 1; i < balls.size(); ++i) balls[i]->remove();
+  if (balls.empty()) {
+    const Bat* bat = screen().first<Bat>();
+    screen().spawn<Ball>(bat != nullptr ? bat->x : 480, Bat::kY);
+  } else {
+    balls.front()->setFrameTimer(0, 0);  // no flight to land
+  }
+  resetBall(screen());
 }
 
 // Stepping away under the Level Complete panel: the won level is recorded

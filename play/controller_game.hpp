@@ -63,6 +63,8 @@ class ControllerGame : public GameEntity {
   void resetRecord();
   void stepLevel(int delta);
   void endWonLevel();
+  void endLostLevel();
+  void holdBallOnBat();
   void winIfNothingToBreak();
   void showLevelError(const std::string& message);
   void clearLevelError();

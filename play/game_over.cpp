@@ -53,6 +53,10 @@ void GameOver::onPointerReleased() {
     rt().gotoScreen(screenAfterLevel(gs()));  // nothing is recorded
 }
 
+void GameOver::focusSpots(std::vector<Rect>& out) const {
+  for (Choice c : {Choice::TryAgain, Choice::Levels}) out.push_back(buttonBox(c));
+}
+
 void GameOver::drawBody(Canvas& canvas) const {
   const double top = this->top();
   canvas.image({spriteNamed("spr_popup_small"), 0, 130, top, 1, 1, 0, kWhite, 1});

@@ -135,6 +135,14 @@ double GameWon::animationTime() const {
   return kFallIn;
 }
 
+// "next", where there is one, then the line that says how to go on.
+void GameWon::focusSpots(std::vector<Rect>& out) const {
+  if (!landed()) return;
+  if (next_ > 0) out.push_back(nextBox());
+  const double y = top() + kGoOnBelow;
+  out.push_back({kCentreX - 190, y - 28, kCentreX + 190, y + 28});
+}
+
 void GameWon::drawBody(Canvas& canvas) const {
   const ControllerGame* controller = screen().first<ControllerGame>();
   if (controller == nullptr) return;

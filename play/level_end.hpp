@@ -35,6 +35,7 @@ class GameWon : public GameEntity {
   void onPointerPressed() override;
   void onPointerReleased() override;
   void describe(Fields& out) const override;
+  void focusSpots(std::vector<Rect>& out) const override;  // once landed
 
  private:
   double top() const;
@@ -59,6 +60,7 @@ class GameOver : public GameEntity {
   void onUpdate() override { timer += 1; }
   void onPointerPressed() override;
   void onPointerReleased() override;
+  void focusSpots(std::vector<Rect>& out) const override;  // its two buttons
   void drawShadow(Canvas&) const override {}
   void drawBody(Canvas& canvas) const override;
   void describe(Fields& out) const override;

@@ -90,6 +90,10 @@ void PausePanel::onPointerPressed() {
     if (kButtons[i].box.contains(in.x, in.y)) pressed_ = static_cast<int>(i);
 }
 
+void PausePanel::focusSpots(std::vector<Rect>& out) const {
+  for (const Button& b : buttons()) out.push_back(b.box);
+}
+
 // A button acts when a press that went down on it comes up on it.
 void PausePanel::onPointerReleased() {
   const InputState& in = rt().input();

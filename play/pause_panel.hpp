@@ -30,6 +30,7 @@ class PausePanel : public GameEntity {
   void onUpdate() override;
   void onPointerPressed() override;
   void onPointerReleased() override;
+  void focusSpots(std::vector<Rect>& out) const override;
   void drawShadow(Canvas&) const override {}
   void drawOverlayEnd(Canvas& canvas) const override;
   void describe(Fields& out) const override;

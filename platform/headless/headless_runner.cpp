@@ -28,6 +28,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options, const GameHooks& hook
 HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::step() {
+  controls_.takeFrame(input_);
   if (autoplay_) host_->autoplay(input_);
   ++clock_.frames;
   host_->runtime().step(input_, draw_ ? &canvas_ : nullptr);
@@ -64,11 +65,14 @@ void HeadlessGame::tap(double x, double y) {
 }
 
 void HeadlessGame::key(const std::string& name) {
-  if (name == "back") input_.back = true;
-  if (name == "left") input_.left = true;
-  if (name == "right") input_.right = true;
+  if (name == "back" || name == "escape") input_.back = true;
   if (name == "ctrl+z") input_.undo = true;
   if (name == "ctrl+y" || name == "ctrl+shift+z") input_.redo = true;
+  if (const std::optional<Control> c = controlNamed(name)) controls_.strike(*c);
+}
+
+void HeadlessGame::holdKey(const std::string& name, bool down) {
+  if (const std::optional<Control> c = controlNamed(name)) controls_.set(*c, down);
 }
 
 bool HeadlessGame::screenshot(const std::string& path) {
@@ -110,7 +114,13 @@ int runScriptCommand(HeadlessGame& game, const ScriptCommand& c) {
       game.tap(c.x, c.y);
       break;
     case Op::Key:
-      game.key(c.text);
+      if (c.count == 0)
+        game.key(c.text);
+      else
+        game.holdKey(c.text, c.count > 0);
+      break;
+    case Op::Stick:
+      game.stick(c.x, c.y);
       break;
     case Op::Prompt:
       game.prompt().queueAnswer(c.text);

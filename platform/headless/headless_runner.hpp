@@ -9,6 +9,7 @@
 #include "engine/game_host.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
+#include "platform/common/controls.hpp"
 #include "platform/common/directory_storage.hpp"
 #include "platform/common/jsonl_analytics.hpp"
 #include "platform/common/logging_ads.hpp"
@@ -49,7 +50,13 @@ class HeadlessGame {
   void press(double x, double y);
   void release(double x, double y);
   void tap(double x, double y);  // press for one frame, release the next
+  // A key struck for the next frame: back, escape, ctrl+z, ctrl+y,
+  // ctrl+shift+z or a control's name (platform/common/controls.hpp).
   void key(const std::string& name);
+  // A control held down, or let go, from the next frame on.
+  void holdKey(const std::string& name, bool down);
+  // The game controller's stick, each axis -1..1, until moved again.
+  void stick(double x, double y) { controls_.setStick(x, y); }
   // The app went to the background and came back: the next frame sees it.
   void goAway() { input_.wentAway = true; }
   void setAutoplay(bool on) { autoplay_ = on; }
@@ -85,6 +92,7 @@ class HeadlessGame {
   GameAssets assets_;
   std::unique_ptr<GameHost> host_;
   InputState input_;
+  Controls controls_;
   bool draw_ = true;
   bool autoplay_ = false;
 };

@@ -49,6 +49,12 @@ nlohmann::ordered_json dumpState(const Runtime& runtime) {
   out["frame"] = rt.frames();
   out["screen"] = rt.screen().name();
   out["screenFrame"] = rt.screen().frame();
+  // Only while the keys' focus shows, so dumps of pointer play are as ever.
+  if (const std::optional<Rect> focus = rt.keyFocus().shown())
+    out["focus"] = {{"left", numberJson(focus->left)},
+                    {"top", numberJson(focus->top)},
+                    {"right", numberJson(focus->right)},
+                    {"bottom", numberJson(focus->bottom)}};
   nlohmann::ordered_json state = nlohmann::ordered_json::object();
   JsonFields stateFields(state);
   rt.app().describe(stateFields);

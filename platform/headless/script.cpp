@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/common/controls.hpp"
+
 namespace bf {
 
 namespace {
@@ -12,8 +14,10 @@ namespace {
 constexpr long kMaxWait = 100'000'000;
 constexpr double kMaxCoordinate = 100'000;
 
-bool isKeyName(const std::string& name) {
-  for (const char* key : {"back", "left", "right", "ctrl+z", "ctrl+y", "ctrl+shift+z"})
+// Keys that only ever strike (one frame); the game's controls (the arrows,
+// Space, a controller's buttons...) may also be held down and let go.
+bool isStrikeOnlyKey(const std::string& name) {
+  for (const char* key : {"back", "escape", "ctrl+z", "ctrl+y", "ctrl+shift+z"})
     if (name == key) return true;
   return false;
 }
@@ -68,8 +72,22 @@ std::optional<std::string> parseLine(std::string_view op, std::string_view rest,
   if (op == "key") {
     c.op = Op::Key;
     c.text = std::string(word(rest));
-    if (!isKeyName(c.text) || !trim(rest).empty())
-      return "expects back, left, right, ctrl+z, ctrl+y or ctrl+shift+z";
+    const std::string_view how = word(rest);
+    const bool control = controlNamed(c.text).has_value();
+    if ((!control && !isStrikeOnlyKey(c.text)) || !trim(rest).empty())
+      return "expects a key: back, escape, ctrl+z, ctrl+y, ctrl+shift+z, left, right, up, down, "
+             "a, d, space, enter, pageup, pagedown, pad-left, pad-right, pad-up, pad-down, "
+             "pad-a, pad-b or pad-start, then down, up or nothing";
+    if (how.empty()) return std::nullopt;
+    if (!control || (how != "down" && how != "up"))
+      return "expects down or up after " + c.text + ", or nothing";
+    c.count = how == "down" ? 1 : -1;
+    return std::nullopt;
+  }
+  if (op == "stick") {
+    c.op = Op::Stick;
+    if (auto problem = parsePoint(rest, c)) return problem;
+    if (std::fabs(c.x) > 1 || std::fabs(c.y) > 1) return "expects X and Y from -1 to 1";
     return std::nullopt;
   }
   if (op == "prompt-default") {

@@ -22,11 +22,12 @@ struct ScriptCommand {
     Screenshot,
     Autoplay,
     Background,
-    Arrive
+    Arrive,
+    Stick
   };
   Op op = Op::Wait;
-  long count = 0;       // wait
-  double x = 0, y = 0;  // move, press, release, tap
+  long count = 0;       // wait; key: 0 struck for a frame, 1 held down, -1 let go
+  double x = 0, y = 0;  // move, press, release, tap; stick (each -1..1)
   std::string text;     // key name, prompt answer, file name
   bool on = false;      // autoplay
   int line = 0;

@@ -111,10 +111,21 @@ TEST_F(SdlInputTest, KeysLastOneFrameAndRepeatsOnlyDelete) {
   feed(input, key(SDL_SCANCODE_RIGHT, true));
   InputState s = frame(input);
   EXPECT_TRUE(s.back);
-  EXPECT_TRUE(s.left);
-  EXPECT_FALSE(s.right) << "a held arrow does not repeat";
+  EXPECT_TRUE(s.focusLeft);
+  EXPECT_FALSE(s.focusRight) << "a held arrow does not repeat";
+  EXPECT_EQ(s.steer, -1);
   s = frame(input);
-  EXPECT_FALSE(s.back || s.left);
+  EXPECT_FALSE(s.back || s.focusLeft);
+  EXPECT_EQ(s.steer, -1) << "the bat steers while the arrow is held";
+  SDL_Event up = key(SDL_SCANCODE_LEFT);
+  up.type = SDL_KEYUP;
+  feed(input, up);
+  feed(input, key(SDL_SCANCODE_PAGEDOWN));
+  feed(input, key(SDL_SCANCODE_SPACE));
+  s = frame(input);
+  EXPECT_EQ(s.steer, 0);
+  EXPECT_TRUE(s.nextLevel);
+  EXPECT_TRUE(s.serve && s.choose);
 
   feed(input, key(SDL_SCANCODE_AC_BACK));
   feed(input, key(SDL_SCANCODE_BACKSPACE, true));

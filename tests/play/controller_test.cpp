@@ -80,9 +80,10 @@ TEST(PlayStart, MusicBackgroundAndAFreshAttempt) {
 }
 
 // Stepping builds the next or previous level in place; the attempt starts
-// its record afresh with the new level's best score, and everything else
+// its record afresh with the new level's best score, the ball held on the
+// bat and no power-up in force, as a fresh start has them; the backdrop
 // carries on.
-TEST(LevelStepping, ArrowsStepThroughTheLevelsOnTheDesktop) {
+TEST(LevelStepping, PageUpAndPageDownStepThroughTheLevelsOnTheDesktop) {
   struct Case {
     const char* name;
     double from;
@@ -91,10 +92,10 @@ TEST(LevelStepping, ArrowsStepThroughTheLevelsOnTheDesktop) {
     int bricks;
   };
   const Case cases[] = {
-      {"down from 1", 1, {"left"}, 64, 64},
-      {"up from 64", 64, {"right"}, 1, 1},
-      {"up from 1", 1, {"right"}, 2, 2},
-      {"both at once", 1, {"left", "right"}, 1, 1},
+      {"down from 1", 1, {"pageup"}, 64, 64},
+      {"up from 64", 64, {"pagedown"}, 1, 1},
+      {"up from 1", 1, {"pagedown"}, 2, 2},
+      {"both at once", 1, {"pageup", "pagedown"}, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,6 +118,8 @@ TEST(LevelStepping, ArrowsStepThroughTheLevelsOnTheDesktop) {
       r.gamemultibar = 200;
     });
     fixture.state().powerUps.batSize = 3;
+    fixture.screen().first<Ball>()->serve();  // in flight when the key comes
+    game.run(20);
     for (const char* key : c.keys) game.key(key);
     game.step();
     EXPECT_EQ(fixture.state().levelNum, c.to);
@@ -129,8 +132,44 @@ TEST(LevelStepping, ArrowsStepThroughTheLevelsOnTheDesktop) {
     EXPECT_EQ(controller.record().gamemultiplier, 1);
     EXPECT_EQ(controller.record().highscore, stored.scores[static_cast<std::size_t>(c.to) - 1]);
     EXPECT_EQ(layerImages(fixture.screen()), layersBefore);
-    EXPECT_EQ(fixture.state().powerUps.batSize, 3);
+    EXPECT_EQ(fixture.state().powerUps.batSize, PowerUps{}.batSize);
+    const std::vector<Ball*> balls = fixture.screen().all<Ball>();
+    ASSERT_EQ(balls.size(), 1u);
+    EXPECT_EQ(balls.front()->stuck, 1);
+    EXPECT_EQ(balls.front()->y, Bat::kY);
   }
+}
+
+// The arrows, once the level stepping keys, steer the bat now; Space serves.
+TEST(LevelStepping, TheArrowsNoLongerStepLevels) {
+  test::GameFixture fixture;
+  fixture.dir().write("campaign-1.dat", levelOf(3));
+  auto& game = fixture.startAt(kRoomMainGame, 1);
+  game.step();
+  for (const char* key : {"left", "right"}) game.key(key);
+  game.step();
+  EXPECT_EQ(fixture.state().levelNum, 1);
+}
+
+// Lost, then stepped on before the panel leaves for the title: the new level
+// is played, with a ball on the bat and no Game Over panel.
+TEST(LevelStepping, SteppingUnderTheGameOverPanelPlaysTheNewLevel) {
+  test::GameFixture fixture;
+  fixture.dir().write("campaign-1.dat", levelOf(3));
+  fixture.dir().write("campaign-2.dat", levelOf(2));
+  auto& game = fixture.startAt(kRoomMainGame, 1);
+  game.step();
+  loseLevel(*fixture.screen().first<Ball>());
+  game.run(30);
+  ASSERT_TRUE(fixture.screen().exists<GameOver>());
+  game.key("pagedown");
+  game.step();
+  EXPECT_EQ(fixture.state().levelNum, 2);
+  EXPECT_FALSE(fixture.screen().exists<GameOver>());
+  ASSERT_EQ(fixture.screen().all<Ball>().size(), 1u);
+  EXPECT_EQ(fixture.screen().first<Ball>()->stuck, 1);
+  game.run(400);  // long past the loss's wait for the title
+  EXPECT_EQ(fixture.screen().name(), kRoomMainGame);
 }
 
 TEST(LevelStepping, SteppingOnFromALevelThatCannotBePlayedServesAgain) {
@@ -140,14 +179,14 @@ TEST(LevelStepping, SteppingOnFromALevelThatCannotBePlayedServesAgain) {
   auto& game = fixture.startAt(kRoomMainGame, 1);
   game.step();
   ASSERT_TRUE(fixture.screen().exists<LevelError>());
-  game.key("right");
+  game.key("pagedown");
   game.step();
   EXPECT_FALSE(fixture.screen().exists<LevelError>());
   EXPECT_EQ(fixture.screen().all<Brick>().size(), 4u);
   const Ball* ball = fixture.screen().first<Ball>();
   ASSERT_NE(ball, nullptr);
   EXPECT_EQ(ball->stuck, 1);
-  game.key("left");
+  game.key("pageup");
   game.step();
   EXPECT_TRUE(fixture.screen().exists<LevelError>());
   EXPECT_FALSE(fixture.screen().exists<Ball>());
@@ -178,7 +217,7 @@ TEST(LevelStepping, SteppingUnderTheLevelCompletePanelRecordsOnlyTheWonLevel) {
     });
     game.run(panelFrames - 1);
     ASSERT_TRUE(scene.screen().exists<GameWon>());
-    game.key("left");
+    game.key("pageup");
     game.step();
 
     EXPECT_EQ(scene.state().levelNum, 64);
@@ -206,7 +245,7 @@ TEST(LevelStepping, PhonesHaveNoArrowKeys) {
   fixture.options.device = DeviceKind::Android;
   fixture.dir().write("campaign-1.dat", levelOf(3));
   auto& game = fixture.startAt(kRoomMainGame, 1);
-  game.key("right");
+  game.key("pagedown");
   game.step();
   EXPECT_EQ(fixture.state().levelNum, 1);
 }

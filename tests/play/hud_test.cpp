@@ -214,7 +214,7 @@ TEST(Hud, LevelLabelRunsUpTheLeftEdgeAndTheStateIsLeftForTheLabels) {
 TEST(Hud, LevelLabelLiesWhereTheRailLeavesItClear) {
   PlayScene scene(fourBricks());
   const Font& font = scene.game().fonts().get(FontId::font36);
-  for (const char* key : {"", "left"}) {
+  for (const char* key : {"", "pageup"}) {
     if (*key != '\0') scene.game().key(key);
     scene.game().step();
     const std::string text = "Level   " + numberText(scene.state().levelNum);

@@ -82,7 +82,7 @@ bool Errands::stepTo(int level) {
     const int here = levelFileNumber(state.levelNum, state.numLevels);
     if (here == level) return true;
     const int ahead = (level - here + kNumLevels) % kNumLevels;
-    run_.game().key(ahead <= kNumLevels / 2 ? "right" : "left");
+    run_.game().key(ahead <= kNumLevels / 2 ? "pagedown" : "pageup");
     if (!run_.wait(run_.random().integer(1, 4))) return false;
   }
   return false;

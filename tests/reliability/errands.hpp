@@ -19,7 +19,7 @@ class Errands {
   // Play: the pause panel opened, a setting switched there and back, and
   // play resumed.
   bool pauseAndResume();
-  // Play of the campaign: the arrows step to `level`.
+  // Play of the campaign: Page Up and Page Down step to `level`.
   bool stepTo(int level);
   // The title: "my levels", a level of the list played for a moment and
   // left through the pause panel.

@@ -213,7 +213,7 @@ void Monkey::frame() {
     game().release(p.x, p.y);
   }
   if (chance(rates_.back)) game().key("back");
-  if (chance(rates_.arrow)) game().key(chance(0.5) ? "left" : "right");
+  if (chance(rates_.arrow)) game().key(chance(0.5) ? "pageup" : "pagedown");
   if (screenName() == kRoomEditor) queueAnswers();
   count();
   step();

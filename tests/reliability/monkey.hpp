@@ -22,7 +22,7 @@ struct MonkeyRates {
 using MonkeyTally = std::map<std::string, long>;
 
 // Random input on every screen: presses, moves, releases, the back and
-// arrow keys at rates that change from phase to phase, random answers to
+// level-stepping keys (Page Up/Down) at rates that change from phase to phase, random answers to
 // the editor's prompts, and between launches of the game random changes to
 // its data directory (levels, progress, damaged files, saves that fail).
 // Now and then a phase is an errand instead: the monkey goes on purpose to

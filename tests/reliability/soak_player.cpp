@@ -216,7 +216,7 @@ void SoakPlayer::playLevel() {
   autoplayToTheEnd();
 }
 
-// The arrow keys: a few levels away and back, or the short way round to a
+// Page Up and Page Down: a few levels away and back, or the short way round to a
 // level not played yet.
 void SoakPlayer::stepLevels(int target) {
   const int from = levelFileNumber(state().levelNum, state().numLevels);
@@ -228,7 +228,7 @@ void SoakPlayer::stepLevels(int target) {
   rights.insert(rights.end(), static_cast<std::size_t>(detour), !rightFirst);
   rights.insert(rights.end(), static_cast<std::size_t>(std::abs(delta)), delta > 0);
   for (const bool right : rights) {
-    game().key(right ? "right" : "left");
+    game().key(right ? "pagedown" : "pageup");
     if (!wait(random().integer(1, 8))) return;
     ++counts_.levelSteps;
     counts_.levelsSeen.insert(levelFileNumber(state().levelNum, state().numLevels));

@@ -18,7 +18,7 @@ struct SoakCounts {
 
 // Plays as a player would, for a number of frames: the title, a tap on the
 // highest open level, the bot playing it to a win or a loss, back to the
-// title, again. On the way it steps through levels with the arrow keys,
+// title, again. On the way it steps through levels with Page Up and Page Down,
 // visits the editor (undo and redo, share, test-play), My levels and the
 // pause panel, answers the rate prompt, and now and then quits and opens the
 // game again. Each attempt gets its share of the frames left, so that every

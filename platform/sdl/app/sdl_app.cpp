@@ -46,6 +46,12 @@ int runSdlApp(const SdlOptions& options, const GameHooks& hooks) {
   sendLogToConsole();
   setHints(options);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL");
+#ifndef __EMSCRIPTEN__
+  // Game controllers come and go while the game runs; without them the
+  // keyboard and the mouse still play.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    SDL_Log("No game controllers: %s", SDL_GetError());
+#endif
   SDL_Window* window = createWindow(options);
   if (window == nullptr) return fail("cannot open a window");
   SDL_Renderer* renderer = createWindowRenderer(window, options.renderer);

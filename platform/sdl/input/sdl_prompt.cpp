@@ -170,7 +170,11 @@ void SdlPrompt::handle(InputState& input) {
   if (input.back && !onPage_) chosen = Button::Cancel;
   // The game sees none of this frame's pointer edges, keys or text.
   input.pressed = input.released = false;
-  input.back = input.left = input.right = input.undo = input.redo = false;
+  input.back = input.undo = input.redo = false;
+  input.steer = 0;
+  input.serve = input.choose = false;
+  input.focusLeft = input.focusRight = input.focusUp = input.focusDown = false;
+  input.previousLevel = input.nextLevel = false;
   input.enter = input.backspace = false;
   input.typed.clear();
   if (chosen == Button::Ok) finish(answer_);
