@@ -18,6 +18,7 @@ import { STEPS as COMMON_STEPS, saveFailureShot, writeReport } from "./steps.mjs
 import { PHONE_STEPS } from "./steps-phone.mjs";
 import { LEVEL_END_STEPS } from "./steps-level-end.mjs";
 import { TWO_TAB_STEPS } from "./steps-two-tabs.mjs";
+import { auditWithLighthouse } from "./steps-lighthouse.mjs";
 
 const STEPS = { ...COMMON_STEPS, ...PHONE_STEPS, ...LEVEL_END_STEPS, ...TWO_TAB_STEPS };
 // Without --scenario, each of these in turn.
@@ -185,6 +186,22 @@ async function runViewport(playwright, run, scenario, viewport) {
   return result;
 }
 
+// The outside audit, reported as a viewport of its own.
+async function lighthouseAudit(run) {
+  const result = { viewport: "lighthouse", steps: [], passed: true };
+  try {
+    const problems = await auditWithLighthouse({ url: run.server.url, chromium: CHROMIUM, outputDir: run.outputDir });
+    result.steps.push({ step: "lighthouse", ok: problems.length === 0, error: problems.join("\n") || undefined });
+    result.passed = problems.length === 0;
+    for (const problem of problems) console.log(`  [lighthouse] FAILED ${problem}`);
+  } catch (error) {
+    console.log(`  [lighthouse] FAILED ${error.message}`);
+    result.steps.push({ step: "lighthouse", ok: false, error: error.message });
+    result.passed = false;
+  }
+  return result;
+}
+
 // Imported late, so a machine without chromium need not have run npm ci.
 async function loadPlaywright() {
   try {
@@ -221,6 +238,7 @@ async function main() {
         results.push(await runViewport(playwright, run, scenario, viewport));
       }
     }
+    results.push(await lighthouseAudit(run));
   } finally {
     await server.stop();
   }

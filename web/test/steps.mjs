@@ -375,13 +375,15 @@ export const STEPS = {
         touchAction: style.touchAction,
         userSelect: style.userSelect || style.webkitUserSelect,
         overscroll: body.overscrollBehaviorY,
-        noZoom: /user-scalable=no/.test(viewport),
+        // Zoom stays allowed to the page (an audit's rule); the canvas's
+        // touch-action keeps pinches and double taps from zooming it.
+        zoomAllowed: !/user-scalable=no|maximum-scale/.test(viewport),
         contextmenu: prevented("contextmenu"),
         selectstart: prevented("selectstart"),
         dblclick: prevented("dblclick"),
       };
     });
-    const wanted = { touchAction: "none", userSelect: "none", overscroll: "none", noZoom: true,
+    const wanted = { touchAction: "none", userSelect: "none", overscroll: "none", zoomAllowed: true,
       contextmenu: true, selectstart: true, dblclick: true };
     for (const [key, value] of Object.entries(wanted)) {
       if (found[key] !== value) throw new Error(`${key} is ${describe(found[key])}, expected ${describe(value)}`);
