@@ -83,6 +83,10 @@ class Prompt {
   // Puts text on the system's clipboard, where there is one, for the player
   // to paste elsewhere; the prompt's field takes a paste (Ctrl+V).
   virtual void copyToClipboard(const std::string& /*text*/) {}
+  // A file for the player to keep or send on (a run to share): the page
+  // offers it as a download, or to the system's share sheet where the
+  // browser shares files. Elsewhere it is already in the data folder.
+  virtual void offerFile(const std::string& /*name*/, const std::string& /*bytes*/) {}
   // A question answered yes or no. By default it is asked as text offering
   // "yes", and any answer but one starting with "n" is yes.
   virtual void confirm(std::string question, std::function<void(bool yes)> done);

@@ -120,9 +120,10 @@ void shareRunJustPlayed(ControllerGame& controller) {
   const Replay& run = *state.lastRun;
   const std::string name = std::string(run.myLevel ? "run-my-level-" : "run-level-") +
                            std::to_string(run.level) + ".bfr";
-  const std::vector<std::uint8_t> bytes = encodeReplay(run);
-  const bool saved = services.storage.writeAll(
-      name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const std::vector<std::uint8_t> encoded = encodeReplay(run);
+  const std::string bytes(encoded.begin(), encoded.end());
+  const bool saved = services.storage.writeAll(name, bytes);
+  services.prompt.offerFile(name, bytes);
   if (saved)
     services.log.info("The run was written to " + name + " in " + services.storage.describe());
   else

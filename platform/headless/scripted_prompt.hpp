@@ -23,6 +23,11 @@ class ScriptedPrompt : public Prompt {
   const std::vector<std::string>& defaults() const { return defaults_; }
   void copyToClipboard(const std::string& text) override { clipboard = text; }
   std::string clipboard;
+  void offerFile(const std::string& name, const std::string& bytes) override {
+    offeredName = name;
+    offeredBytes = bytes;
+  }
+  std::string offeredName, offeredBytes;
   // A share code as if it came through the page's address.
   void arrive(std::string code) { arrived_ = std::move(code); }
   std::optional<std::string> takeArrivedCode() override {

@@ -181,6 +181,8 @@ TEST(Replay, LevelCompleteOffersWatchAndTheEditorTakesACode) {
   ASSERT_TRUE(f.dir().exists("run-level-1.bfr"));
   const std::string shared = f.dir().read("run-level-1.bfr");
   EXPECT_TRUE(decodeReplay(shared).replay);
+  EXPECT_EQ(f.game().prompt().offeredName, "run-level-1.bfr") << "offered to keep or send on";
+  EXPECT_EQ(f.game().prompt().offeredBytes, shared);
   ASSERT_TRUE(f.screen().exists<GameWon>()) << "the panel stays";
   test::tapOn(f.game(), panel->watchBox());
   f.game().step();

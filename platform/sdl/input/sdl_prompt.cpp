@@ -14,6 +14,11 @@ EM_JS(int, brickfall_page_prompt, (const char* kind, const char* caption, const 
   Module.brickfallPrompt(UTF8ToString(kind), UTF8ToString(caption), UTF8ToString(text));
   return 1;
 });
+// A file offered from the page (see offerFile in web/index.html).
+EM_JS(void, brickfall_offer_page_file, (const char* name, const char* bytes, int size), {
+  if (Module.brickfallOfferFile)
+    Module.brickfallOfferFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
+});
 #endif
 
 #include <SDL.h>
@@ -155,6 +160,13 @@ void SdlPrompt::copyToClipboard(const std::string& text) {
   brickfall_copy_to_page_clipboard(text.c_str());
 #endif
   SDL_SetClipboardText(text.c_str());
+}
+
+void SdlPrompt::offerFile([[maybe_unused]] const std::string& name,
+                          [[maybe_unused]] const std::string& bytes) {
+#ifdef __EMSCRIPTEN__
+  brickfall_offer_page_file(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
+#endif
 }
 
 void SdlPrompt::handle(InputState& input) {

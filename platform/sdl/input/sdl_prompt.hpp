@@ -30,6 +30,7 @@ class SdlPrompt : public Prompt {
   void ask(std::string caption, std::string defaultAnswer, Done done) override;
   bool isOpen() const override { return open_; }
   void copyToClipboard(const std::string& text) override;
+  void offerFile(const std::string& name, const std::string& bytes) override;
   void confirm(std::string question, std::function<void(bool yes)> done) override;
   void show(std::string caption, std::string text) override;
   std::optional<std::string> takeArrivedCode() override;
