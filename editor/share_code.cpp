@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/byte_code.hpp"
 #include "shell/pasted_code.hpp"
 
 namespace bf {
@@ -20,23 +21,6 @@ constexpr std::uint8_t kRunFlag = 0x80;
 constexpr std::uint8_t kNewColourFlag = 0x10;
 constexpr int kMaxRun = 127;
 constexpr double kMaxColour = 16777215;
-
-std::uint32_t crc32(const Bytes& bytes, std::size_t count) {
-  std::uint32_t crc = 0xffffffffu;
-  for (std::size_t i = 0; i < count; ++i) {
-    crc ^= bytes[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-void putVarint(Bytes& out, std::uint64_t v) {
-  while (v >= 0x80) {
-    out.push_back(static_cast<std::uint8_t>(v | 0x80));
-    v >>= 7;
-  }
-  out.push_back(static_cast<std::uint8_t>(v));
-}
 
 void putSigned(Bytes& out, std::int64_t v) {
   putVarint(out, (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
@@ -76,38 +60,6 @@ class Reader {
   std::size_t end_;
   std::size_t at_ = 0;
 };
-
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-
-std::string toBase64Url(const Bytes& bytes) {
-  std::string out;
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-    std::uint32_t chunk = 0;
-    for (std::size_t k = 0; k < 3; ++k) chunk = chunk << 8 | (k < n ? bytes[i + k] : 0);
-    for (std::size_t k = 0; k <= n; ++k) out += kAlphabet[(chunk >> (18 - 6 * k)) & 63];
-  }
-  return out;
-}
-
-std::optional<Bytes> fromBase64Url(std::string_view text) {
-  if (text.size() % 4 == 1) return std::nullopt;
-  Bytes out;
-  std::uint32_t chunk = 0;
-  int bits = 0;
-  for (char c : text) {
-    const char* at = std::char_traits<char>::find(kAlphabet, 64, c);
-    if (at == nullptr) return std::nullopt;
-    chunk = (chunk << 6) | static_cast<std::uint32_t>(at - kAlphabet);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out.push_back(static_cast<std::uint8_t>(chunk >> bits));
-      chunk &= (1u << bits) - 1;
-    }
-  }
-  return out;
-}
 
 std::uint8_t kindByte(const BrickRecord& b) {
   return static_cast<std::uint8_t>(b.type | static_cast<int>(b.effect) << 2);
@@ -240,9 +192,11 @@ std::optional<std::string> encodeShareCode(const std::vector<BrickRecord>& brick
 }
 
 std::string wrapShareCode(const std::vector<std::uint8_t>& packed, int version) {
-  Bytes bytes{static_cast<std::uint8_t>(version)};
+  Bytes bytes;
+  bytes.reserve(packed.size() + 5);
+  bytes.push_back(static_cast<std::uint8_t>(version));
   bytes.insert(bytes.end(), packed.begin(), packed.end());
-  const std::uint32_t crc = crc32(bytes, bytes.size());
+  const std::uint32_t crc = crc32(bytes.data(), bytes.size());
   for (int shift = 24; shift >= 0; shift -= 8)
     bytes.push_back(static_cast<std::uint8_t>(crc >> shift));
   return kShareCodePrefix + toBase64Url(bytes);
@@ -256,7 +210,7 @@ ShareCodeRead decodeShareCode(std::string_view pasted) {
   const std::size_t body = bytes->size() - 4;
   std::uint32_t stored = 0;
   for (std::size_t k = 0; k < 4; ++k) stored = stored << 8 | (*bytes)[body + k];
-  if (crc32(*bytes, body) != stored) return failure(kDamaged);
+  if (crc32(bytes->data(), body) != stored) return failure(kDamaged);
   // No code was ever written with a version before the first.
   if ((*bytes)[0] < kShareCodeVersion) return failure(kDamaged);
   if ((*bytes)[0] > kShareCodeVersion) return failure(kNewer);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/byte_code.hpp"
+
 namespace bf {
 
 namespace {
@@ -62,14 +64,6 @@ std::uint8_t keysOf(const InputState& in, const InputState& before) {
 bool onGrid(double v) {
   const double g = v * kGrid;
   return std::isfinite(v) && g == std::floor(g) && std::fabs(g) < kGridLimit;
-}
-
-void putVarint(std::vector<std::uint8_t>& out, std::uint64_t v) {
-  while (v >= 0x80) {
-    out.push_back(static_cast<std::uint8_t>(v | 0x80));
-    v >>= 7;
-  }
-  out.push_back(static_cast<std::uint8_t>(v));
 }
 
 // A step on the grid, kept as how far it differs from the step before: a

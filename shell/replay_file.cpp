@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/byte_code.hpp"
 #include "shell/pasted_code.hpp"
 #include "shell/replay_packing.hpp"
 
@@ -22,23 +23,6 @@ constexpr const char* kOlder =
 constexpr std::size_t kMaxLayoutBytes = 64 << 10;
 // Half an hour of the busiest input, as recorded, is well below this.
 constexpr std::size_t kMaxInputBytes = 4 << 20;
-
-std::uint32_t crc32(const std::uint8_t* data, std::size_t n) {
-  std::uint32_t crc = 0xffffffffu;
-  for (std::size_t i = 0; i < n; ++i) {
-    crc ^= data[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-void putVarint(Bytes& out, std::uint64_t v) {
-  while (v >= 0x80) {
-    out.push_back(static_cast<std::uint8_t>(v | 0x80));
-    v >>= 7;
-  }
-  out.push_back(static_cast<std::uint8_t>(v));
-}
 
 void putWord(Bytes& out, std::uint64_t v) {
   for (int k = 0; k < 8; ++k) out.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
@@ -107,38 +91,6 @@ class Reader {
 
 ReplayRead refused(const char* why) {
   return {std::nullopt, why};
-}
-
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-
-std::string toBase64Url(const Bytes& bytes) {
-  std::string out;
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-    std::uint32_t chunk = 0;
-    for (std::size_t k = 0; k < 3; ++k) chunk = chunk << 8 | (k < n ? bytes[i + k] : 0);
-    for (std::size_t k = 0; k <= n; ++k) out += kAlphabet[(chunk >> (18 - 6 * k)) & 63];
-  }
-  return out;
-}
-
-std::optional<std::string> fromBase64Url(std::string_view text) {
-  if (text.size() % 4 == 1) return std::nullopt;
-  std::string out;
-  std::uint32_t chunk = 0;
-  int bits = 0;
-  for (char c : text) {
-    const char* at = std::char_traits<char>::find(kAlphabet, 64, c);
-    if (at == nullptr) return std::nullopt;
-    chunk = (chunk << 6) | static_cast<std::uint32_t>(at - kAlphabet);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out.push_back(static_cast<char>(chunk >> bits));
-      chunk &= (1u << bits) - 1;
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -249,7 +201,7 @@ ReplayRead decodeReplayCode(std::string_view pasted) {
   if (code.rfind(kReplayCodePrefix, 0) != 0) return refused("That is not a replay code");
   const auto bytes = fromBase64Url(std::string_view(code).substr(4));
   if (!bytes || bytes->size() > kMaxReplayCodeBytes) return refused("That replay code is damaged");
-  ReplayRead read = decodeReplay(*bytes);
+  ReplayRead read = decodeReplay({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
   if (!read.replay) read.error = "That replay code is damaged";
   return read;
 }
