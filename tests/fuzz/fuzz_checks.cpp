@@ -233,7 +233,8 @@ void checkScriptReader(const std::uint8_t* data, std::size_t size) {
   for (const ScriptCommand& c : script.commands) {
     require(c.line >= 1, "a command has no line number");
     require(std::isfinite(c.x) && std::isfinite(c.y), "a command has a non-finite point");
-    require(c.count >= 0, "a wait is negative");
+    // A key command lets go with -1; only a wait must not be negative.
+    require(c.op != ScriptCommand::Op::Wait || c.count >= 0, "a wait is negative");
   }
   if (script.error) require(script.error->line >= 1, "an error has no line number");
 }
