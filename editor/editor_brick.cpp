@@ -1,5 +1,7 @@
 #include "editor/editor_brick.hpp"
 
+#include <cmath>
+
 #include "editor/editor_control.hpp"
 #include "editor/palette_tools.hpp"
 #include "engine/canvas.hpp"
@@ -10,6 +12,9 @@ namespace bf {
 namespace {
 
 constexpr double kIndestructible = 2;
+constexpr double kLiftFrame = 4, kLiftShadow = 10;
+constexpr int kLiftColour = makeColour(255, 230, 90);
+constexpr double kAwayAlpha = 0.4;
 
 // The mark over a brick with an effect: its frame of spr_brick_frames.
 int effectMark(BrickEffect effect) {
@@ -20,6 +25,20 @@ int effectMark(BrickEffect effect) {
 }
 
 }  // namespace
+
+int editorBrickShade(int type, double col) {
+  return type == kIndestructible ? kWhite : colourOf(col);
+}
+
+void drawLiftedFrame(Canvas& canvas, const Rect& b) {
+  canvas.rect(b.left + kLiftShadow, b.top + kLiftShadow, b.right + kLiftShadow,
+              b.bottom + kLiftShadow, false, kBlack, 0.45);
+  const Rect o = b.grown(kLiftFrame);
+  canvas.rect(o.left, o.top, o.right, b.top, false, kLiftColour, 1);
+  canvas.rect(o.left, b.bottom, o.right, o.bottom, false, kLiftColour, 1);
+  canvas.rect(o.left, b.top, b.left, b.bottom, false, kLiftColour, 1);
+  canvas.rect(b.right, b.top, o.right, b.bottom, false, kLiftColour, 1);
+}
 
 void EditorBrick::onCreate() {
   sprite = spriteNamed("spr_editor_brick");
@@ -39,9 +58,12 @@ void EditorBrick::onPointerPressedOn() {
   if (paintsBricks(tool)) {
     if (gs().editor.dragging) return;  // one brick at a time, even where loaded bricks overlap
     dragging = true;
+    lifted = false;
     gs().editor.dragging = true;
     dragFromX_ = x;
     dragFromY_ = y;
+    pressX_ = rt().input().x;
+    pressY_ = rt().input().y;
   } else {
     applyTool(tool, col, effect);
   }
@@ -67,6 +89,7 @@ void EditorBrick::onUpdate() {
 
 void EditorBrick::cancelDrag() {
   dragging = false;
+  lifted = false;
   gs().editor.dragging = false;
   x = dragFromX_;
   y = dragFromY_;
@@ -77,8 +100,14 @@ void EditorBrick::follow() {
   EditorControl* control = screen().first<EditorControl>();
   if (control == nullptr) return;
   const InputState& in = rt().input();
-  if (control->inPaintArea(in.x, in.y)) {
-    const double nx = control->snapX(in.x), ny = control->snapY(in.y);
+  if (control->touch && !lifted) {
+    if (std::hypot(in.x - pressX_, in.y - pressY_) < kLiftAfter) return;
+    lifted = true;
+  }
+  const double ax = control->aimX(in.x), ay = control->aimY(in.y);
+  aimOutside_ = lifted && control->outsideForDrop(ax, ay);
+  if (control->inPaintArea(ax, ay)) {
+    const double nx = control->snapX(ax), ny = control->snapY(ay);
     if (!screen().collides(*this, nx, ny, kKind)) {
       x = nx;
       y = ny;
@@ -93,15 +122,31 @@ void EditorBrick::drop() {
   EditorControl* control = screen().first<EditorControl>();
   if (control == nullptr) return;
   const InputState& in = rt().input();
-  if (control->outsideForDrop(in.x, in.y)) remove();
+  // A finger that pressed a brick and lifted without moving leaves it be.
+  const bool moved = !control->touch || lifted;
+  lifted = false;
+  aimOutside_ = false;
+  if (moved && control->outsideForDrop(control->aimX(in.x), control->aimY(in.y))) remove();
   control->rescore();
 }
 
+// A lifted brick is drawn over the grid and the other bricks.
 void EditorBrick::drawShadow(Canvas& canvas) const {
-  const int shade = index == kIndestructible ? kWhite : colourOf(col);
-  canvas.image({sprite, index, x, y, 1, 1, 0, shade, 1});
+  if (!lifted) drawBrick(canvas);
+}
+
+void EditorBrick::drawOverlay(Canvas& canvas) const {
+  if (!lifted) return;
+  drawLiftedFrame(canvas, box());
+  drawBrick(canvas);
+}
+
+void EditorBrick::drawBrick(Canvas& canvas) const {
+  const double alpha = aimOutside_ ? kAwayAlpha : 1;
+  canvas.image({sprite, index, x, y, 1, 1, 0, editorBrickShade(index, col), alpha});
   const int mark = effectMark(effect);
-  if (mark >= 0) canvas.image({spriteNamed("spr_brick_frames"), mark, x, y, 1, 1, 0, kWhite, 1});
+  if (mark >= 0)
+    canvas.image({spriteNamed("spr_brick_frames"), mark, x, y, 1, 1, 0, kWhite, alpha});
 }
 
 void EditorBrick::describe(Fields& out) const {
@@ -109,6 +154,7 @@ void EditorBrick::describe(Fields& out) const {
   out.number("col", col);
   out.text("effect", effectCode(effect));
   out.number("dragging", dragging);
+  out.number("lifted", lifted);
 }
 
 }  // namespace bf

@@ -1,5 +1,6 @@
 #include "editor/editor_control.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "editor/button_load.hpp"
@@ -12,6 +13,7 @@
 #include "editor/slider.hpp"
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
+#include "engine/rounded_rect.hpp"
 #include "shell/level_store.hpp"
 #include "shell/screens.hpp"
 #include "ui/base_label.hpp"
@@ -28,6 +30,9 @@ constexpr double kTextOutline = 2;
 constexpr double kScoreX = 30, kLevelX = 630, kTextY = 30;
 constexpr double kCompactTextY = 2;
 constexpr double kNoticeLine = 32;
+constexpr double kPlacingAlpha = 0.75;
+constexpr double kTagPad = 14, kTagGap = 10, kTagRadius = 12, kTagMargin = 4;
+constexpr int kTagColour = makeColour(20, 24, 60);
 
 }  // namespace
 
@@ -39,7 +44,10 @@ void EditorControl::onCreate() {
   savedText = layoutText();
   history_ = {savedText};
   historyAt_ = 0;
-  layout.compact = services().device.touch();
+  touch = services().device.touch();
+  layout.compact = touch;
+  placing_ = {};
+  toolNameUntil_ = 0;
   measureField();
   makePalette();
   makeSliders();
@@ -263,6 +271,8 @@ void EditorControl::onUpdate() {
   if (in.back) leave();
   if (in.undo) undo();
   if (in.redo) redo();
+  // A prompt takes the pointer, so the finger's lift may never come.
+  if (services().prompt.isOpen() || (!in.held && !in.released)) placing_ = {};
   if (!in.held && !gs().editor.dragging) recordChange();
 }
 
@@ -309,13 +319,59 @@ std::string EditorControl::notice() const {
 
 // Painting: while the pointer is held, with a paint tool and no brick being
 // dragged, a brick goes on the grid spot under the pointer if it is free.
+// A finger places one brick at a time, above it, when it lifts.
 void EditorControl::onPointerHeld() {
   const InputState& in = rt().input();
   if (gs().editor.brickIndex == kToolEraser) erase(in.x, in.y);
+  if (touch) {
+    aimPlacement();
+    return;
+  }
   if (gs().editor.dragging || !paintsBricks(gs().editor.brickIndex)) return;
   if (!inPaintArea(in.x, in.y)) return;
   paint(snapX(in.x), snapY(in.y));
   rescore();
+}
+
+// A finger that goes down on the field with a paint tool (not on a brick,
+// which it drags instead) places a brick; while it is down the brick shows
+// where it will land.
+void EditorControl::aimPlacement() {
+  const InputState& in = rt().input();
+  const bool paints = paintsBricks(gs().editor.brickIndex);
+  if (in.pressed) {
+    const Rect field{brickStartX, brickStartY, brickStartX + xLimit, brickStartY + yLimit};
+    placing_ = {};
+    placing_.active = paints && field.contains(in.x, in.y) && !buttonAt(in.x, in.y);
+  }
+  if (gs().editor.dragging || !paints) placing_ = {};
+  if (!placing_.active) return;
+  const double ax = aimX(in.x), ay = aimY(in.y);
+  placing_.shown = inPaintArea(ax, ay) && spotFree(snapX(ax), snapY(ay));
+  if (placing_.shown) {
+    placing_.x = snapX(ax);
+    placing_.y = snapY(ay);
+  }
+}
+
+void EditorControl::onPointerReleased() {
+  const Placement done = placing_;
+  placing_ = {};
+  if (!done.active || !done.shown || gs().editor.dragging) return;
+  paint(done.x, done.y);
+  rescore();
+}
+
+bool EditorControl::carrying() const {
+  return gs().editor.dragging || placing_.active;
+}
+
+void EditorControl::toolChosen() {
+  toolNameUntil_ = ms() + kToolNameMs;
+}
+
+std::string EditorControl::toolCaption() const {
+  return ms() < toolNameUntil_ ? toolName(gs().editor.brickIndex) : std::string();
 }
 
 // The eraser takes away the brick under the pointer (the newest where
@@ -346,7 +402,41 @@ bool EditorControl::spotFree(double bx, double by) const {
 
 void EditorControl::drawOverlay(Canvas& canvas) const {
   drawGrid(canvas);
+  drawPlacement(canvas);
   drawTexts(canvas);
+  drawToolName(canvas);
+}
+
+void EditorControl::drawPlacement(Canvas& canvas) const {
+  if (!placing_.active || !placing_.shown) return;
+  const int type = gs().editor.brickIndex;
+  drawLiftedFrame(canvas, Rect{placing_.x, placing_.y, placing_.x + bWidth, placing_.y + bHeight});
+  canvas.image({spriteNamed("spr_editor_brick"), type, placing_.x, placing_.y, 1, 1, 0,
+                editorBrickShade(type, sliderColour()), kPlacingAlpha});
+}
+
+// A tag over the chosen cell with its name, kept on the screen.
+void EditorControl::drawToolName(Canvas& canvas) const {
+  const std::string name = toolCaption();
+  if (name.empty()) return;
+  const EditorSelect* chosen = nullptr;
+  for (const EditorSelect* cell : screen().all<EditorSelect>())
+    if (cell->selected) chosen = cell;
+  if (chosen == nullptr) return;
+  const Rect cell = chosen->box();
+  const Font& font = services().fonts.get(FontId::font24);
+  const double w = font.lineWidth(name) + 2 * kTagPad, h = font.lineHeight() + kTagPad;
+  const double middle = std::clamp((cell.left + cell.right) / 2, w / 2 + kTagMargin,
+                                   Canvas::kWidth - w / 2 - kTagMargin);
+  const double bottom = cell.top - kTagGap;
+  fillRoundedRect(canvas, {middle - w / 2, bottom - h, middle + w / 2, bottom}, kTagRadius,
+                  kTagColour, 0.9);
+  DrawState& state = canvas.state();
+  state.font = FontId::font24;
+  state.halign = HAlign::Center;
+  state.valign = VAlign::Middle;
+  state.colour = kWhite;
+  draw_text_outline(canvas, middle, bottom - h / 2, kTextOutline, name);
 }
 
 void EditorControl::drawGrid(Canvas& canvas) const {
@@ -419,6 +509,11 @@ void EditorControl::describe(Fields& out) const {
   out.entity("brick_green", brick_green);
   out.entity("brick_blue", brick_blue);
   out.text("notice", notice());
+  out.text("toolName", toolCaption());
+  out.number("placing", placing_.active);
+  out.number("placingShown", placing_.shown);
+  out.number("placingX", placing_.x);
+  out.number("placingY", placing_.y);
 }
 
 }  // namespace bf

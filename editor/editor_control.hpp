@@ -45,6 +45,31 @@ class EditorControl : public GameEntity {
   // Whether a button of the editor is at that point.
   bool buttonAt(double px, double py) const;
 
+  // On a touch screen the finger hides the grid spot under it, so a brick
+  // being placed or dragged stands above the finger, centred on it, and
+  // lands where it is shown. With a mouse the brick is at the pointer.
+  bool touch = false;
+  static constexpr double kFingerLift = 120;
+  double aimX(double px) const { return touch ? px - bWidth / 4 : px; }
+  double aimY(double py) const { return touch ? py - kFingerLift : py; }
+  // A brick is being dragged, or placed by a finger: the palette and the
+  // sliders leave the pointer alone meanwhile.
+  bool carrying() const;
+
+  // The brick a finger is placing: shown while the finger is down, painted
+  // where it is shown when the finger lifts.
+  struct Placement {
+    bool active = false;  // the finger went down on the field with a paint tool
+    bool shown = false;   // it aims at a free spot, (x, y)
+    double x = 0, y = 0;
+  };
+  const Placement& placement() const { return placing_; }
+
+  // The chosen palette cell's name, shown over it for a while.
+  static constexpr double kToolNameMs = 2500;
+  void toolChosen();
+  std::string toolCaption() const;
+
   // The sliders' colour, and setting them to a colour.
   int sliderColour() const;
   void takeColour(int colour);
@@ -99,6 +124,7 @@ class EditorControl : public GameEntity {
 
   void onCreate() override;
   void onPointerHeld() override;
+  void onPointerReleased() override;
   void onUpdate() override;
   void drawOverlay(Canvas& canvas) const override;
   void describe(Fields& out) const override;
@@ -108,6 +134,9 @@ class EditorControl : public GameEntity {
   void makePalette();
   void makeSliders();
   void paint(double px, double py);
+  void aimPlacement();
+  void drawPlacement(Canvas& canvas) const;
+  void drawToolName(Canvas& canvas) const;
   bool spotFree(double bx, double by) const;
   void drawGrid(Canvas& canvas) const;
   void drawTexts(Canvas& canvas) const;
@@ -122,6 +151,8 @@ class EditorControl : public GameEntity {
   std::size_t historyAt_ = 0;
   std::string notice_;
   double noticeUntil_ = 0;
+  double toolNameUntil_ = 0;
+  Placement placing_;
 };
 
 }  // namespace bf

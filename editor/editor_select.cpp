@@ -33,7 +33,11 @@ void EditorSelect::onCreate() {
   mask = Rect{0, 0, kWidth, kHeight};
 }
 
+// A brick carried over the palette does not change the tool.
 void EditorSelect::onPointerHeldOn() {
+  EditorControl* control = screen().first<EditorControl>();
+  if (control != nullptr && control->carrying()) return;
+  if (control != nullptr) control->toolChosen();
   screen().forEach<EditorSelect>([](EditorSelect& cell) { cell.selected = false; });
   selected = true;
   gs().editor.brickIndex = index;

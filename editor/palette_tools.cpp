@@ -38,7 +38,19 @@ int channel(int value) {
   return std::clamp(value, 0, 255);
 }
 
+constexpr const char* kToolNames[kToolCount] = {
+    "single-hit brick",  "double-hit brick", "unbreakable brick",
+    "portal brick",      "darker",           "moves side to side",
+    "moves up and down", "hidden",           "lighter",
+    "red to green",      "green to red",     "green to blue",
+    "blue to green",     "eraser",
+};
+
 }  // namespace
+
+const char* toolName(int tool) {
+  return tool >= 0 && tool < kToolCount ? kToolNames[tool] : "";
+}
 
 void applyTool(int tool, double& col, BrickEffect& effect) {
   if (const auto mark = effectOf(tool)) {

@@ -24,6 +24,9 @@ inline bool paintsBricks(int tool) {
   return tool >= 0 && tool < kPaintTools;
 }
 
+// The tool's name as the palette shows it when the cell is chosen.
+const char* toolName(int tool);
+
 // What a press with `tool` does to a brick: shifts its colour channels (each
 // kept within 0..255 on its own) or switches an effect on or off. The paint
 // tools change nothing.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/editor_control.hpp"
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
 #include "ui/number_text.hpp"
@@ -43,7 +44,8 @@ void Slider::makeTouchTarget(double size) {
 }
 
 void Slider::onPointerHeldOn() {
-  if (anySliderDragging(screen())) return;
+  const EditorControl* control = screen().first<EditorControl>();
+  if (anySliderDragging(screen()) || (control != nullptr && control->carrying())) return;
   dragging = true;
   offsetx = rt().input().x - x;
 }
