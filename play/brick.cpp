@@ -106,7 +106,7 @@ void Brick::describe(Fields& out) const {
   out.number("col", col);
   out.text("effect", effectCode(effect));
   out.number("hp", hp);
-  out.number("powerup", powerup);
+  out.number("powerup", static_cast<int>(powerup));
   out.number("dir", dir);
   out.number("brickDecay", brickDecay);
   out.number("exhaustAngle", exhaustAngle);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "play/base_solid.hpp"
+#include "play/powerup_kind.hpp"
 #include "shell/level_format.hpp"
 
 namespace bf {
@@ -27,9 +28,9 @@ class Brick : public BaseSolid {
   double col = 32768;
   BrickEffect effect = BrickEffect::None;
   int hp = 1;
-  int powerup = 0;     // what it drops: 0 nothing, kStar, or a power-up (powerup.hpp)
-  int dir = -1;        // a moving brick's step, a pixel a frame either way
-  int brickDecay = 1;  // frames of the hit flash
+  PowerUpKind powerup = PowerUpKind::None;  // a star, or else a power-up by chance
+  int dir = -1;                             // a moving brick's step, a pixel a frame either way
+  int brickDecay = 1;                       // frames of the hit flash
   double exhaustAngle = -90;
 
   bool hidden() const { return effect == BrickEffect::Hidden; }

@@ -95,9 +95,11 @@ void Brick::onTimer(int index) {
 
   // A star brick always drops its star; any other drops a power-up only
   // while none is falling.
-  if (powerup == 0 && !screen().exists<Powerup>() && random.real(0, 100) < kDropChance)
-    powerup = random.integer(kLasers, kFireball);
-  if (powerup > 0) {
+  if (powerup == PowerUpKind::None && !screen().exists<Powerup>() &&
+      random.real(0, 100) < kDropChance)
+    powerup = kChancePowerUps[static_cast<std::size_t>(
+        random.integer(0, static_cast<int>(kChancePowerUps.size()) - 1))];
+  if (powerup != PowerUpKind::None) {
     Powerup& drop = screen().spawn<Powerup>(cx, cy);
     drop.depth = -2000;
     drop.type = powerup;

@@ -90,7 +90,7 @@ std::optional<std::string> createLevel(Screen& screen) {
     brick.type = r.type;
     brick.effect = r.effect;
     if (r.type == kDoubleHit) brick.hp = 2;
-    brick.powerup = stars[k] ? 1 : 0;
+    brick.powerup = stars[k] ? PowerUpKind::Star : PowerUpKind::None;
     if (brick.hidden()) brick.hp += 1;
     if (r.type == kIndestructible || r.type == kPortal) {
       brick.hp = kUnbreakableHp;

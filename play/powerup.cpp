@@ -41,7 +41,7 @@ void Powerup::onUpdate() {
     remove();
     return;
   }
-  if (type == kStar) {
+  if (type == PowerUpKind::Star) {
     mask = Rect{-kStarHalfSize, -kStarHalfSize, kStarHalfSize, kStarHalfSize};
     if (const Bat* bat = screen().first<Bat>())
       x += std::clamp(bat->x - x, -kStarDrift, kStarDrift);
@@ -50,7 +50,7 @@ void Powerup::onUpdate() {
 }
 
 void Powerup::drawShadow(Canvas& canvas) const {
-  if (type == kStar) {
+  if (type == PowerUpKind::Star) {
     canvas.image({spriteNamed("spr_star"), 0, x + kShadowOffset, y + kShadowOffset, kStarScale,
                   kStarScale, y, kBlack, kShadowAlpha});
     return;
@@ -62,7 +62,7 @@ void Powerup::drawShadow(Canvas& canvas) const {
 }
 
 void Powerup::drawBody(Canvas& canvas) const {
-  if (type == kStar) {
+  if (type == PowerUpKind::Star) {
     // Spins 4 degrees a frame as it falls.
     canvas.image({spriteNamed("spr_star"), 0, x, y, kStarScale, kStarScale, y, kWhite, 1});
     return;
@@ -86,23 +86,23 @@ void Powerup::drawBody(Canvas& canvas) const {
   canvas.state() = kept;
 }
 
-const char* capsuleLetter(int type) {
+const char* capsuleLetter(PowerUpKind type) {
   switch (type) {
-    case kLasers:
+    case PowerUpKind::Lasers:
       return "L";
-    case kMultiball:
+    case PowerUpKind::Multiball:
       return "M";
-    case kStickyBat:
+    case PowerUpKind::StickyBat:
       return "S";
-    case kExpand:
+    case PowerUpKind::Expand:
       return "+";
-    case kShrink:
+    case PowerUpKind::Shrink:
       return "-";
-    case kSlow:
+    case PowerUpKind::Slow:
       return "<";
-    case kFast:
+    case PowerUpKind::Fast:
       return ">";
-    case kFireball:
+    case PowerUpKind::Fireball:
       return "F";
     default:
       return "";
@@ -110,7 +110,7 @@ const char* capsuleLetter(int type) {
 }
 
 void Powerup::describe(Fields& out) const {
-  out.number("type", type);
+  out.number("type", static_cast<int>(type));
 }
 
 }  // namespace bf

@@ -1,25 +1,15 @@
 #pragma once
 
+#include "play/powerup_kind.hpp"
 #include "shell/game_entity.hpp"
 
 namespace bf {
 
 class Bat;
 
-// The power-up types (a power-up's `type`).
-constexpr int kStar = 1;
-constexpr int kLasers = 2;
-constexpr int kMultiball = 3;
-constexpr int kStickyBat = 4;
-constexpr int kExpand = 5;
-constexpr int kShrink = 6;
-constexpr int kSlow = 7;
-constexpr int kFast = 8;
-constexpr int kFireball = 9;
-
 // The mark on a falling capsule: L lasers, M multiball, S sticky bat, + and
 // - a longer and a shorter bat, < slower and > faster ball, F fireball.
-const char* capsuleLetter(int type);
+const char* capsuleLetter(PowerUpKind type);
 
 // A falling power-up (or a level's star), caught by the bat.
 class Powerup : public GameEntity {
@@ -27,7 +17,7 @@ class Powerup : public GameEntity {
   static constexpr Kind kKind{"obj_base_powerup", &GameEntity::kKind};
   const Kind& kind() const override { return kKind; }
 
-  int type = kStar;  // kStar or one of the power-ups above
+  PowerUpKind type = PowerUpKind::Star;
 
   void onCreate() override;
   void onUpdate() override;

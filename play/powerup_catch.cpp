@@ -27,7 +27,7 @@ struct PowerupLook {
   const char* sound;
 };
 
-// By type, from 1 (the star) to 9.
+// By kind, from the star on.
 constexpr std::array<PowerupLook, 9> kLooks{{
     {"Star", kYellow, kOrange, "star_sfx"},
     {"Lasers", kRed, kOrange, "jump_sfx"},
@@ -78,44 +78,44 @@ void releaseHeldBalls(Screen& screen) {
   screen.forEach<Ball>([](Ball& b) { b.stuck = false; });
 }
 
-void applyEffect(Powerup& p, int type, ControllerGame* controller, Note& nameLabel) {
+void applyEffect(Powerup& p, PowerUpKind type, ControllerGame* controller, Note& nameLabel) {
   PowerUps& held = p.gs().powerUps;
   const double now = p.ms();
   switch (type) {
-    case kStar:
+    case PowerUpKind::Star:
       if (controller != nullptr) controller->catchStar();
       nameLabel.remove();  // the points say it all
       break;
-    case kLasers:
+    case PowerUpKind::Lasers:
       held.lasers = now + 8000;
       held.laserRefresh = 0;
       break;
-    case kMultiball:
+    case PowerUpKind::Multiball:
       multiball(p);
       break;
-    case kStickyBat:
+    case PowerUpKind::StickyBat:
       held.stickyCount += 3;
       break;
-    case kExpand:
+    case PowerUpKind::Expand:
       held.batSize = std::min(3, held.batSize + 1);
       releaseHeldBalls(p.screen());
       break;
-    case kShrink:
+    case PowerUpKind::Shrink:
       held.batSize = std::max(1, held.batSize - 1);
       releaseHeldBalls(p.screen());
       break;
-    case kSlow:
+    case PowerUpKind::Slow:
       held.ballTimer = now + 15000;
       held.ballSpeed = std::max(1, held.ballSpeed - 1);
       break;
-    case kFast:
+    case PowerUpKind::Fast:
       held.ballTimer = now + 15000;
       held.ballSpeed = std::min(3, held.ballSpeed + 1);
       break;
-    case kFireball:
+    case PowerUpKind::Fireball:
       held.fireballTimer = now + 5000;
       break;
-    default:
+    case PowerUpKind::None:
       break;
   }
 }
@@ -123,14 +123,15 @@ void applyEffect(Powerup& p, int type, ControllerGame* controller, Note& nameLab
 }  // namespace
 
 void Powerup::catchBy() {
-  const int kind = type;
-  const bool known = kind >= kStar && kind <= kFireball;
+  const PowerUpKind kind = type;
+  const auto index = static_cast<std::size_t>(kind) - 1;
+  const bool known = kind != PowerUpKind::None && index < kLooks.size();
   ControllerGame* controller = screen().first<ControllerGame>();
   buzz(*this, kCatchBuzzMs);
   Random& random = services().random;
 
   if (known) {
-    const PowerupLook& look = kLooks[static_cast<std::size_t>(kind - 1)];
+    const PowerupLook& look = kLooks[index];
     Note& name = screen().spawn<Note>(x, y);
     name.depth = -10000;
     name.area = kOpenField;

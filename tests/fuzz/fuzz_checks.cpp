@@ -115,7 +115,7 @@ void checkLevelReader(const std::uint8_t* data, std::size_t size) {
   require(bricks.size() == file.records.size(), "the level built a different number of bricks");
   int stars = 0;
   for (const Brick* b : bricks) {
-    if (b->powerup == 1) {
+    if (b->powerup == PowerUpKind::Star) {
       ++stars;
       require(b->type == 0 || b->type == 1, "an unbreakable brick holds a star");
     }

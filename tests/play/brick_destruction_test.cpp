@@ -47,7 +47,7 @@ TEST(BrickDestruction, PointsLabelChargeAndSoundAtTheMultiplierInForce) {
       r.gamemultiplier = c.multiplier;
     });
     Brick& brick = *scene.bricks()[2];
-    brick.powerup = 0;
+    brick.powerup = PowerUpKind::None;
     const double bx = brick.x, by = brick.y;
     const std::size_t systemsBefore = controller.effectSystems().size();
     const int soundBefore = scene.game().audio().count(c.sound);
@@ -140,15 +140,15 @@ TEST(BrickDestruction, OneOfTwoLastBricksDoesNotWin) {
 TEST(BrickDrop, AStarBrickDropsItsStarEvenWhilePowerupsFall) {
   PlayScene scene(rowOf(6));
   Powerup& falling = scene.screen().spawn<Powerup>(900, 300);
-  falling.type = kFast;
+  falling.type = PowerUpKind::Fast;
   Brick& star = *scene.bricks()[3];
-  star.powerup = 1;
+  star.powerup = PowerUpKind::Star;
   const double cx = star.x + 40, cy = star.y + 20;
   PlayScene::deal(star);
   scene.game().step();
   const auto drops = scene.powerups();
   ASSERT_EQ(drops.size(), 2u);
-  EXPECT_EQ(drops[1]->type, kStar);
+  EXPECT_EQ(drops[1]->type, PowerUpKind::Star);
   EXPECT_EQ(drops[1]->depth, -2000);
   // Made at the brick's centre in the timer phase, it has fallen once,
   // drawn 2 px toward the bat.
@@ -159,9 +159,9 @@ TEST(BrickDrop, AStarBrickDropsItsStarEvenWhilePowerupsFall) {
 TEST(BrickDrop, NothingElseDropsWhileAPowerupFalls) {
   PlayScene scene(rowOf(60));
   Powerup& falling = scene.screen().spawn<Powerup>(900, 300);
-  falling.type = kFast;
+  falling.type = PowerUpKind::Fast;
   for (Brick* b : scene.bricks()) {
-    b->powerup = 0;
+    b->powerup = PowerUpKind::None;
     PlayScene::deal(*b);
   }
   scene.game().step();
@@ -176,7 +176,7 @@ TEST(BrickDrop, WithNoneFallingAbout16In100BricksDropAPowerup) {
   std::vector<int> byType(10, 0);
   int drops = 0;
   for (Brick* b : scene.bricks()) {
-    b->powerup = 0;
+    b->powerup = PowerUpKind::None;
     PlayScene::deal(*b);
     scene.game().step();
     for (Powerup* p : scene.powerups()) {
@@ -189,7 +189,7 @@ TEST(BrickDrop, WithNoneFallingAbout16In100BricksDropAPowerup) {
   EXPECT_LT(drops, 250 * 0.16 + 20);
   EXPECT_EQ(byType[0] + byType[1], 0);
   int typesSeen = 0;
-  for (int t = kLasers; t <= kFireball; ++t) typesSeen += byType[t] > 0;
+  for (PowerUpKind t : kChancePowerUps) typesSeen += byType[static_cast<std::size_t>(t)] > 0;
   EXPECT_GE(typesSeen, 6);
 }
 
@@ -198,7 +198,7 @@ TEST(BrickDrop, TwoBricksInOneFrameDropAtMostOnePowerup) {
   PlayScene scene(rowOf(250), 3);
   auto bricks = scene.bricks();
   for (std::size_t i = 0; i + 1 < bricks.size(); i += 2) {
-    bricks[i]->powerup = bricks[i + 1]->powerup = 0;
+    bricks[i]->powerup = bricks[i + 1]->powerup = PowerUpKind::None;
     PlayScene::deal(*bricks[i]);
     PlayScene::deal(*bricks[i + 1]);
     scene.game().step();

@@ -91,7 +91,7 @@ TEST(ServeHint, GoesAfterAFewServesForGood) {
 }
 
 // A power-up just above the bat: the next frame catches it.
-void dropOnBat(GameFixture& fixture, int type) {
+void dropOnBat(GameFixture& fixture, PowerUpKind type) {
   const Bat& bat = *fixture.screen().first<Bat>();
   Powerup& p = fixture.screen().spawn<Powerup>(bat.x, Bat::kY - 30);
   p.type = type;
@@ -103,7 +103,7 @@ TEST(Vibration, BuzzesOnALostBallAndACatchUnlessSwitchedOff) {
     SCOPED_TRACE(on);
     GameFixture fixture;
     play(fixture, DeviceKind::Android, on ? "vibration = 1\n" : "vibration = 0\n");
-    dropOnBat(fixture, kLasers);
+    dropOnBat(fixture, PowerUpKind::Lasers);
     fixture.game().step();
     loseLevel(*fixture.screen().first<Ball>());
     const std::vector<int> expected =

@@ -102,7 +102,7 @@ TEST(Lasers, FirePairsFromTheBatsEndsEveryHalfSecondForEightSeconds) {
   PlayScene scene(targetLevel(kDoubleHit));
   scene.game().move(300, 1300);
   scene.game().run(30);
-  scene.dropOnBat(kLasers);
+  scene.dropOnBat(PowerUpKind::Lasers);
   scene.game().step();
   const double caught = scene.game().clock().ms();
   ASSERT_EQ(scene.screen().count<Bullet>(), 0);
@@ -142,10 +142,10 @@ TEST(Lasers, FirePairsFromTheBatsEndsEveryHalfSecondForEightSeconds) {
 
 TEST(Lasers, ACatchWhileFiringRestartsTheEightSecondsAndFiresAtOnce) {
   PlayScene scene(targetLevel(kDoubleHit));
-  scene.dropOnBat(kLasers);
+  scene.dropOnBat(PowerUpKind::Lasers);
   scene.game().run(11);  // the first pair has left; the next is not due
   const int shots = scene.screen().count<Bullet>();
-  scene.dropOnBat(kLasers);
+  scene.dropOnBat(PowerUpKind::Lasers);
   scene.game().step();
   EXPECT_EQ(scene.state().powerUps.lasers, scene.game().clock().ms() + 8000);
   scene.game().step();

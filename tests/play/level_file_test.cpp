@@ -234,7 +234,7 @@ TEST(CreateLevel, HitPointsColoursAndTheCountOfBricksToWin) {
 std::vector<std::size_t> starBricks(const std::vector<Brick*>& bricks) {
   std::vector<std::size_t> stars;
   for (std::size_t k = 0; k < bricks.size(); ++k)
-    if (bricks[k]->powerup == 1) stars.push_back(k);
+    if (bricks[k]->powerup == PowerUpKind::Star) stars.push_back(k);
   return stars;
 }
 

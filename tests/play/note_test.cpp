@@ -150,7 +150,7 @@ TEST(Note, KeptInThePlayFieldWithItsOwnRiseAndSway) {
 TEST(Note, TheGamesLabelsAreKeptInThePlayField) {
   PlayScene scene(threeBricks());
   PlayScene::deal(*scene.bricks()[0]);
-  scene.dropOnBat(kMultiball);
+  scene.dropOnBat(PowerUpKind::Multiball);
   scene.game().step();
   ASSERT_EQ(scene.notes().size(), 3u);
   for (const Note* note : scene.notes()) {

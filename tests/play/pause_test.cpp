@@ -38,7 +38,7 @@ TEST(Pause, TheBackKeyPausesEverythingAndResumeCarriesOn) {
   scene.game().run(5);
   Ball& ball = *scene.screen().first<Ball>();
   Powerup& falling = scene.screen().spawn<Powerup>(480, 600);
-  falling.type = kLasers;
+  falling.type = PowerUpKind::Lasers;
   const double ms = scene.fixture.screen().first<PauseButton>()->ms();
   scene.game().key("back");
   scene.game().step();

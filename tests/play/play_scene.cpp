@@ -23,7 +23,7 @@ PlayScene::PlayScene(const std::vector<std::string>& records, std::uint64_t seed
   game().step();  // the bat lifts the served ball clear
 }
 
-Powerup& PlayScene::dropOnBat(int type) {
+Powerup& PlayScene::dropOnBat(PowerUpKind type) {
   Powerup& p = screen().spawn<Powerup>(bat().x, Bat::kY - 30);
   p.depth = -2000;
   p.type = type;

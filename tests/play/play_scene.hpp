@@ -41,7 +41,7 @@ class PlayScene {
   std::vector<Powerup*> powerups() { return screen().all<Powerup>(); }
 
   // A power-up just above the bat's middle: the next frame catches it.
-  Powerup& dropOnBat(int type);
+  Powerup& dropOnBat(PowerUpKind type);
   // Empties the brick's hit points and arms its timer, as a fatal hit does:
   // the next frame decides its fate.
   static void deal(Brick& brick, double hpLeft = 0);

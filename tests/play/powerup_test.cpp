@@ -23,7 +23,7 @@ std::vector<std::string> someBricks() {
 }
 
 struct CatchCase {
-  int type;
+  PowerUpKind type;
   std::string name;  // "" for no name label
   int top, bottom;
   std::string sound;
@@ -79,64 +79,64 @@ TEST_P(CatchTest, EffectSoundAndLabels) {
 INSTANTIATE_TEST_SUITE_P(
     EveryType, CatchTest,
     ::testing::Values(
-        CatchCase{kStar, "", 0, 0, "star_sfx",
+        CatchCase{PowerUpKind::Star, "", 0, 0, "star_sfx",
                   [](PlayScene& s, double) {
                     EXPECT_EQ(s.controller().record().levelStars, 1);
                     EXPECT_EQ(s.controller().record().starscale, 1);
                   }},
-        CatchCase{kLasers, "Lasers", kRed, kOrange, "jump_sfx",
+        CatchCase{PowerUpKind::Lasers, "Lasers", kRed, kOrange, "jump_sfx",
                   [](PlayScene& s, double now) {
                     EXPECT_EQ(s.state().powerUps.lasers, now + 8000);
                     EXPECT_EQ(s.state().powerUps.laserRefresh, 0);
                     s.game().step();  // the first pair leaves at the next bat update
                     EXPECT_EQ(s.screen().count<Bullet>(), 2);
                   }},
-        CatchCase{kMultiball, "Multiball", kBlue, kCyan, "jump_sfx",
+        CatchCase{PowerUpKind::Multiball, "Multiball", kBlue, kCyan, "jump_sfx",
                   [](PlayScene& s, double) { EXPECT_EQ(s.screen().count<Ball>(), 3); }},
-        CatchCase{kStickyBat, "Sticky Bat", kLime, kGreen, "jump_sfx",
+        CatchCase{PowerUpKind::StickyBat, "Sticky Bat", kLime, kGreen, "jump_sfx",
                   [](PlayScene& s, double) { EXPECT_EQ(s.state().powerUps.stickyCount, 3); }},
-        CatchCase{kExpand, "Expand", kCyan, kBlue, "jump_sfx",
+        CatchCase{PowerUpKind::Expand, "Expand", kCyan, kBlue, "jump_sfx",
                   [](PlayScene& s, double) {
                     EXPECT_EQ(s.state().powerUps.batSize, 3);
                     EXPECT_EQ(s.screen().first<Ball>()->stuck, 0);
                   }},
-        CatchCase{kShrink, "Shrink", kCyan, kBlue, "fall_sfx",
+        CatchCase{PowerUpKind::Shrink, "Shrink", kCyan, kBlue, "fall_sfx",
                   [](PlayScene& s, double) {
                     EXPECT_EQ(s.state().powerUps.batSize, 1);
                     EXPECT_EQ(s.screen().first<Ball>()->stuck, 0);
                   }},
-        CatchCase{kSlow, "Slow", kOrange, kWhite, "jump_sfx",
+        CatchCase{PowerUpKind::Slow, "Slow", kOrange, kWhite, "jump_sfx",
                   [](PlayScene& s, double now) {
                     EXPECT_EQ(s.state().powerUps.ballSpeed, 1);
                     EXPECT_EQ(s.state().powerUps.ballTimer, now + 15000);
                   }},
-        CatchCase{kFast, "Fast", kOrange, kWhite, "fall_sfx",
+        CatchCase{PowerUpKind::Fast, "Fast", kOrange, kWhite, "fall_sfx",
                   [](PlayScene& s, double now) {
                     EXPECT_EQ(s.state().powerUps.ballSpeed, 3);
                     EXPECT_EQ(s.state().powerUps.ballTimer, now + 15000);
                   }},
-        CatchCase{kFireball, "Fireball", kRed, kYellow, "jump_sfx",
+        CatchCase{PowerUpKind::Fireball, "Fireball", kRed, kYellow, "jump_sfx",
                   [](PlayScene& s, double now) {
                     EXPECT_EQ(s.state().powerUps.fireballTimer, now + 5000);
                   }}),
-    [](const auto& info) { return "Type" + std::to_string(info.param.type); });
+    [](const auto& info) { return "Type" + std::to_string(static_cast<int>(info.param.type)); });
 
 // Bat size and ball speed stop at their ends, but a catch at the end still
 // counts: Slow and Fast restart their 15 seconds.
 TEST(PowerupLimits, SizeAndSpeedStayWithinTheirStepsAndTheTimerRestarts) {
   struct Case {
-    int type;
+    PowerUpKind type;
     double batSize, ballSpeed;
     double wantBatSize, wantBallSpeed;
   };
   const Case cases[] = {
-      {kExpand, 3, 2, 3, 2},
-      {kShrink, 1, 2, 1, 2},
-      {kSlow, 2, 1, 2, 1},
-      {kFast, 2, 3, 2, 3},
+      {PowerUpKind::Expand, 3, 2, 3, 2},
+      {PowerUpKind::Shrink, 1, 2, 1, 2},
+      {PowerUpKind::Slow, 2, 1, 2, 1},
+      {PowerUpKind::Fast, 2, 3, 2, 3},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.type);
+    SCOPED_TRACE(static_cast<int>(c.type));
     PlayScene scene(someBricks());
     scene.state().powerUps.batSize = c.batSize;
     scene.state().powerUps.ballSpeed = c.ballSpeed;
@@ -145,7 +145,7 @@ TEST(PowerupLimits, SizeAndSpeedStayWithinTheirStepsAndTheTimerRestarts) {
     scene.game().step();
     EXPECT_EQ(scene.state().powerUps.batSize, c.wantBatSize);
     EXPECT_EQ(scene.state().powerUps.ballSpeed, c.wantBallSpeed);
-    if (c.type == kSlow || c.type == kFast) {
+    if (c.type == PowerUpKind::Slow || c.type == PowerUpKind::Fast) {
       EXPECT_EQ(scene.state().powerUps.ballTimer, scene.game().clock().ms() + 15000);
     }
     EXPECT_EQ(scene.controller().record().gamescore, 250);
@@ -154,12 +154,12 @@ TEST(PowerupLimits, SizeAndSpeedStayWithinTheirStepsAndTheTimerRestarts) {
 
 TEST(PowerupLimits, SlowThenFastGivesTheNormalSpeedForFifteenSecondsFromTheSecond) {
   PlayScene scene(someBricks());
-  scene.dropOnBat(kSlow);
+  scene.dropOnBat(PowerUpKind::Slow);
   scene.game().step();
   EXPECT_EQ(scene.state().powerUps.ballSpeed, 1);
   scene.game().run(60);
   EXPECT_EQ(scene.state().powerUps.ballSpeed, 1);
-  scene.dropOnBat(kFast);
+  scene.dropOnBat(PowerUpKind::Fast);
   scene.game().step();
   const double secondCatch = scene.game().clock().ms();
   EXPECT_EQ(scene.state().powerUps.ballSpeed, 2);
@@ -168,9 +168,9 @@ TEST(PowerupLimits, SlowThenFastGivesTheNormalSpeedForFifteenSecondsFromTheSecon
 
 TEST(PowerupLimits, TwoStickyCatchesGiveSixCatches) {
   PlayScene scene(someBricks());
-  scene.dropOnBat(kStickyBat);
+  scene.dropOnBat(PowerUpKind::StickyBat);
   scene.game().step();
-  scene.dropOnBat(kStickyBat);
+  scene.dropOnBat(PowerUpKind::StickyBat);
   scene.game().step();
   EXPECT_EQ(scene.state().powerUps.stickyCount, 6);
 }
@@ -198,7 +198,7 @@ TEST(Multiball, FromAHeldBallTheNewBallsGoUpFree) {
   PlayScene scene(someBricks());
   Ball& first = *scene.screen().first<Ball>();
   ASSERT_EQ(first.stuck, 1);
-  scene.dropOnBat(kMultiball);
+  scene.dropOnBat(PowerUpKind::Multiball);
   scene.game().step();
   expectMultiballDirections(scene, first.x, first.y, -1);
 }
@@ -214,7 +214,7 @@ TEST(Multiball, FollowsTheFirstBallDownwardAndSidewaysWhenItHasStopped) {
     first.dx = dy == 0 ? 0 : 0.6;
     first.dy = dy;
     scene.state().powerUps.ballSpeed = 2;
-    scene.dropOnBat(kMultiball);
+    scene.dropOnBat(PowerUpKind::Multiball);
     scene.game().step();
     // Where the first ball got to this frame, before the catch.
     expectMultiballDirections(scene, first.x, first.y, dy > 0 ? 1 : 0);
@@ -237,7 +237,7 @@ TEST(Multiball, DuringAPortalFlightTheNewBallsStartAtTheLandingPortal) {
   scene.game().step();  // into the upper portal, bound for the lower one
   ASSERT_TRUE(first.inFlight());
   scene.game().run(20);
-  scene.dropOnBat(kMultiball);
+  scene.dropOnBat(PowerUpKind::Multiball);
   scene.game().step();  // the flying ball is drawn over the unbreakable brick
   ASSERT_TRUE(first.inFlight());
   ASSERT_TRUE(scene.bricks()[2]->box().overlaps(first.box()));
@@ -257,7 +257,7 @@ TEST(Multiball, NewBallsLeaveToEitherSide) {
   PlayScene scene(someBricks());
   int left = 0, right = 0;
   for (int i = 0; i < 10; ++i) {
-    scene.dropOnBat(kMultiball);
+    scene.dropOnBat(PowerUpKind::Multiball);
     scene.game().step();
     const auto balls = scene.screen().all<Ball>();
     for (std::size_t j = balls.size() - 2; j < balls.size(); ++j)
@@ -270,7 +270,7 @@ TEST(Multiball, NewBallsLeaveToEitherSide) {
 TEST(Multiball, WithNoBallLeftTheNewBallsRiseFromAboveTheBat) {
   PlayScene scene(someBricks());
   scene.screen().first<Ball>()->remove();
-  scene.dropOnBat(kMultiball);
+  scene.dropOnBat(PowerUpKind::Multiball);
   scene.game().step();
   ASSERT_EQ(scene.screen().count<Ball>(), 2);
   expectMultiballDirections(scene, scene.bat().x, Bat::kY - 20, -1);
@@ -279,7 +279,7 @@ TEST(Multiball, WithNoBallLeftTheNewBallsRiseFromAboveTheBat) {
 TEST(PowerupFall, AMissedPowerupFallsThroughEverythingAndGoesBelowTheScreen) {
   PlayScene scene(someBricks());
   Powerup& p = scene.screen().spawn<Powerup>(100, 300);  // far from the bat
-  p.type = kFast;
+  p.type = PowerUpKind::Fast;
   scene.game().step();
   EXPECT_EQ(p.y, 304);
   // Past the bat's height it is gone at y 1604, after 326 frames in all.
@@ -300,7 +300,7 @@ TEST(PowerupFall, AStarIsDrawnTowardTheBatAndCaughtByItsWholeSize) {
     PlayScene scene(someBricks());
     const double batX = scene.bat().x;
     Powerup& star = scene.screen().spawn<Powerup>(batX - 400, 300);
-    star.type = kStar;
+    star.type = PowerUpKind::Star;
     scene.game().step();
     EXPECT_EQ(star.x, batX - 398);
     EXPECT_EQ(star.y, 304);
@@ -308,16 +308,16 @@ TEST(PowerupFall, AStarIsDrawnTowardTheBatAndCaughtByItsWholeSize) {
     EXPECT_TRUE(scene.powerups().empty());
     EXPECT_EQ(scene.controller().record().levelStars, 1);
   }
-  for (const int type : {kStar, kFast}) {
-    SCOPED_TRACE(type);
+  for (const PowerUpKind type : {PowerUpKind::Star, PowerUpKind::Fast}) {
+    SCOPED_TRACE(static_cast<int>(type));
     PlayScene scene(someBricks());
     const Bat& bat = scene.bat();
     // Its middle 38 px beyond the bat's end, just above it: 36 px once drawn in.
     Powerup& p = scene.screen().spawn<Powerup>(bat.x + bat.width() / 2 + 38, bat.y - 40);
     p.type = type;
     scene.game().step();
-    EXPECT_EQ(scene.powerups().empty(), type == kStar);
-    EXPECT_EQ(scene.controller().record().levelStars, type == kStar ? 1 : 0);
+    EXPECT_EQ(scene.powerups().empty(), type == PowerUpKind::Star);
+    EXPECT_EQ(scene.controller().record().levelStars, type == PowerUpKind::Star ? 1 : 0);
   }
 }
 
@@ -332,8 +332,8 @@ namespace {
 TEST(PowerupFall, EachCapsuleShowsWhichPowerupItHolds) {
   test::PlayScene scene({test::brickRecord(80, 246, 0, kRed)});
   std::set<std::string> marks;
-  for (int type = kLasers; type <= kFireball; ++type) {
-    SCOPED_TRACE(type);
+  for (PowerUpKind type : kChancePowerUps) {
+    SCOPED_TRACE(static_cast<int>(type));
     Powerup& p = scene.screen().spawn<Powerup>(300, 600);
     p.type = type;
     scene.game().step();
@@ -345,7 +345,7 @@ TEST(PowerupFall, EachCapsuleShowsWhichPowerupItHolds) {
     p.remove();
   }
   EXPECT_EQ(marks.size(), 8u);
-  EXPECT_STREQ(capsuleLetter(kStar), "");
+  EXPECT_STREQ(capsuleLetter(PowerUpKind::Star), "");
 }
 
 }  // namespace

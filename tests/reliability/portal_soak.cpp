@@ -46,7 +46,7 @@ bool anyInFlight(const Screen& screen) {
   return flying;
 }
 
-void dropOnBat(Screen& screen, int type) {
+void dropOnBat(Screen& screen, PowerUpKind type) {
   const Bat* bat = screen.first<Bat>();
   if (bat == nullptr) return;
   Powerup& p = screen.spawn<Powerup>(bat->x, Bat::kY - 30);
@@ -83,10 +83,11 @@ void PortalSoak::playAttempt(int level, long frameLimit) {
     Screen& screen = game.runtime().screen();
     const bool room = screen.count<Ball>() < kMaxBalls && !screen.exists<Powerup>();
     if (room && anyInFlight(screen) && random_.real01() < kMultiballInFlight) {
-      dropOnBat(screen, kMultiball);
+      dropOnBat(screen, PowerUpKind::Multiball);
       ++multiballs_;
     } else if (room && random_.real01() < kOtherPowerup) {
-      dropOnBat(screen, random_.integer(kLasers, kFireball));
+      dropOnBat(screen, kChancePowerUps[static_cast<std::size_t>(
+                            random_.integer(0, static_cast<int>(kChancePowerUps.size()) - 1))]);
     }
     game.step();
     ++frames_;

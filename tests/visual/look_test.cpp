@@ -157,10 +157,9 @@ TEST(LookTest, PlayWithEveryBrickAndTheHud) {
 // phone, beside a falling star.
 TEST(LookTest, FallingCapsules) {
   test::PlayScene scene(kShowcase, 3);
-  for (int type = kStar; type <= kFireball; ++type) {
-    Powerup& p = scene.screen().spawn<Powerup>(120 + 90 * (type - kStar), 760);
-    p.type = type;
-  }
+  double x = 120;
+  scene.screen().spawn<Powerup>(x, 760).type = PowerUpKind::Star;
+  for (PowerUpKind type : kChancePowerUps) scene.screen().spawn<Powerup>(x += 90, 760).type = type;
   scene.game().step();
   expectLooksLike(scene.game(), "capsules");
 }
