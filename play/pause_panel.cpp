@@ -137,7 +137,7 @@ void PausePanel::act(Action action) {
       if (state.settings.vibration) buzz(*this, kCatchBuzzMs);  // feel what it does
       break;
     case Action::Motion:
-      state.settings.reducedMotion = reducedMotion(*this) ? 0 : 1;
+      state.settings.reducedMotion = reducedMotion(*this) ? ReducedMotion::Off : ReducedMotion::On;
       break;
     case Action::BrickMarks:
       state.settings.brickMarks = !state.settings.brickMarks;

@@ -10,8 +10,14 @@ constexpr int kCatchBuzzMs = 30;  // a power-up is caught
 // Whether motion is calmed: the player's own choice, or else what the
 // device prefers (the browser's prefers-reduced-motion).
 inline bool reducedMotion(const GameEntity& e) {
-  const int chosen = e.gs().settings.reducedMotion;
-  if (chosen == 0 || chosen == 1) return chosen == 1;
+  switch (e.gs().settings.reducedMotion) {
+    case ReducedMotion::On:
+      return true;
+    case ReducedMotion::Off:
+      return false;
+    case ReducedMotion::AsDevice:
+      break;
+  }
   return e.services().device.prefersReducedMotion();
 }
 

@@ -36,7 +36,7 @@ void GameState::describe(Fields& out) const {
   out.number("musicState", settings.musicState);
   out.number("rateMeCount", progress.rateMeCount);
   out.number("vibration", settings.vibration);
-  out.number("reducedMotion", settings.reducedMotion);
+  out.number("reducedMotion", static_cast<int>(settings.reducedMotion));
   out.number("brickMarks", settings.brickMarks);
   out.number("serves", settings.serves);
   if (music != kNoSound)

@@ -86,9 +86,10 @@ bool flag(double value) {
 }
 
 // -1 follows the device, 0 and 1 are the player's own choice.
-int choice(double value) {
-  if (value == 0 || value == 1) return static_cast<int>(value);
-  return -1;
+ReducedMotion motionChoice(double value) {
+  if (value == 0) return ReducedMotion::Off;
+  if (value == 1) return ReducedMotion::On;
+  return ReducedMotion::AsDevice;
 }
 
 // Only the first few serves matter (the hint), and a count cannot be negative.
@@ -121,7 +122,7 @@ void readSettings(Services& services, GameState& state) {
   state.settings.musicState = flag(ini.read(kSection, "musicState", 1));
   // Settings files from before the comfort settings lack these keys.
   state.settings.vibration = flag(ini.read(kSection, "vibration", 1));
-  state.settings.reducedMotion = choice(ini.read(kSection, "reducedmotion", -1));
+  state.settings.reducedMotion = motionChoice(ini.read(kSection, "reducedmotion", -1));
   state.settings.brickMarks = flag(ini.read(kSection, "brickmarks", 0));
   state.settings.serves = serveCount(ini.read(kSection, "serves", 0));
 }
@@ -250,7 +251,7 @@ void saveIni(Services& services, GameState& state) {
   ini.write(kSection, "audiostate", state.settings.audioState);
   ini.write(kSection, "musicState", state.settings.musicState);
   ini.write(kSection, "vibration", state.settings.vibration);
-  ini.write(kSection, "reducedmotion", state.settings.reducedMotion);
+  ini.write(kSection, "reducedmotion", static_cast<int>(state.settings.reducedMotion));
   ini.write(kSection, "brickmarks", state.settings.brickMarks);
   ini.write(kSection, "serves", state.settings.serves);
   const bool settingsOk = ini.close();

@@ -210,8 +210,8 @@ TEST(Pause, SettingsSwitchAndAreSaved) {
        1, 0},
       {Action::Vibration, "vibration", [](const GameState& s) { return int(s.settings.vibration); },
        1, 0},
-      {Action::Motion, "reducedmotion", [](const GameState& s) { return s.settings.reducedMotion; },
-       -1, 1},
+      {Action::Motion, "reducedmotion",
+       [](const GameState& s) { return int(s.settings.reducedMotion); }, -1, 1},
       {Action::BrickMarks, "brickmarks",
        [](const GameState& s) { return int(s.settings.brickMarks); }, 0, 1},
   };

@@ -77,7 +77,7 @@ TEST_F(SaveTest, ComfortSettingsReadBackAndOddValuesComeIntoRange) {
     start();
     loadProgress(services(), state());
     EXPECT_EQ(state().settings.vibration, c.vibration);
-    EXPECT_EQ(state().settings.reducedMotion, c.reducedMotion);
+    EXPECT_EQ(static_cast<int>(state().settings.reducedMotion), c.reducedMotion);
     EXPECT_EQ(state().settings.brickMarks, c.brickMarks);
     EXPECT_EQ(state().settings.serves, c.serves);
   }
