@@ -5,6 +5,7 @@
 #include "editor/editor_brick.hpp"
 #include "engine/runtime.hpp"
 #include "engine/services.hpp"
+#include "engine/tap_targets.hpp"
 #include "levelselect/controller_intro.hpp"
 #include "levelselect/level_tab.hpp"
 #include "platform/headless/json_fields.hpp"
@@ -60,6 +61,11 @@ std::string describeForPage(Runtime& runtime) {
   if (runtime.screen().name() == "room_editor")
     out["editorBricks"] = runtime.screen().count<EditorBrick>();
   describePlay(runtime.screen(), out);
+  // The buttons a finger can hit now, as drawn, in the play area's units.
+  nlohmann::ordered_json targets = nlohmann::ordered_json::array();
+  for (const Rect& r : tapTargets(runtime.screen()))
+    targets.push_back({r.left, r.top, r.right, r.bottom});
+  out["targets"] = std::move(targets);
   // The notice about saving the player sees now, if any.
   const SaveStatus& saves = static_cast<const GameState&>(runtime.app()).saves;
   const bool shown = runtime.services().clock.ms() < saves.noticeUntil;

@@ -103,6 +103,12 @@ class Entity {
   // buttons' boxes); choosing one taps its middle. Asked only of visible
   // entities that run.
   virtual void focusSpots(std::vector<Rect>& /*out*/) const {}
+  // The buttons a finger can hit on it, each as drawn: the plate the player
+  // sees, which its touch target covers. By default its focus spots.
+  virtual void tapTargets(std::vector<Rect>& out) const { focusSpots(out); }
+  // Whether it covers the screen under it for taps (a prompt): what is drawn
+  // beneath it takes none.
+  virtual bool modal() const { return false; }
 
   // The kind's own fields, under their names, for dumps.
   virtual void describe(Fields& /*out*/) const {}

@@ -6,6 +6,7 @@
 #include "play/level_end.hpp"
 #include "shell/screens.hpp"
 #include "ui/easing.hpp"
+#include "ui/finger.hpp"
 #include "ui/panel_button.hpp"
 #include "ui/text_outline.hpp"
 
@@ -19,7 +20,7 @@ void GameOver::onCreate() {
 namespace {
 
 constexpr int kFallFrames = 90;  // then it rests at 680, its buttons under it
-constexpr double kButtonsBelow = 270, kButtonHeight = 100;
+constexpr double kButtonsBelow = 266, kButtonHeight = kFingerTarget;
 
 }  // namespace
 
@@ -29,8 +30,8 @@ double GameOver::top() const {
 
 Rect GameOver::buttonBox(Choice choice) const {
   const double y = top() + kButtonsBelow;
-  if (choice == Choice::TryAgain) return {170, y, 470, y + kButtonHeight};
-  return {490, y, 790, y + kButtonHeight};
+  if (choice == Choice::TryAgain) return {160, y, 460, y + kButtonHeight};
+  return {500, y, 800, y + kButtonHeight};
 }
 
 void GameOver::onPointerPressed() {

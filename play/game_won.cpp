@@ -7,6 +7,7 @@
 #include "play/level_end.hpp"
 #include "shell/world_backgrounds.hpp"
 #include "ui/easing.hpp"
+#include "ui/finger.hpp"
 #include "ui/panel_button.hpp"
 #include "ui/text_outline.hpp"
 
@@ -22,7 +23,8 @@ constexpr double kPanelHeight = 680;
 // Below the panel, clear of its border: the words saying how to go on,
 // then the button that plays the next level.
 constexpr double kGoOnBelow = kPanelHeight + 34;
-constexpr double kNextTop = kPanelHeight + 74, kNextHeight = 100;
+constexpr double kNextTop = kPanelHeight + 74, kNextHeight = kFingerTarget;
+constexpr double kRowGap = 30;
 constexpr double kNextLeft = 330, kNextRight = 630;
 
 const char* headline(double stars) {
@@ -78,13 +80,13 @@ bool GameWon::offersWatch() const {
 }
 
 Rect GameWon::watchBox() const {
-  const double y = top() + kNextTop + (next_ > 0 ? kNextHeight + 20 : 0);
+  const double y = top() + kNextTop + (next_ > 0 ? kNextHeight + kRowGap : 0);
   return {kNextLeft - 160, y, kNextRight - 170, y + kNextHeight};
 }
 
 Rect GameWon::shareBox() const {
   const Rect watch = watchBox();
-  return {watch.right + 20, watch.top, watch.right + 20 + watch.width(), watch.bottom};
+  return {watch.right + 40, watch.top, watch.right + 40 + watch.width(), watch.bottom};
 }
 
 void GameWon::onPointerPressed() {
@@ -141,6 +143,17 @@ void GameWon::focusSpots(std::vector<Rect>& out) const {
   if (next_ > 0) out.push_back(nextBox());
   const double y = top() + kGoOnBelow;
   out.push_back({kCentreX - 190, y - 28, kCentreX + 190, y + 28});
+}
+
+// A tap anywhere goes on once the panel has landed: its buttons are the
+// targets a finger has to find.
+void GameWon::tapTargets(std::vector<Rect>& out) const {
+  if (!landed()) return;
+  if (next_ > 0) out.push_back(nextBox());
+  if (offersWatch()) {
+    out.push_back(watchBox());
+    out.push_back(shareBox());
+  }
 }
 
 void GameWon::drawBody(Canvas& canvas) const {

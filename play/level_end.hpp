@@ -36,6 +36,7 @@ class GameWon : public GameEntity {
   void onPointerReleased() override;
   void describe(Fields& out) const override;
   void focusSpots(std::vector<Rect>& out) const override;  // once landed
+  void tapTargets(std::vector<Rect>& out) const override;
 
  private:
   double top() const;

@@ -9,7 +9,7 @@ namespace bf {
 namespace {
 
 constexpr double kRadius = 22;
-constexpr double kBarWidth = 16, kBarHeight = 50, kBarGap = 16;
+constexpr double kBarWidth = 18, kBarHeight = 54, kBarGap = 18;
 
 }  // namespace
 

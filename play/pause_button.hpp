@@ -9,12 +9,13 @@ namespace bf {
 class PauseButton : public GameEntity {
  public:
   static constexpr Kind kKind{"obj_pause_button", &GameEntity::kKind};
-  static constexpr Rect kBox{10, 14, 120, 124};
+  static constexpr Rect kBox{10, 14, 130, 134};
   const Kind& kind() const override { return kKind; }
   void onCreate() override;
   void onPointerPressedOn() override;
   void drawShadow(Canvas&) const override {}
   void drawOverlay(Canvas& canvas) const override;
+  void tapTargets(std::vector<Rect>& out) const override { out.push_back(kBox); }
 };
 
 }  // namespace bf

@@ -9,6 +9,7 @@
 #include "shell/comfort.hpp"
 #include "shell/save.hpp"
 #include "shell/screens.hpp"
+#include "ui/finger.hpp"
 #include "ui/panel_button.hpp"
 #include "ui/text_outline.hpp"
 
@@ -19,20 +20,41 @@ namespace {
 using Action = PausePanel::Action;
 
 constexpr double kVeilAlpha = 0.6;
-constexpr Rect kPlate{150, 280, 810, 1330};
-constexpr double kTitleY = 370;
-constexpr double kToggleSize = 100;
+// Seven rows a finger's height, a finger's gap and more apart: the three
+// ways on, the two audio toggles, the three settings.
+constexpr Rect kPlate{110, 280, 850, 1520};
+constexpr double kTitleY = 360;
+constexpr double kRow = kFingerTarget, kStep = kFingerTarget + 30;
+constexpr double rowTop(int row) {
+  return 440 + kStep * row;
+}
+constexpr Rect wide(int row) {
+  return {230, rowTop(row), 730, rowTop(row) + kRow};
+}
+constexpr Rect setting(int row) {
+  return {170, rowTop(row), 790, rowTop(row) + kRow};
+}
+constexpr Rect toggle(double left) {
+  return {left, rowTop(3), left + kRow, rowTop(3) + kRow};
+}
 
 constexpr std::array<PausePanel::Button, 8> kButtons{{
-    {Action::Resume, {250, 450, 710, 550}},
-    {Action::Restart, {250, 580, 710, 680}},
-    {Action::Levels, {250, 710, 710, 810}},
-    {Action::Music, {330, 850, 330 + kToggleSize, 850 + kToggleSize}},
-    {Action::Sound, {530, 850, 530 + kToggleSize, 850 + kToggleSize}},
-    {Action::Vibration, {200, 990, 760, 1074}},
-    {Action::Motion, {200, 1100, 760, 1184}},
-    {Action::BrickMarks, {200, 1210, 760, 1294}},
+    {Action::Resume, wide(0)},
+    {Action::Restart, wide(1)},
+    {Action::Levels, wide(2)},
+    {Action::Music, toggle(320)},
+    {Action::Sound, toggle(520)},
+    {Action::Vibration, setting(4)},
+    {Action::Motion, setting(5)},
+    {Action::BrickMarks, setting(6)},
 }};
+
+// A toggle's image drawn so that its disc fills the button's box.
+void drawToggle(Canvas& canvas, const Sprite* image, bool on, const Rect& box) {
+  const double s = roundButtonScale(box.width());
+  canvas.image({image, static_cast<int>(on), box.left - kRoundButtonDisc.left * s,
+                box.top - kRoundButtonDisc.top * s, s, s, 0, kWhite, 1});
+}
 
 GameState& stateOf(Screen& screen) {
   return static_cast<GameState&>(screen.rt().app());
@@ -92,6 +114,10 @@ void PausePanel::onPointerPressed() {
 
 void PausePanel::focusSpots(std::vector<Rect>& out) const {
   for (const Button& b : buttons()) out.push_back(b.box);
+}
+
+bool PausePanel::modal() const {
+  return true;
 }
 
 // A button acts when a press that went down on it comes up on it.
@@ -173,10 +199,8 @@ void PausePanel::drawOverlayEnd(Canvas& canvas) const {
                                                                   : "levels";
   drawPanelButton(canvas, button(Action::Levels).box, leave);
   const Rect music = button(Action::Music).box, sound = button(Action::Sound).box;
-  canvas.image({spriteNamed("spr_music_toggle"), static_cast<int>(state.settings.musicState),
-                music.left, music.top, 1, 1, 0, kWhite, 1});
-  canvas.image({spriteNamed("spr_sound_toggle"), static_cast<int>(state.settings.audioState),
-                sound.left, sound.top, 1, 1, 0, kWhite, 1});
+  drawToggle(canvas, spriteNamed("spr_music_toggle"), state.settings.musicState, music);
+  drawToggle(canvas, spriteNamed("spr_sound_toggle"), state.settings.audioState, sound);
   const bool buzzes = state.settings.vibration, calm = reducedMotion(*this),
              marks = state.settings.brickMarks;
   drawPanelButton(canvas, button(Action::Vibration).box, onOff("vibration", buzzes), buzzes);

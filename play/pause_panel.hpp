@@ -31,6 +31,7 @@ class PausePanel : public GameEntity {
   void onPointerPressed() override;
   void onPointerReleased() override;
   void focusSpots(std::vector<Rect>& out) const override;
+  bool modal() const override;
   void drawShadow(Canvas&) const override {}
   void drawOverlayEnd(Canvas& canvas) const override;
   void describe(Fields& out) const override;

@@ -4,6 +4,7 @@
 #include "play/level.hpp"
 #include "shell/game_state.hpp"
 #include "shell/screens.hpp"
+#include "ui/finger.hpp"
 #include "ui/panel_button.hpp"
 #include "ui/text_outline.hpp"
 
@@ -11,7 +12,7 @@ namespace bf {
 
 namespace {
 
-constexpr double kTop = 1462, kBottom = 1552;
+constexpr double kTop = 1440, kBottom = kTop + kFingerTarget;
 constexpr int kSpeeds[] = {1, 2, 4};
 
 GameState& stateOf(Runtime& rt) {
@@ -140,13 +141,18 @@ void stopWatching(Runtime& rt) {
 
 const std::array<std::pair<ReplayBanner::Button, Rect>, 5>& ReplayBanner::buttons() {
   static const std::array<std::pair<Button, Rect>, 5> list = {{
-      {Button::Normal, {40, kTop, 180, kBottom}},
-      {Button::Double, {200, kTop, 340, kBottom}},
-      {Button::Quadruple, {360, kTop, 500, kBottom}},
-      {Button::Pause, {520, kTop, 700, kBottom}},
-      {Button::Back, {720, kTop, 920, kBottom}},
+      {Button::Normal, {32, kTop, 182, kBottom}},
+      {Button::Double, {206, kTop, 356, kBottom}},
+      {Button::Quadruple, {380, kTop, 530, kBottom}},
+      {Button::Pause, {554, kTop, 734, kBottom}},
+      {Button::Back, {758, kTop, 928, kBottom}},
   }};
   return list;
+}
+
+void ReplayBanner::tapTargets(std::vector<Rect>& out) const {
+  if (!gs().watching) return;
+  for (const auto& entry : buttons()) out.push_back(entry.second);
 }
 
 void ReplayBanner::drawOverlayEnd(Canvas& canvas) const {

@@ -40,6 +40,7 @@ class ReplayBanner : public GameEntity {
   void onCreate() override { depth = -20000; }
   void drawShadow(Canvas&) const override {}
   void drawOverlayEnd(Canvas& canvas) const override;
+  void tapTargets(std::vector<Rect>& out) const override;
 };
 
 }  // namespace bf
