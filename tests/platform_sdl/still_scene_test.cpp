@@ -9,13 +9,14 @@
 namespace bf {
 namespace {
 
-void addBrick(StillScene& scene, float x, float y) {
-  FrameQuad& q = scene.add();
+void addBrick(std::vector<FrameQuad>& quads, float x, float y) {
+  FrameQuad& q = quads.emplace_back();
   q.corners[0].position = {x, y};
   q.corners[1].position = {x + 80, y};
   q.corners[2].position = {x + 80, y + 40};
   q.corners[3].position = {x, y + 40};
   q.bounds = {x, y, x + 80, y + 40};
+  q.keyed();
 }
 
 bool within(const std::vector<SDL_Rect>& rects, const SDL_Point& p) {
@@ -27,16 +28,17 @@ bool within(const std::vector<SDL_Rect>& rects, const SDL_Point& p) {
 TEST(StillScene, ManyNewQuadsAtOnceAreAllComposed) {
   const Letterbox box = Letterbox::fit(480, 800);
   StillScene scene;
+  std::vector<FrameQuad> quads;
   std::vector<SDL_Rect> changed;
   for (int frame = 0; frame <= StillScene::kStillFrames; ++frame) {
-    scene.beginFrame();
+    quads.clear();
     for (int i = 0; i < 66; ++i)  // more than are merged one by one
-      addBrick(scene, 40 + (i % 10) * 88.0f, 200 + (i / 10) * 60.0f);
-    scene.place(true, 1);
+      addBrick(quads, 40 + (i % 10) * 88.0f, 200 + (i / 10) * 60.0f);
+    scene.place(quads, true, 1);
   }
-  scene.changedRects(box, changed);
+  scene.changedRects(box, quads, changed);
   ASSERT_FALSE(changed.empty());
-  for (const FrameQuad& q : scene.quads()) {
+  for (const FrameQuad& q : quads) {
     ASSERT_TRUE(q.still());
     const SDL_Point centre{static_cast<int>(box.windowX(q.bounds.left + 40)),
                            static_cast<int>(box.windowY(q.bounds.top + 20))};

@@ -9,11 +9,20 @@ BackdropCache::~BackdropCache() {
   if (parts_ != nullptr) SDL_DestroyTexture(parts_);
 }
 
-void BackdropCache::beginFrame(const Letterbox& box) {
+void BackdropCache::frameLayers(const Letterbox& box, const std::vector<Layer>& layers) {
   previous_.swap(layers_);
-  layers_.clear();
+  layers_.assign(layers.begin(), layers.end());
   previousBox_ = box_;
   box_ = box;
+  stillFrames_ = layers_ == previous_ && box_ == previousBox_ ? stillFrames_ + 1 : 0;
+  const bool sameLayers = layers_.size() == previous_.size() && box_ == previousBox_;
+  slowDrift_ = sameLayers && movedBefore_.size() == layers_.size();
+  movedBefore_.resize(layers_.size());
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    const bool moved = !sameLayers || !(layers_[i] == previous_[i]);
+    if (moved && movedBefore_[i] != 0) slowDrift_ = false;
+    movedBefore_[i] = moved ? 1 : 0;
+  }
 }
 
 bool BackdropCache::upToDate() const {
@@ -25,18 +34,6 @@ bool BackdropCache::onlyMoved() const {
   for (std::size_t i = 0; i < layers_.size(); ++i)
     if (!layers_[i].sameImage(composed_[i])) return false;
   return true;
-}
-
-void BackdropCache::endFrame() {
-  stillFrames_ = layers_ == previous_ && box_ == previousBox_ ? stillFrames_ + 1 : 0;
-  const bool sameLayers = layers_.size() == previous_.size() && box_ == previousBox_;
-  slowDrift_ = sameLayers && movedBefore_.size() == layers_.size();
-  movedBefore_.resize(layers_.size());
-  for (std::size_t i = 0; i < layers_.size(); ++i) {
-    const bool moved = !sameLayers || !(layers_[i] == previous_[i]);
-    if (moved && movedBefore_[i] != 0) slowDrift_ = false;
-    movedBefore_[i] = moved ? 1 : 0;
-  }
 }
 
 bool BackdropCache::beginComposing() {

@@ -4,12 +4,11 @@
 
 #include <vector>
 
+#include "platform/sdl/render/frame_drawing.hpp"
 #include "platform/sdl/render/geometry.hpp"
 #include "platform/sdl/render/pixel_rects.hpp"
 
 namespace bf {
-
-class Sprite;
 
 // The frame's background layers composed once into an opaque texture the
 // size of the window, with what holds still in front of them (see
@@ -24,21 +23,11 @@ class BackdropCache {
   BackdropCache(const BackdropCache&) = delete;
   BackdropCache& operator=(const BackdropCache&) = delete;
 
-  struct Layer {
-    const Sprite* sprite;
-    long offset;            // whole output pixels
-    const void* drawnFrom;  // the texture it is drawn from, made anew as it is shrunk
-    bool sameImage(const Layer& o) const { return sprite == o.sprite && drawnFrom == o.drawnFrom; }
-    bool operator==(const Layer& o) const { return sameImage(o) && offset == o.offset; }
-  };
+  using Layer = LayerDraw;
 
-  // This frame's layers, farthest back first, each at a whole-pixel offset.
-  void beginFrame(const Letterbox& box);
-  void addLayer(const Sprite* sprite, long pixelOffset, const void* drawnFrom) {
-    layers_.push_back({sprite, pixelOffset, drawnFrom});
-  }
-  // Once the frame's layers are all added.
-  void endFrame();
+  // This frame's layers in its letterbox, farthest back first, each at a
+  // whole-pixel offset: what the texture is to hold.
+  void frameLayers(const Letterbox& box, const std::vector<Layer>& layers);
   const std::vector<Layer>& layers() const { return layers_; }
   bool hasLayers() const { return !layers_.empty(); }
 

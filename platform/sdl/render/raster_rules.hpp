@@ -33,7 +33,7 @@ class RasterRules {
   // renderer draws it as the flat colour of the texel row its middle is in).
   bool widensToATexel() const { return software_; }
   // A glyph's texture coordinates sit a hair inside its cell (see
-  // SdlCanvas::text).
+  // GatherStage::text).
   bool nudgesGlyphs() const { return software_; }
   // Opaque flat rectangles are filled directly, not blended as triangles.
   bool fillsFlatRects() const { return software_; }

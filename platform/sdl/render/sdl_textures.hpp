@@ -115,7 +115,7 @@ class TextureCache {
   // Counts frames, for letting go of layers no longer drawn.
   void endFrame();
   // One white texel: the piece flat shapes are measured against. They are
-  // drawn untextured (see SdlCanvas::flatQuad), their blend set on the
+  // drawn untextured (see GatherStage::flatQuad), their blend set on the
   // renderer as they are submitted (see RenderBatch::submit).
   const TexturePiece* white();
   // The texture mirrored left to right, made once and let go with it (see

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/sdl/render/geometry.hpp"
 #include "platform/sdl/render/pixel_rects.hpp"
@@ -15,45 +14,17 @@ namespace {
 // bounds of them all are composed again.
 constexpr std::size_t kMostRectsMerged = 64;
 
-// A word at a time: hashing every quad of every frame shows in the
-// frame's cost.
-std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
-  h ^= word;
-  h *= 0x9E3779B97F4A7C15ULL;
-  return h ^ (h >> 29);
-}
-
-std::uint64_t keyOf(const FrameQuad& q) {
-  static_assert(sizeof q.corners % sizeof(std::uint64_t) == 0);
-  std::uint64_t h = mix(14695981039346656037ULL, reinterpret_cast<std::uintptr_t>(q.texture));
-  const std::uint64_t flags = (q.clipped ? 1u : 0u) | (q.opaque ? 2u : 0u);
-  h = mix(h, static_cast<std::uint64_t>(q.blend) << 8 | flags);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(q.corners.data());
-  for (std::size_t i = 0; i < sizeof q.corners; i += sizeof(std::uint64_t)) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + i, sizeof word);
-    h = mix(h, word);
-  }
-  return h;
-}
-
 }  // namespace
-
-bool FrameQuad::sameAs(const FrameQuad& o) const {
-  return texture == o.texture && blend == o.blend && clipped == o.clipped && opaque == o.opaque &&
-         std::memcmp(corners.data(), o.corners.data(), sizeof corners) == 0;
-}
 
 int StillScene::framesSeen(std::uint64_t key) const {
   const auto it = std::lower_bound(seen_.begin(), seen_.end(), Seen{key, 0});
   return it != seen_.end() && it->key == key ? it->frames : 0;
 }
 
-void StillScene::place(bool caching, float margin) {
+void StillScene::place(std::vector<FrameQuad>& quads, bool caching, float margin) {
   seenNext_.clear();
   liveSoFar_.clear();
-  for (FrameQuad& q : quads_) {
-    q.key = keyOf(q);
+  for (FrameQuad& q : quads) {
     const int frames = framesSeen(q.key) + 1;
     seenNext_.push_back({q.key, frames});
     q.place = FrameQuad::Place::Still;
@@ -79,13 +50,14 @@ void StillScene::addRect(const Letterbox& box, const VertexBounds& b, std::vecto
 // quad held no longer and a quad held but now in another order, each
 // changes the rectangle it covers. Elsewhere the backdrop holds the same
 // quads in the same order over the same layers: the same pixels.
-void StillScene::changedRects(const Letterbox& box, std::vector<SDL_Rect>& out) {
+void StillScene::changedRects(const Letterbox& box, const std::vector<FrameQuad>& quads,
+                              std::vector<SDL_Rect>& out) {
   out.clear();
   matched_.assign(held_.size(), 0);
-  heldAt_.assign(quads_.size(), -1);
+  heldAt_.assign(quads.size(), -1);
   std::uint32_t last = 0;
   bool any = false;
-  for (const FrameQuad& q : quads_) {
+  for (const FrameQuad& q : quads) {
     if (!q.still()) continue;
     auto it = std::lower_bound(heldIndex_.begin(), heldIndex_.end(), Held{q.key, 0});
     for (; it != heldIndex_.end() && it->key == q.key; ++it)
@@ -100,7 +72,7 @@ void StillScene::changedRects(const Letterbox& box, std::vector<SDL_Rect>& out) 
     } else {
       last = it->index;
       any = true;
-      heldAt_[static_cast<std::size_t>(&q - quads_.data())] = static_cast<int>(it->index);
+      heldAt_[static_cast<std::size_t>(&q - quads.data())] = static_cast<int>(it->index);
     }
   }
   for (std::size_t i = 0; i < held_.size(); ++i)
@@ -108,15 +80,16 @@ void StillScene::changedRects(const Letterbox& box, std::vector<SDL_Rect>& out) 
   if (out.empty()) return;
   mergeTouching(out);
   if (out.size() > kMostRects) collapseRects(out);
-  for (std::size_t i = 0; i < quads_.size(); ++i)
-    if (heldAt_[i] >= 0 && quads_[i].cover.w > 0) trimUnder(box, i, out);
+  for (std::size_t i = 0; i < quads.size(); ++i)
+    if (heldAt_[i] >= 0 && quads[i].cover.w > 0) trimUnder(box, quads, i, out);
 }
 
 // Where a still opaque quad, held as it was, covers a side of a changed
 // rectangle and nothing still was or is drawn over it there, the pixels
 // there stay its own: the side is cut off.
-void StillScene::trimUnder(const Letterbox& box, std::size_t quad, std::vector<SDL_Rect>& rects) {
-  const SDL_Rect& c = quads_[quad].cover;
+void StillScene::trimUnder(const Letterbox& box, const std::vector<FrameQuad>& quads,
+                           std::size_t quad, std::vector<SDL_Rect>& rects) {
+  const SDL_Rect& c = quads[quad].cover;
   for (SDL_Rect& r : rects) {
     SDL_Rect hidden;
     if (!SDL_IntersectRect(&r, &c, &hidden)) continue;
@@ -124,8 +97,8 @@ void StillScene::trimUnder(const Letterbox& box, std::size_t quad, std::vector<S
     if (!tall && !wide) continue;
     const VertexBounds area = box.toVertexBounds(hidden);
     bool over = false;
-    for (std::size_t j = quad + 1; j < quads_.size() && !over; ++j)
-      over = quads_[j].still() && quads_[j].bounds.overlaps(area, 0);
+    for (std::size_t j = quad + 1; j < quads.size() && !over; ++j)
+      over = quads[j].still() && quads[j].bounds.overlaps(area, 0);
     for (std::size_t j = static_cast<std::size_t>(heldAt_[quad]) + 1; j < held_.size() && !over;
          ++j)
       over = held_[j].bounds.overlaps(area, 0);
@@ -144,10 +117,10 @@ void StillScene::trimUnder(const Letterbox& box, std::size_t quad, std::vector<S
   }
 }
 
-void StillScene::composed() {
+void StillScene::composed(const std::vector<FrameQuad>& quads) {
   held_.clear();
   heldIndex_.clear();
-  for (const FrameQuad& q : quads_)
+  for (const FrameQuad& q : quads)
     if (q.still()) {
       heldIndex_.push_back({q.key, static_cast<std::uint32_t>(held_.size())});
       held_.push_back(q);

@@ -6,34 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/render/frame_drawing.hpp"
 #include "platform/sdl/render/geometry.hpp"
 
 namespace bf {
-
-// One quad of a frame as the canvas gathers it, before the frame decides
-// where it is drawn: into the cached backdrop, straight to the window, or
-// both.
-struct FrameQuad {
-  enum class Place { Live, Still, StillAndLive };
-  SDL_Texture* texture = nullptr;
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  bool clipped = true;
-  bool opaque = false;  // hides whatever is under it
-  // Cut at a clip rectangle, it draws the same pixels inside it: it has no
-  // texture, is turned, or is a texture copied unscaled. (SDL's software
-  // renderer draws an upright texture as a scaled copy of whole texels,
-  // which a clip rectangle cuts at a rounded texel.)
-  bool cutsExactly = true;
-  std::array<SDL_Vertex, 4> corners{};  // logical units
-  VertexBounds bounds{};
-  SDL_Rect cover{0, 0, 0, 0};  // whole output pixels it hides, if worth cutting around
-  std::uint64_t key = 0;
-  Place place = Place::Live;
-
-  bool sameAs(const FrameQuad& o) const;
-  bool live() const { return place != Place::Still; }
-  bool still() const { return place != Place::Live; }
-};
 
 // The parts of a frame that hold still (the play field's frame, the bricks
 // and their shadows, the display's labels) drawn once into the cached
@@ -45,19 +21,16 @@ struct FrameQuad {
 // cached quads differ are composed again.
 class StillScene {
  public:
-  // This frame's quads, in drawing order.
-  void beginFrame() { quads_.clear(); }
-  FrameQuad& add() { return quads_.emplace_back(); }
-  const std::vector<FrameQuad>& quads() const { return quads_; }
-
-  // Decides each quad's place; `margin` in logical units keeps apart quads
-  // that touch at a shared pixel. With `caching` off every quad is live.
-  void place(bool caching, float margin);
-  // Where the still quads differ from those the backdrop holds, in whole
-  // output pixels.
-  void changedRects(const Letterbox& box, std::vector<SDL_Rect>& out);
-  // The backdrop now holds this frame's still quads.
-  void composed();
+  // Decides the place of each of the frame's quads (in drawing order);
+  // `margin` in logical units keeps apart quads that touch at a shared
+  // pixel. With `caching` off every quad is live.
+  void place(std::vector<FrameQuad>& quads, bool caching, float margin);
+  // Where the frame's still quads differ from those the backdrop holds, in
+  // whole output pixels.
+  void changedRects(const Letterbox& box, const std::vector<FrameQuad>& quads,
+                    std::vector<SDL_Rect>& out);
+  // The backdrop now holds the frame's still quads.
+  void composed(const std::vector<FrameQuad>& quads);
 
   // Frames a quad is drawn the same before it is cached.
   static constexpr int kStillFrames = 4;
@@ -76,10 +49,10 @@ class StillScene {
     bool operator<(const Held& o) const { return key != o.key ? key < o.key : index < o.index; }
   };
   int framesSeen(std::uint64_t key) const;
-  void trimUnder(const Letterbox& box, std::size_t quad, std::vector<SDL_Rect>& rects);
+  void trimUnder(const Letterbox& box, const std::vector<FrameQuad>& quads, std::size_t quad,
+                 std::vector<SDL_Rect>& rects);
   static void addRect(const Letterbox& box, const VertexBounds& b, std::vector<SDL_Rect>& out);
 
-  std::vector<FrameQuad> quads_;
   std::vector<Seen> seen_, seenNext_;  // sorted by key
   std::vector<FrameQuad> held_;        // what the backdrop holds, in order
   std::vector<Held> heldIndex_;        // sorted by key

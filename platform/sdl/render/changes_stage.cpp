@@ -1,4 +1,4 @@
-#include "platform/sdl/render/window_changes.hpp"
+#include "platform/sdl/render/changes_stage.hpp"
 
 #include "platform/sdl/render/pixel_rects.hpp"
 
@@ -11,14 +11,25 @@ constexpr std::size_t kMostMerged = 64;
 
 }  // namespace
 
-bool WindowChanges::find(const Letterbox& box, const std::vector<FrameQuad>& quads,
-                         const std::vector<SDL_Rect>& recomposed, std::vector<SDL_Rect>& out) {
+void ChangesStage::find(FrameDrawing& frame) {
+  using Redraw = FrameDrawing::Redraw;
+  const bool inParts = frame.overCache && findParts(frame, frame.drawnAgain);
+  if (!inParts)
+    frame.redraw = Redraw::Whole;
+  else if (frame.drawnAgain.empty())
+    frame.redraw = Redraw::Nothing;
+  else
+    frame.redraw = rules_.drawsInParts() ? Redraw::Parts : Redraw::Whole;
+}
+
+bool ChangesStage::findParts(const FrameDrawing& frame, std::vector<SDL_Rect>& out) {
+  const Letterbox& box = frame.box;
   out.clear();
   live_.clear();
-  for (const FrameQuad& q : quads)
+  for (const FrameQuad& q : frame.quads)
     if (q.live()) live_.push_back(&q);
   if (!known_ || !(box == shownBox_)) return false;
-  out.insert(out.end(), recomposed.begin(), recomposed.end());
+  out.insert(out.end(), frame.recomposed.begin(), frame.recomposed.end());
   addDiffering(box, out);
   if (out.empty()) return true;
   if (out.size() > kMostMerged) collapseRects(out);
@@ -37,7 +48,7 @@ bool WindowChanges::find(const Letterbox& box, const std::vector<FrameQuad>& qua
 // those between the last alike from the front and the first alike from the
 // back, this frame's and the shown frame's, are drawn differently. Every
 // pixel outside them is drawn by the same quads in the same order.
-void WindowChanges::addDiffering(const Letterbox& box, std::vector<SDL_Rect>& out) {
+void ChangesStage::addDiffering(const Letterbox& box, std::vector<SDL_Rect>& out) {
   const std::size_t n = live_.size(), m = shownLive_.size();
   std::size_t front = 0, back = 0;
   while (front < n && front < m && live_[front]->sameAs(shownLive_[front])) ++front;
@@ -53,7 +64,7 @@ void WindowChanges::addDiffering(const Letterbox& box, std::vector<SDL_Rect>& ou
 // or not at all: where one reaches across a rectangle's edge, the rectangle
 // grows to hold it (and may then reach others). False once a rectangle
 // holds most of the window.
-bool WindowChanges::widenToWholeQuads(const Letterbox& box, std::vector<SDL_Rect>& out) {
+bool ChangesStage::widenToWholeQuads(const Letterbox& box, std::vector<SDL_Rect>& out) {
   const SDL_Rect window = box.window(), playArea = box.playArea();
   const double most = kMostShare * static_cast<double>(box.outputWidth) * box.outputHeight;
   for (bool grown = true; grown;) {
@@ -75,12 +86,11 @@ bool WindowChanges::widenToWholeQuads(const Letterbox& box, std::vector<SDL_Rect
   return true;
 }
 
-void WindowChanges::shown(const Letterbox& box, const std::vector<FrameQuad>& quads,
-                          bool overCachedBackdrop) {
-  known_ = overCachedBackdrop;
-  shownBox_ = box;
+void ChangesStage::shown(const FrameDrawing& frame) {
+  known_ = frame.overCache;
+  shownBox_ = frame.box;
   shownLive_.clear();
-  for (const FrameQuad& q : quads)
+  for (const FrameQuad& q : frame.quads)
     if (q.live()) shownLive_.push_back(q);
 }
 

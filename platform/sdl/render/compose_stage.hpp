@@ -1,0 +1,67 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/sdl/render/backdrop_cache.hpp"
+#include "platform/sdl/render/frame_drawing.hpp"
+#include "platform/sdl/render/layer_tiles.hpp"
+#include "platform/sdl/render/raster_rules.hpp"
+#include "platform/sdl/render/render_batch.hpp"
+#include "platform/sdl/render/sdl_textures.hpp"
+#include "platform/sdl/render/still_scene.hpp"
+
+namespace bf {
+
+// The compose stage: the backdrop, each window pixel written about once.
+// Layers are drawn back to front, each only where no layer in front of it
+// is opaque and where no large opaque live quad (the play field's frame, a
+// panel) covers it; a layer that covers the window opaquely needs no clear
+// under it. Layers standing or drifting slowly are composed, with the quads
+// that hold still (see StillScene), into the cached backdrop (see
+// BackdropCache), composed again only where those changed or in the band
+// where a layer moved; otherwise the layers are drawn straight to the
+// window. Owns the cache, what it holds and how the quads were placed.
+class ComposeStage {
+ public:
+  ComposeStage(SDL_Renderer* renderer, TextureCache& textures, const RasterRules& rules);
+
+  // Whether what holds still is drawn once into the cached backdrop, and
+  // the backdrop kept while its layers move (on unless turned off, to
+  // compare the two: off, layers are cached only while they stand).
+  void keepStillParts(bool on) { keepStill_ = on; }
+
+  // Places each of the frame's quads (held in the backdrop, live, or both)
+  // and brings the cached backdrop up to date: fills in whether the frame
+  // shows it, the parts composed again and what the live quads cover.
+  void compose(FrameDrawing& frame);
+  // The backdrop onto the window, inside `within` if given: the cache copied
+  // where the frame shows it, else its layers drawn straight to the window
+  // (or the window cleared), around what covers them. Returns the calls.
+  int drawBackdrop(FrameDrawing& frame, const SDL_Rect* within = nullptr);
+
+ private:
+  bool composeStill(FrameDrawing& frame);
+  int firstInexactRow(const FrameDrawing& frame, const SDL_Rect& r) const;
+  int movedFromRow(const FrameDrawing& frame) const;
+  bool composesMoved(const FrameDrawing& frame) const;
+  void addMovedBand(FrameDrawing& frame);
+  void composeWithin(FrameDrawing& frame, const SDL_Rect& r, bool cut);
+  void noteCovers(FrameDrawing& frame) const;
+  void clearTarget();
+  void clearRect(const SDL_Rect& r);
+
+  SDL_Renderer* renderer_;
+  TextureCache& textures_;
+  const RasterRules& rules_;
+  BackdropCache backdrop_;
+  StillScene still_;
+  LayerTiles tiles_;
+  RenderBatch stillBatch_;
+  bool keepStill_ = true;
+  std::vector<SDL_Rect> within_, uncovered_, scratch_;
+  std::vector<const FrameQuad*> drawnHere_;
+};
+
+}  // namespace bf
