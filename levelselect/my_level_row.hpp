@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/game_entity.hpp"
+#include "shell/score.hpp"
 
 namespace bf {
 
@@ -16,7 +17,7 @@ class MyLevelRow : public GameEntity {
 
   int level = 0;  // 0: an empty line, hidden
   double stars = 0;
-  double best = 0;
+  Score best = 0;
 
   void onCreate() override;
   void onPointerPressedOn() override { armed_ = true; }

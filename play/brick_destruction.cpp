@@ -76,8 +76,8 @@ void Brick::onTimer(int index) {
 
   // Label, with the points it announces.
   const bool doubleHit = type == kDoubleHit;
-  const double multiplier = controller != nullptr ? controller->multiplier() : 1;
-  const double points = (doubleHit ? 50 : 10) * multiplier;
+  const int multiplier = controller != nullptr ? controller->multiplier() : 1;
+  const Score points = Score{doubleHit ? 50 : 10} * multiplier;
   Note& label = screen().spawn<Note>(x, y);
   label.depth = -10000;
   label.area = kOpenField;

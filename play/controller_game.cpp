@@ -22,7 +22,7 @@ namespace {
 
 // The level's best score as stored: in the stars document for the campaign,
 // with My levels' own results for one of them; a test has none.
-double storedBest(Services& services, GameState& state) {
+Score storedBest(Services& services, GameState& state) {
   if (state.levelSource == LevelSource::TestPlay) return 0;
   if (state.levelSource == LevelSource::MyLevel)
     return myLevelResult(services, state, state.levelNum).score;

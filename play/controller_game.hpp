@@ -24,9 +24,9 @@ class ControllerGame : public GameEntity {
   // What the attempt has earned so far; the rest of play asks the
   // controller to change it.
   const PlayRecord& record() const { return record_; }
-  double multiplier() const { return record_.gamemultiplier; }
+  int multiplier() const { return record_.gamemultiplier; }
   // Points earned at the multiplier in force, and the charge they add.
-  void earn(double points, double charge = 0) { record_.earn(points, charge); }
+  void earn(Score points, double charge = 0) { record_.earn(points, charge); }
   void catchStar() { record_.catchStar(); }
   // A test's scene starts from the record it needs.
   void setRecord(const PlayRecord& record) { record_ = record; }
@@ -77,7 +77,7 @@ class ControllerGame : public GameEntity {
   bool won_ = false;
   // What of the won attempt is on disk.
   int savedStars_ = -1;
-  double savedScore_ = -1;
+  Score savedScore_ = -1;
 };
 
 }  // namespace bf

@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <string>
 
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
@@ -182,9 +182,7 @@ void GameWon::drawBody(Canvas& canvas) const {
   else
     draw_text_outline_grad(canvas, kCentreX, top + 500, kOutline, kGreen, kWhite, "You Scored:");
   canvas.state().colour = kWhite;
-  char score[32];
-  std::snprintf(score, sizeof score, "%.0f", record.gamescore);
-  draw_text_outline(canvas, kCentreX, top + 580, kOutline, score);
+  draw_text_outline(canvas, kCentreX, top + 580, kOutline, std::to_string(record.gamescore));
   if (next_ > 0) drawPanelButton(canvas, nextBox(), "next");
   if (offersWatch()) {
     drawPanelButton(canvas, watchBox(), "watch");

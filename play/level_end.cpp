@@ -78,7 +78,7 @@ void saveWin(ControllerGame& controller) {
   Services& services = controller.services();
   const PlayRecord& record = controller.record();
   const int stars = std::min(kMaxStars, record.levelStars);  // three at most, whatever happened
-  const double best = std::max(record.highscore, record.gamescore);
+  const Score best = std::max(record.highscore, record.gamescore);
   if (state.levelSource == LevelSource::MyLevel) {
     recordMyLevelResult(services, state, state.levelNum, {static_cast<double>(stars), best});
     return;
@@ -96,7 +96,7 @@ void finishWin(ControllerGame& controller) {
   const PlayRecord& record = controller.record();
   Analytics& analytics = controller.services().analytics;
   analytics.event("Levels", action, "stars", record.levelStars);
-  analytics.event("Levels", action, "score", record.gamescore);
+  analytics.event("Levels", action, "score", static_cast<double>(record.gamescore));
 }
 
 void recordResults(ControllerGame& controller) {

@@ -8,7 +8,7 @@ namespace bf {
 
 namespace {
 
-constexpr double kCountUpStep = 5;
+constexpr Score kCountUpStep = 5;
 constexpr double kMaxCharge = 400;
 
 // The charge at which each multiplier starts, from x1 up.
@@ -23,7 +23,7 @@ int multiplierFor(double charge) {
 
 }  // namespace
 
-void PlayRecord::earn(double points, double charge) {
+void PlayRecord::earn(Score points, double charge) {
   gamescore += points;
   gamemultibar += charge;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/score.hpp"
+
 namespace bf {
 
 class Fields;
@@ -7,17 +9,17 @@ class Fields;
 // What a level attempt has earned so far, and the rules that move it. The
 // play controller owns the one in play and changes it only through these.
 struct PlayRecord {
-  double starscale = 0;      // the newest star's pulse, 1 when caught
-  int levelStars = 0;        // stars caught
-  double gamescore = 0;      // points earned
-  double gamecurrscore = 0;  // points shown, counting up to the score
-  int gamemultiplier = 1;    // x1 to x5, from the charge
-  double gamemultibar = 0;   // the bar's charge
-  double highscore = 0;      // the best score, following the shown points
+  double starscale = 0;     // the newest star's pulse, 1 when caught
+  int levelStars = 0;       // stars caught
+  Score gamescore = 0;      // points earned
+  Score gamecurrscore = 0;  // points shown, counting up to the score
+  int gamemultiplier = 1;   // x1 to x5, from the charge
+  double gamemultibar = 0;  // the bar's charge
+  Score highscore = 0;      // the best score, following the shown points
 
   // Points earned (already at the multiplier in force) and the charge they
   // add to the bar.
-  void earn(double points, double charge = 0);
+  void earn(Score points, double charge = 0);
   void catchStar();
   // The newest star's pulse, each frame.
   void pulseStar();

@@ -19,7 +19,7 @@ namespace bf {
 
 namespace {
 
-constexpr double kCatchPoints = 250;
+constexpr Score kCatchPoints = 250;
 
 struct PowerupLook {
   const char* name;
@@ -143,7 +143,7 @@ void Powerup::catchBy() {
     playSound(look.sound);
   }
 
-  const double points = kCatchPoints * (controller != nullptr ? controller->multiplier() : 1);
+  const Score points = kCatchPoints * (controller != nullptr ? controller->multiplier() : 1);
   Note& label = screen().spawn<Note>(x, y);
   label.depth = -10000;
   label.area = kOpenField;

@@ -91,7 +91,7 @@ std::uint64_t playStateHash(const Screen& screen) {
   h.add(static_cast<double>(screen.frame()));
   h.add(stateOf(const_cast<Screen&>(screen).rt()).brickCount);
   if (const ControllerGame* c = screen.first<ControllerGame>()) {
-    h.add(c->record().gamescore);
+    h.add(static_cast<double>(c->record().gamescore));
     h.add(c->record().levelStars);
   }
   screen.forEach<Brick>([&](const Brick& b) {

@@ -17,7 +17,6 @@ namespace bf {
 namespace {
 
 constexpr double kMaxStars = 3;
-constexpr double kMaxScore = 1e15;
 
 constexpr std::size_t kMaxBytes = 1 << 20;
 
@@ -43,7 +42,8 @@ Results resultsOf(const nlohmann::json& doc) {
   for (const auto& [key, entry] : doc.items()) {
     const auto level = levelOf(key);
     if (!level || !entry.is_object()) continue;
-    out[*level] = {numberIn(entry, "stars", kMaxStars), numberIn(entry, "score", kMaxScore)};
+    out[*level] = {numberIn(entry, "stars", kMaxStars),
+                   scoreOf(numberIn(entry, "score", static_cast<double>(kMaxScore)))};
   }
   return out;
 }
@@ -82,11 +82,12 @@ void merge(Results& into, const Results& from) {
   }
 }
 
-// Whole numbers of stars as the file has always written them: 2.0.
+// Whole numbers as the file has always written them: 2.0.
 std::string encode(const Results& results) {
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [level, result] : results)
-    doc[std::to_string(level)] = {{"stars", result.stars}, {"score", result.score}};
+    doc[std::to_string(level)] = {{"stars", result.stars},
+                                  {"score", static_cast<double>(result.score)}};
   return doc.dump();
 }
 
@@ -113,7 +114,8 @@ MyLevelResult myLevelResult(Services& services, GameState& state, int level) {
 void recordMyLevelResult(Services& services, GameState& state, int level, MyLevelResult won) {
   MyLevelResults& results = known(services, state);
   merge(results.levels,
-        {{level, {std::clamp(won.stars, 0.0, kMaxStars), std::clamp(won.score, 0.0, kMaxScore)}}});
+        {{level,
+          {std::clamp(won.stars, 0.0, kMaxStars), std::clamp(won.score, Score{0}, kMaxScore)}}});
   results.unsaved = true;
   const bool ok = saveMyLevelResults(services, state);
   // A result saved says nothing of the campaign's saves, which may be refused.

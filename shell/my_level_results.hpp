@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "shell/score.hpp"
+
 namespace bf {
 
 class GameState;
@@ -15,7 +17,7 @@ constexpr const char* kMyLevelResultsFile = "my-levels.json";
 
 struct MyLevelResult {
   double stars = 0;
-  double score = 0;
+  Score score = 0;
 };
 
 // My levels' results as this run knows them: what the file held when it was

@@ -115,7 +115,7 @@ std::vector<std::uint8_t> encodeReplay(const Replay& r) {
   putDouble(out, r.clockPausedAt);
   putDouble(out, r.clockPausedTotal);
   putVarint(out, static_cast<std::uint64_t>(r.endFrame));
-  putDouble(out, r.score);
+  putDouble(out, static_cast<double>(r.score));
   putVarint(out, static_cast<std::uint64_t>(r.stars));
   putWord(out, r.endHash);
   putVarint(out, static_cast<std::uint64_t>(r.visit.input.frames()));
@@ -166,17 +166,18 @@ ReplayRead decodeReplay(std::string_view bytes) {
   r.clockPausedAt = in.real();
   r.clockPausedTotal = in.real();
   const std::uint64_t endFrame = in.varint();
-  r.score = in.real();
+  const double score = in.real();
   const std::uint64_t stars = in.varint();
   r.endHash = in.word();
   const std::uint64_t frames = in.varint();
   const std::uint64_t inputBytes = in.varint();
   const std::string_view packed = in.span(kMaxReplayFileBytes);
-  if (!in.ok() || !in.done() || stars > 3 || frames > (1ull << 24) || endFrame > frames ||
-      inputBytes > kMaxInputBytes)
+  if (!in.ok() || !in.done() || !isScore(score) || stars > 3 || frames > (1ull << 24) ||
+      endFrame > frames || inputBytes > kMaxInputBytes)
     return refused(kDamaged);
   if (r.myLevel && layoutHashOf(r.layout) != r.layoutHash) return refused(kDamaged);
   r.endFrame = static_cast<long>(endFrame);
+  r.score = static_cast<Score>(score);
   r.stars = static_cast<int>(stars);
   auto input = unpackBytes(packed, static_cast<std::size_t>(inputBytes));
   if (!input) return refused(kDamaged);

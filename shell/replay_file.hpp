@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/input_record.hpp"
+#include "shell/score.hpp"
 
 namespace bf {
 
@@ -31,7 +32,7 @@ struct Replay {
   // How it ended: at which frame of the visit, won or lost, with what.
   long endFrame = 0;
   bool won = false;
-  double score = 0;
+  Score score = 0;
   int stars = 0;
   std::uint64_t endHash = 0;
 };

@@ -60,7 +60,7 @@ std::string StarsDocument::encode() const {
   return out;
 }
 
-void StarsDocument::recordWin(int level, int levelStars, double score) {
+void StarsDocument::recordWin(int level, int levelStars, Score score) {
   const auto at = entryOf(level);
   if (!at) return;
   // A level holds three stars at most, whatever the record says.
@@ -68,7 +68,7 @@ void StarsDocument::recordWin(int level, int levelStars, double score) {
   scores[*at] = std::max(scores[*at], score);
 }
 
-double StarsDocument::bestScore(int level) const {
+Score StarsDocument::bestScore(int level) const {
   const auto at = entryOf(level);
   return at ? scores[*at] : 0;
 }
@@ -85,7 +85,7 @@ std::optional<StarsDocument> StarsDocument::decode(std::string_view text, bool* 
   StarsDocument result;
   bool fixed = false;
   readArray(doc, "stars", 3, result.stars, fixed);
-  readArray(doc, "scores", 1e15, result.scores, fixed);
+  readArray(doc, "scores", static_cast<double>(kMaxScore), result.scores, fixed);
   if (repaired != nullptr) *repaired = fixed;
   return result;
 }

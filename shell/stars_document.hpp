@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/score.hpp"
+
 namespace bf {
 
 // Stars earned (0..3) and best score (0 or more) of every level; entry i is
@@ -15,13 +17,13 @@ struct StarsDocument {
   static constexpr int kEntries = 200;
   static constexpr int kLevels = 64;  // entries from here on stay 0
   std::vector<int> stars = std::vector<int>(kEntries, 0);
-  std::vector<double> scores = std::vector<double>(kEntries, 0);
+  std::vector<Score> scores = std::vector<Score>(kEntries, 0);
 
   std::string encode() const;  // one line, no line break
   int totalStars() const;
   // A won level's stars and score, never lowering what is there.
-  void recordWin(int level, int levelStars, double score);
-  double bestScore(int level) const;  // 0 for a level it has no entry for
+  void recordWin(int level, int levelStars, Score score);
+  Score bestScore(int level) const;  // 0 for a level it has no entry for
 
   bool operator==(const StarsDocument&) const = default;
 

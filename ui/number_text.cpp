@@ -14,8 +14,8 @@ std::string numberText(double value) {
   return buf;
 }
 
-std::string scoreText(double value) {
-  std::string digits = numberText(value);
+std::string scoreText(Score value) {
+  std::string digits = std::to_string(value);
   if (digits.size() < 8) digits.insert(0, 8 - digits.size(), '0');
   return digits;
 }

@@ -209,7 +209,7 @@ void checkMyLevelResults(const std::uint8_t* data, std::size_t size) {
   const MyLevelResult before = myLevelResult(services, first, 5);
   for (const auto& [level, result] : first.myLevelResults.levels)
     require(level >= 1 && result.stars >= 0 && result.stars <= 3 && result.score >= 0 &&
-                std::isfinite(result.score),
+                result.score <= kMaxScore,
             "a result read is out of range");
   const auto known = first.myLevelResults.levels;
   recordMyLevelResult(services, first, 5, {2, 1200});
@@ -217,9 +217,9 @@ void checkMyLevelResults(const std::uint8_t* data, std::size_t size) {
   const std::string saved = storage.files[kMyLevelResultsFile];
   GameState again(config);
   const MyLevelResult after = myLevelResult(services, again, 5);
-  require(
-      after.stars == std::max(2.0, before.stars) && after.score == std::max(1200.0, before.score),
-      "the win was not merged into what was stored");
+  require(after.stars == std::max(2.0, before.stars) &&
+              after.score == std::max(Score{1200}, before.score),
+          "the win was not merged into what was stored");
   for (const auto& [level, result] : known) {
     const MyLevelResult now = myLevelResult(services, again, level);
     require(now.stars >= result.stars && now.score >= result.score, "a save lowered a result");

@@ -31,7 +31,8 @@ void openMyLevels(GameFixture& fixture) {
 
 struct Row {
   int level;
-  double stars, best;
+  double stars;
+  Score best;
   bool operator==(const Row&) const = default;
 };
 
