@@ -2,10 +2,10 @@
 
 #include "editor/editor_control.hpp"
 #include "editor/level_number.hpp"
-#include "editor/share_code.hpp"
 #include "shell/level_format.hpp"
 #include "shell/level_store.hpp"
 #include "shell/replay_file.hpp"
+#include "shell/share_code.hpp"
 
 namespace bf {
 

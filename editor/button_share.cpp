@@ -2,7 +2,7 @@
 
 #include "editor/editor_brick.hpp"
 #include "editor/editor_control.hpp"
-#include "editor/share_code.hpp"
+#include "shell/share_code.hpp"
 
 namespace bf {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "editor/button_load.hpp"
 #include "editor/confirm.hpp"
@@ -57,6 +58,8 @@ void EditorControl::onCreate() {
     gs().replayRefusal.clear();
   }
   gs().levelSource = LevelSource::Campaign;
+  if (const int level = std::exchange(gs().editor.openOnEntry, 0); level > 0)
+    loadAnswer(*this, std::to_string(level));
   if (!gs().arrivedCode.empty()) {
     const std::string code = std::move(gs().arrivedCode);
     gs().arrivedCode.clear();

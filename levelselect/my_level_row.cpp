@@ -3,7 +3,7 @@
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
 #include "engine/rounded_rect.hpp"
-#include "shell/screens.hpp"
+#include "levelselect/level_preview.hpp"
 #include "ui/number_text.hpp"
 #include "ui/text_outline.hpp"
 
@@ -11,7 +11,12 @@ namespace bf {
 
 namespace {
 
-constexpr double kStarsX = 280, kStarPitch = 54;
+constexpr double kPad = 18;
+constexpr double kPreviewWidth = 160;  // a fifth of the bricks' area
+constexpr double kTextLeft = kPad + kPreviewWidth + 22;
+constexpr double kHeaderY = 48;
+constexpr double kStarsX = 470, kStarPitch = 54;
+constexpr double kActionTop = 100, kActionWidth = 200, kActionHeight = 118, kActionGap = 24;
 constexpr int kPanel = makeColour(24, 34, 84);
 
 }  // namespace
@@ -20,41 +25,48 @@ void MyLevelRow::onCreate() {
   mask = Rect{0, 0, kWidth, kHeight};
 }
 
-void MyLevelRow::onPointerReleasedOn() {
-  if (!armed_ || level <= 0) return;
-  gs().levelNum = level;
-  gs().levelSource = LevelSource::MyLevel;
-  playSound("menu_click");
-  rt().gotoScreen(kRoomMainGame);
+Rect MyLevelRow::preview() const {
+  const double h = kPreviewWidth * kPreviewedArea.height() / kPreviewedArea.width();
+  return {x + kPad, y + kPad, x + kPad + kPreviewWidth, y + kPad + h};
 }
 
-void MyLevelRow::onUpdate() {
-  if (!rt().input().held && !rt().input().released) armed_ = false;
+Rect MyLevelRow::action(int k) const {
+  const double left = x + kTextLeft + k * (kActionWidth + kActionGap);
+  return {left, y + kActionTop, left + kActionWidth, y + kActionTop + kActionHeight};
 }
 
 void MyLevelRow::drawShadow(Canvas& canvas) const {
   fillRoundedRect(canvas, box(), 20, kPanel, 0.9);
-  const double mid = y + kHeight / 2;
+  drawLevelPreview(canvas, bricks, preview());
+  const double mid = y + kHeaderY;
   DrawState& state = canvas.state();
   state.colour = kWhite;
   state.alpha = 1;
   state.valign = VAlign::Middle;
   state.font = FontId::font36;
   state.halign = HAlign::Left;
-  draw_text_outline(canvas, x + 30, mid, 2, "Level " + numberText(level));
+  draw_text_outline(canvas, x + kTextLeft, mid, 2, "Level " + numberText(level));
   const Sprite* star = spriteNamed("spr_star");
   for (int i = 0; i < 3; ++i)
     canvas.image(
         {star, 0, x + kStarsX + kStarPitch * i, mid, 1, 1, 0, kWhite, i < stars ? 1.0 : 0.2});
   state.font = FontId::font24;
   state.halign = HAlign::Right;
-  draw_text_outline(canvas, x + kWidth - 30, mid, 2, "Best " + scoreText(best));
+  const double right = action(2).right;
+  draw_text_outline(canvas, right, mid, 2, resultText());
+}
+
+std::string MyLevelRow::resultText() const {
+  if (unreadable) return "Cannot be read";
+  if (best <= 0 && stars <= 0) return "Not won yet";
+  return "Best " + scoreText(best);
 }
 
 void MyLevelRow::describe(Fields& out) const {
   out.number("level", level);
   out.number("stars", stars);
   out.number("best", best);
+  out.number("bricks", static_cast<double>(bricks.size()));
 }
 
 }  // namespace bf

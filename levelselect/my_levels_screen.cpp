@@ -16,7 +16,7 @@ void addButton(Screen& screen, double x, const char* label, int turn) {
 
 }  // namespace
 
-// The title and the page count at the top, eight rows of levels, and the
+// The title and the page count at the top, four cards of levels, and the
 // previous, back and next buttons under them.
 void layoutMyLevels(Screen& screen) {
   screen.spawn<MyLevelsControl>(0, 0);

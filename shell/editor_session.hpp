@@ -21,7 +21,8 @@ struct EditorWork {
 // brick is being dragged, and the work held while its layout is played.
 struct EditorSession {
   bool dragging = false;
-  int brickIndex = 0;  // the palette's tool: a brick type, the eraser or the dragger
+  int brickIndex = 0;   // the palette's tool: a brick type, the eraser or the dragger
+  int openOnEntry = 0;  // a level of My levels the editor opens with (0: none)
   std::optional<EditorWork> work;
 };
 

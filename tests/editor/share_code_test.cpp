@@ -1,6 +1,6 @@
 // Share codes: every shipped level goes through one and comes back the same;
 // a damaged or foreign code is refused and changes nothing.
-#include "editor/share_code.hpp"
+#include "shell/share_code.hpp"
 
 #include <gtest/gtest.h>
 

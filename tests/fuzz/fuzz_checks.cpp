@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/game_hooks.hpp"
-#include "editor/share_code.hpp"
+#include "shell/share_code.hpp"
 #include "engine/ini_store.hpp"
 #include "engine/services.hpp"
 #include "platform/headless/headless_runner.hpp"

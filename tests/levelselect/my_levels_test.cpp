@@ -1,11 +1,15 @@
-// My levels: listed from the title by number with their own stars and best
-// scores, played with no stars needed, and kept apart from the campaign.
+// My levels: listed from the title by number as cards with a picture of
+// their bricks, their own stars and best scores and "play", "edit" and
+// "share" buttons; played with no stars needed, and kept apart from the
+// campaign.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "editor/editor_brick.hpp"
 #include "levelselect/goto_editor.hpp"
 #include "levelselect/goto_my_levels.hpp"
+#include "levelselect/my_level_action.hpp"
 #include "levelselect/my_level_row.hpp"
 #include "levelselect/my_levels_button.hpp"
 #include "levelselect/my_levels_control.hpp"
@@ -13,6 +17,7 @@
 #include "play/controller_game.hpp"
 #include "play/level_end.hpp"
 #include "shell/screens.hpp"
+#include "shell/share_code.hpp"
 #include "tests/levelselect/title_support.hpp"
 
 namespace bf {
@@ -43,6 +48,20 @@ std::vector<Row> shownRows(GameFixture& fixture) {
   return rows;
 }
 
+// The card's button of that kind for `level`, shown.
+const MyLevelAction* actionFor(GameFixture& fixture, int level, MyLevelAction::Does does) {
+  for (const MyLevelAction* a : fixture.screen().all<MyLevelAction>())
+    if (a->visible && a->level == level && a->does == does) return a;
+  return nullptr;
+}
+
+void tapAction(GameFixture& fixture, int level, MyLevelAction::Does does) {
+  const MyLevelAction* action = actionFor(fixture, level, does);
+  ASSERT_NE(action, nullptr) << "no button for level " << level;
+  const Rect box = action->box();
+  fixture.game().tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+}
+
 void tapButton(GameFixture& fixture, int turn) {
   for (const MyLevelsButton* b : fixture.screen().all<MyLevelsButton>()) {
     if (b->turn != turn) continue;
@@ -59,19 +78,56 @@ TEST(MyLevels, ListedByNumberAPageAtATimeWithTheirOwnResults) {
   fixture.dir().write("my-levels.json",
                       "{\"3\":{\"stars\":2,\"score\":1234},\"12\":{\"stars\":9,\"score\":-5}}");
   openMyLevels(fixture);
-  const std::vector<Row> first{{3, 2, 1234}, {12, 3, 0}, {20, 0, 0}, {21, 0, 0},
-                               {22, 0, 0},   {23, 0, 0}, {24, 0, 0}, {25, 0, 0}};
+  const std::vector<Row> first{{3, 2, 1234}, {12, 3, 0}, {20, 0, 0}, {21, 0, 0}};
   EXPECT_EQ(shownRows(fixture), first);
-  EXPECT_TRUE(test::drewText(fixture, "Page 1 of 2"));
+  EXPECT_TRUE(test::drewText(fixture, "Page 1 of 3"));
+  EXPECT_TRUE(test::drewText(fixture, "Best 00001234"));
   tapButton(fixture, +1);
-  EXPECT_EQ(shownRows(fixture), (std::vector<Row>{{26, 0, 0}, {9999, 0, 0}}));
+  EXPECT_EQ(shownRows(fixture), (std::vector<Row>{{22, 0, 0}, {23, 0, 0}, {24, 0, 0}, {25, 0, 0}}));
   tapButton(fixture, +1);
-  EXPECT_TRUE(test::drewText(fixture, "Page 2 of 2"));
+  const std::vector<Row> last{{26, 0, 0}, {9999, 0, 0}};
+  EXPECT_EQ(shownRows(fixture), last);
+  EXPECT_EQ(actionFor(fixture, 0, MyLevelAction::Does::Play), nullptr) << "empty cards have none";
+  tapButton(fixture, +1);
+  EXPECT_EQ(shownRows(fixture), last);
+  EXPECT_TRUE(test::drewText(fixture, "Page 3 of 3"));
+  tapButton(fixture, -1);
   tapButton(fixture, -1);
   EXPECT_EQ(shownRows(fixture), first);
   tapButton(fixture, 0);
   fixture.game().step();
   EXPECT_EQ(fixture.screen().name(), kRoomIntro);
+}
+
+// "edit" opens the level in the editor, as its load would; "share" puts the
+// level's share code on the clipboard and shows it; the card's picture has
+// the level's bricks.
+TEST(MyLevels, ACardsButtonsEditAndShareTheLevel) {
+  GameFixture fixture;
+  const char* const layout =
+      "{\"bricks\":[80,246,0,255,\"\",400,646,1,65280,\"UD\",800,1206,3,16777215,\"\"]}";
+  fixture.dir().write("my-level-4.dat", layout);
+  openMyLevels(fixture);
+  const MyLevelRow& card = *fixture.screen().first<MyLevelRow>();
+  EXPECT_EQ(card.bricks.size(), 3u);
+
+  tapAction(fixture, 4, MyLevelAction::Does::Share);
+  const std::string code = fixture.game().prompt().clipboard;
+  ASSERT_FALSE(fixture.game().prompt().defaults().empty());
+  EXPECT_EQ(fixture.game().prompt().defaults().back(), code) << "shown whole";
+  const ShareCodeRead read = decodeShareCode(code);
+  ASSERT_EQ(read.error, "");
+  EXPECT_EQ(encodeLevel(read.bricks), layout);
+  EXPECT_EQ(fixture.screen().name(), kRoomMyLevels);
+
+  tapAction(fixture, 4, MyLevelAction::Does::Edit);
+  fixture.game().run(2);
+  ASSERT_EQ(fixture.screen().name(), kRoomEditor);
+  EXPECT_EQ(fixture.state().levelNum, 4);
+  std::vector<BrickRecord> shown;
+  for (const EditorBrick* b : fixture.screen().all<EditorBrick>())
+    shown.push_back({b->x, b->y, b->index, b->col, b->effect});
+  EXPECT_EQ(encodeLevel(shown), layout);
 }
 
 TEST(MyLevels, WithNoneTheScreenSaysHowToMakeOneAndBackLeaves) {
@@ -94,8 +150,7 @@ TEST(MyLevels, AWinIsKeptApartFromTheCampaign) {
   openMyLevels(fixture);
   const StarsDocument stars = fixture.state().progress.stars;
   const std::string settings = fixture.dir().read("data002");
-  const MyLevelRow& row = *fixture.screen().first<MyLevelRow>();
-  fixture.game().tap(row.x + 100, row.y + 60);
+  tapAction(fixture, 7, MyLevelAction::Does::Play);
   fixture.game().step();
   ASSERT_EQ(fixture.screen().name(), kRoomMainGame);
   EXPECT_EQ(fixture.state().levelNum, 7);
@@ -121,7 +176,8 @@ TEST(MyLevels, AWinIsKeptApartFromTheCampaign) {
 }
 
 // On a phone 390 CSS pixels wide, the buttons that lead to and through My
-// levels are targets of 44 pixels each way; the rows are larger still.
+// levels are targets of 44 pixels each way, and a card's buttons are drawn
+// that large and at least 8 pixels apart.
 TEST(MyLevels, OnATouchScreenItsButtonsAreFingersTargets) {
   GameFixture fixture;
   fixture.options.device = DeviceKind::Android;
@@ -139,7 +195,15 @@ TEST(MyLevels, OnATouchScreenItsButtonsAreFingersTargets) {
   fixture.game().step();
   ASSERT_EQ(fixture.screen().name(), kRoomMyLevels);
   for (const Entity* e : fixture.screen().all(BaseLabel::kKind)) check(*e);
-  check(*fixture.screen().first<MyLevelRow>());
+  const std::vector<MyLevelAction*> actions = fixture.screen().all<MyLevelAction>();
+  for (const MyLevelAction* a : actions) {
+    check(*a);
+    const Rect apart = a->box().grown(8 / kCssPixels / 2);
+    for (const MyLevelAction* b : actions) {
+      if (a == b) continue;
+      EXPECT_FALSE(apart.overlaps(b->box().grown(8 / kCssPixels / 2)));
+    }
+  }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "levelselect/goto_editor.hpp"
 #include "levelselect/goto_my_levels.hpp"
 #include "levelselect/level_tab.hpp"
-#include "levelselect/my_level_row.hpp"
+#include "levelselect/my_level_action.hpp"
 #include "levelselect/my_levels_button.hpp"
 #include "play/level.hpp"
 #include "play/pause_panel.hpp"
@@ -92,11 +92,12 @@ bool Errands::playAMyLevel(long frames) {
   GotoMyLevels* open = run_.screen().first<GotoMyLevels>();
   if (!onScreen(kRoomIntro) || open == nullptr) return false;
   if (!run_.tap(centreOf(*open)) || !waitForScreen(kRoomMyLevels)) return false;
-  MyLevelRow* row = nullptr;
-  for (MyLevelRow* r : run_.screen().all<MyLevelRow>())
-    if (r->visible && r->level > 0 && row == nullptr) row = r;
-  if (row == nullptr) return false;  // none saved yet
-  if (!run_.tap(centreOf(*row)) || !waitForScreen(kRoomMainGame, 30)) return false;
+  MyLevelAction* play = nullptr;
+  for (MyLevelAction* a : run_.screen().all<MyLevelAction>())
+    if (a->visible && a->level > 0 && a->does == MyLevelAction::Does::Play && play == nullptr)
+      play = a;
+  if (play == nullptr) return false;  // none saved yet
+  if (!run_.tap(centreOf(*play)) || !waitForScreen(kRoomMainGame, 30)) return false;
   return playAWhileAndLeave(frames);
 }
 

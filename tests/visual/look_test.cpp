@@ -247,5 +247,36 @@ TEST(LookTest, Editor) {
   expectLooksLike(fixture.game(), "editor");
 }
 
+// On a phone: a brick being placed stands framed above the finger, and the
+// chosen cell's name shows over it.
+TEST(LookTest, EditorUnderAFinger) {
+  test::GameFixture fixture;
+  fixture.options.device = DeviceKind::Android;
+  fixture.startAt(kRoomIntro);
+  fixture.game().runtime().gotoScreen(kRoomEditor);
+  fixture.game().run(2);
+  fixture.game().tap(205, 1300);  // the double-hit cell
+  for (double x : {300.0, 420.0}) fixture.game().tap(x, 700);
+  fixture.game().press(600, 900);
+  fixture.game().run(2);
+  expectLooksLike(fixture.game(), "editor_finger");
+}
+
+// My levels as cards: a picture of the bricks, stars, best score, and the
+// large "play", "edit" and "share" buttons.
+TEST(LookTest, MyLevels) {
+  test::GameFixture fixture;
+  fixture.options.device = DeviceKind::Android;
+  fixture.dir().write("my-level-2.dat",
+                      "{\"bricks\":[80,246,0,255,\"\",160,246,1,65280,\"\",240,246,2,0,\"\","
+                      "440,646,3,16777215,\"\",800,1206,0,16711680,\"HIDE\"]}");
+  fixture.dir().write("my-level-5.dat", "{\"bricks\":[440,846,0,16776960,\"\"]}");
+  fixture.dir().write("my-levels.json", "{\"2\":{\"stars\":2,\"score\":12340}}");
+  fixture.startAt(kRoomIntro);
+  fixture.game().runtime().gotoScreen(kRoomMyLevels);
+  fixture.game().run(2);
+  expectLooksLike(fixture.game(), "my_levels");
+}
+
 }  // namespace
 }  // namespace bf

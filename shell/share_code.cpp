@@ -1,4 +1,4 @@
-#include "editor/share_code.hpp"
+#include "shell/share_code.hpp"
 
 #include <algorithm>
 #include <cmath>
