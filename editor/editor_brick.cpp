@@ -26,8 +26,8 @@ int effectMark(BrickEffect effect) {
 
 }  // namespace
 
-int editorBrickShade(int type, double col) {
-  return type == kIndestructible ? kWhite : colourOf(col);
+int editorBrickShade(int type, Colour col) {
+  return type == kIndestructible ? kWhite : col.rgb();
 }
 
 void drawLiftedFrame(Canvas& canvas, const Rect& b) {
@@ -67,7 +67,7 @@ void EditorBrick::onPointerPressedOn() {
   } else {
     applyTool(tool, col, effect);
   }
-  control->takeColour(colourOf(col));
+  control->takeColour(col.rgb());
   control->rescore();
 }
 
@@ -151,7 +151,7 @@ void EditorBrick::drawBrick(Canvas& canvas) const {
 
 void EditorBrick::describe(Fields& out) const {
   out.number("index", index);
-  out.number("col", col);
+  out.number("col", col.rgb());
   out.text("effect", effectCode(effect));
   out.number("dragging", dragging);
   out.number("lifted", lifted);

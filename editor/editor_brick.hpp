@@ -9,7 +9,7 @@ namespace bf {
 
 // The tint an editor brick of `type` is drawn with: its colour, except the
 // unbreakable brick, which keeps its own look.
-int editorBrickShade(int type, double col);
+int editorBrickShade(int type, Colour col);
 // The look of a brick held above a finger: a shadow under it and a bright
 // frame around it, so it reads as lifted off the grid.
 void drawLiftedFrame(Canvas& canvas, const Rect& brick);
@@ -23,7 +23,7 @@ class EditorBrick : public GameEntity {
   const Kind& kind() const override { return kKind; }
 
   int index = 0;  // brick type 0..3, also the frame shown
-  double col = kWhite;
+  Colour col{kWhite};
   BrickEffect effect = BrickEffect::None;
   bool dragging = false;
   // On a touch screen a pressed brick stays put until the finger moves;

@@ -212,7 +212,7 @@ double EditorControl::scoreLevel() const {
 std::vector<BrickRecord> EditorControl::records() const {
   std::vector<BrickRecord> out;
   for (const EditorBrick* b : screen().all<EditorBrick>())
-    out.push_back({b->x, b->y, b->index, b->col, b->effect});
+    out.push_back({b->x, b->y, b->index, static_cast<double>(b->col.rgb()), b->effect});
   return out;
 }
 
@@ -220,7 +220,7 @@ EditorBrick& EditorControl::addBrick(const BrickRecord& record) {
   EditorBrick& brick = screen().spawn<EditorBrick>(record.x, record.y);
   brick.index = record.type;
   brick.frame = record.type;
-  brick.col = record.colour;
+  brick.col = Colour::fromNumber(record.colour);
   brick.effect = record.effect;
   return brick;
 }
@@ -415,7 +415,7 @@ void EditorControl::drawPlacement(Canvas& canvas) const {
   const int type = gs().editor.brickIndex;
   drawLiftedFrame(canvas, Rect{placing_.x, placing_.y, placing_.x + bWidth, placing_.y + bHeight});
   canvas.image({spriteNamed("spr_editor_brick"), type, placing_.x, placing_.y, 1, 1, 0,
-                editorBrickShade(type, sliderColour()), kPlacingAlpha});
+                editorBrickShade(type, Colour(sliderColour())), kPlacingAlpha});
 }
 
 // A tag over the chosen cell with its name, kept on the screen.

@@ -52,7 +52,7 @@ const char* toolName(int tool) {
   return tool >= 0 && tool < kToolCount ? kToolNames[tool] : "";
 }
 
-void applyTool(int tool, double& col, BrickEffect& effect) {
+void applyTool(int tool, Colour& col, BrickEffect& effect) {
   if (const auto mark = effectOf(tool)) {
     // One tool for each effect: it sets the effect on a plain brick and
     // takes any effect off a brick that has one.
@@ -61,9 +61,8 @@ void applyTool(int tool, double& col, BrickEffect& effect) {
   }
   for (const ColourShift& s : kColourShifts) {
     if (s.tool != tool) continue;
-    const int c = colourOf(col);
-    col = makeColour(channel(colourRed(c) + s.red), channel(colourGreen(c) + s.green),
-                     channel(colourBlue(c) + s.blue));
+    col = Colour(makeColour(channel(col.red() + s.red), channel(col.green() + s.green),
+                            channel(col.blue() + s.blue)));
     return;
   }
 }

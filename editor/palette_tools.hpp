@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/colour.hpp"
 #include "shell/level_format.hpp"
 
 namespace bf {
@@ -30,6 +31,6 @@ const char* toolName(int tool);
 // What a press with `tool` does to a brick: shifts its colour channels (each
 // kept within 0..255 on its own) or switches an effect on or off. The paint
 // tools change nothing.
-void applyTool(int tool, double& col, BrickEffect& effect);
+void applyTool(int tool, Colour& col, BrickEffect& effect);
 
 }  // namespace bf

@@ -28,12 +28,28 @@ constexpr int makeColour(int r, int g, int b) {
   return r + 256 * g + 65536 * b;
 }
 
-// A colour integer read from a file or a field, which may hold any number:
-// whole, and kept within 0..white so that its channels make sense.
-constexpr int colourOf(double value) {
-  if (!(value >= 0)) return 0;  // negative or not a number
-  if (value >= kWhite) return kWhite;
-  return static_cast<int>(value);
-}
+// A colour held as a value of its own (a brick's, a label's): always one
+// the channels make sense of. Files and dumps write it as its integer.
+class Colour {
+ public:
+  constexpr Colour() = default;
+  constexpr explicit Colour(int rgb) : rgb_(rgb < 0 ? 0 : rgb > kWhite ? kWhite : rgb) {}
+  // A number read from a file, which may hold any number: whole, and kept
+  // within 0..white.
+  static constexpr Colour fromNumber(double value) {
+    if (!(value >= 0)) return Colour(kBlack);  // negative or not a number
+    if (value >= kWhite) return Colour(kWhite);
+    return Colour(static_cast<int>(value));
+  }
+
+  constexpr int rgb() const { return rgb_; }
+  constexpr int red() const { return colourRed(rgb_); }
+  constexpr int green() const { return colourGreen(rgb_); }
+  constexpr int blue() const { return colourBlue(rgb_); }
+  constexpr bool operator==(const Colour&) const = default;
+
+ private:
+  int rgb_ = kWhite;
+};
 
 }  // namespace bf

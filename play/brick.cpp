@@ -52,7 +52,7 @@ void Brick::onUpdate() {
 
 void Brick::drawBody(Canvas& canvas) const {
   if (hidden()) return;
-  int shade = colourOf(col);
+  int shade = col.rgb();
   const int flashLeft = frameTimer(0);
   if (flashLeft > 0 && type != kIndestructible)
     shade = flashTint(shade, static_cast<double>(flashLeft) / brickDecay);
@@ -103,7 +103,7 @@ void Brick::drawShadow(Canvas& canvas) const {
 
 void Brick::describe(Fields& out) const {
   out.number("type", type);
-  out.number("col", col);
+  out.number("col", col.rgb());
   out.text("effect", effectCode(effect));
   out.number("hp", hp);
   out.number("powerup", static_cast<int>(powerup));

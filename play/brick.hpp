@@ -25,7 +25,7 @@ class Brick : public BaseSolid {
   const Kind& kind() const override { return kKind; }
 
   int type = 1;
-  double col = 32768;
+  Colour col{kGreen};
   BrickEffect effect = BrickEffect::None;
   int hp = 1;
   PowerUpKind powerup = PowerUpKind::None;  // a star, or else a power-up by chance

@@ -71,7 +71,7 @@ void Brick::onTimer(int index) {
     const double a = burstDirection(screen());
     t.directionMin = a - 10;
     t.directionMax = a + 20;
-    burst.emit(burst.keepType(t), cx, cy, kBurstParticles, colourOf(col));
+    burst.emit(burst.keepType(t), cx, cy, kBurstParticles, col.rgb());
   }
 
   // Label, with the points it announces.
@@ -83,7 +83,7 @@ void Brick::onTimer(int index) {
   label.area = kOpenField;
   label.spd = random.real(1, 1.25);
   label.col1 = col;
-  label.col2 = kWhite;
+  label.col2 = Colour(kWhite);
   label.value = "+" + numberText(points);
 
   if (controller != nullptr) controller->earn(points, doubleHit ? 50 : 10);

@@ -86,7 +86,7 @@ std::optional<std::string> createLevel(Screen& screen) {
   for (std::size_t k = 0; k < file.records.size(); ++k) {
     const BrickRecord& r = file.records[k];
     Brick& brick = screen.spawn<Brick>(r.x, r.y);
-    brick.col = r.colour;
+    brick.col = Colour::fromNumber(r.colour);
     brick.type = r.type;
     brick.effect = r.effect;
     if (r.type == kDoubleHit) brick.hp = 2;
@@ -94,7 +94,7 @@ std::optional<std::string> createLevel(Screen& screen) {
     if (brick.hidden()) brick.hp += 1;
     if (r.type == kIndestructible || r.type == kPortal) {
       brick.hp = kUnbreakableHp;
-      brick.col = kWhite;
+      brick.col = Colour(kWhite);
     }
   }
   state.brickCount = countableBricks(screen);

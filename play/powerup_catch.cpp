@@ -137,8 +137,8 @@ void Powerup::catchBy() {
     name.area = kOpenField;
     name.spd = random.real(1.5, 1.75);
     name.value = look.name;
-    name.col1 = look.top;
-    name.col2 = look.bottom;
+    name.col1 = Colour(look.top);
+    name.col2 = Colour(look.bottom);
     applyEffect(*this, kind, controller, name);
     playSound(look.sound);
   }

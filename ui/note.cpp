@@ -69,15 +69,15 @@ void Note::drawOverlay(Canvas& canvas) const {
   }
   canvas.drawTextColour(at + kShadowOffset, y + kShadowOffset, value, kBlack, kBlack, kBlack,
                         kBlack, kShadowAlpha, tilt);
-  draw_text_outline_grad2(canvas, at, y, kOutline, tilt, colourOf(col1), colourOf(col2), value);
+  draw_text_outline_grad2(canvas, at, y, kOutline, tilt, col1.rgb(), col2.rgb(), value);
 }
 
 void Note::describe(Fields& out) const {
   out.number("rock", rock);
   out.number("spd", spd);
   out.text("value", value);
-  out.number("col1", col1);
-  out.number("col2", col2);
+  out.number("col1", col1.rgb());
+  out.number("col2", col2.rgb());
 }
 
 }  // namespace bf

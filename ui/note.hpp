@@ -19,8 +19,8 @@ class Note : public GameEntity {
   double rock = 0;
   double spd = 1;
   std::string value = "+10";
-  double col1 = 65535;
-  double col2 = 4235519;
+  Colour col1{kYellow};
+  Colour col2{kOrange};
   // Where the whole text is kept while it is drawn, if anywhere: it is
   // drawn shifted sideways, by the same amount all its life, so that its
   // whole sway stays between the area's sides, and no longer drawn once it

@@ -154,7 +154,7 @@ TEST(EditorFiles, ACampaignLevelOpensAsACopyAndTheCampaignIsNeverWritten) {
   scene.control().clearBricks();
   scene.load("1");
   ASSERT_EQ(scene.bricks().size(), 1u);
-  EXPECT_EQ(scene.bricks()[0]->col, 255);
+  EXPECT_EQ(scene.bricks()[0]->col.rgb(), 255);
   EXPECT_TRUE(scene.drew("Lvl 1"));
 }
 

@@ -32,7 +32,7 @@ TEST(EditorPainting, APressSnapsToTheHalfBrickGridInsideTheField) {
     EXPECT_EQ(bricks[0]->x, c.x);
     EXPECT_EQ(bricks[0]->y, c.y);
     EXPECT_EQ(bricks[0]->index, 0);
-    EXPECT_EQ(bricks[0]->col, kWhite);
+    EXPECT_EQ(bricks[0]->col.rgb(), kWhite);
     EXPECT_EQ(effectCode(bricks[0]->effect), "");
     EXPECT_EQ(bricks[0]->dragging, 0) << "a brick painted by a press does not take that press";
     EXPECT_EQ(scene.state().editor.dragging, 0);

@@ -49,7 +49,7 @@ TEST(EditorTools, ColourToolsClampEachChannelOnItsOwnAndTheSlidersTakeTheResult)
                                    BrickEffect::LeftRight);
     scene.chooseTool(c.tool);
     scene.tap(410, 656);
-    EXPECT_EQ(rgbOf(brick.col), c.after);
+    EXPECT_EQ(rgbOf(brick.col.rgb()), c.after);
     EXPECT_EQ(effectCode(brick.effect), "LR");
     EXPECT_EQ((Rgb{static_cast<int>(scene.slider(0).value), static_cast<int>(scene.slider(1).value),
                    static_cast<int>(scene.slider(2).value)}),
@@ -70,7 +70,7 @@ TEST(EditorTools, EffectToolsSwitchTheirEffectOnAndAnyEffectOff) {
     scene.chooseTool(tool);
     scene.tap(410, 656);
     EXPECT_EQ(effectCode(brick.effect), effect) << "after tool " << tool;
-    EXPECT_EQ(brick.col, kRed);
+    EXPECT_EQ(brick.col.rgb(), kRed);
   }
 }
 
@@ -87,7 +87,7 @@ TEST(EditorTools, APressOnABrickWithAnyToolCopiesItsColourIntoTheSliders) {
     scene.chooseTool(0);
     scene.tap(105, 300);
     ASSERT_NE(scene.brickAt(80, 286), nullptr);
-    EXPECT_EQ(scene.brickAt(80, 286)->col, colour);
+    EXPECT_EQ(scene.brickAt(80, 286)->col.rgb(), colour);
     for (const EditorSelect* cell : scene.screen().all<EditorSelect>())
       EXPECT_EQ(cell->col, colour);
   }

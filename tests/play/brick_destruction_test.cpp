@@ -74,8 +74,8 @@ TEST(BrickDestruction, PointsLabelChargeAndSoundAtTheMultiplierInForce) {
     ASSERT_EQ(notes.size(), 1u);
     const Note& label = *notes.front();
     EXPECT_EQ(label.value, c.label);
-    EXPECT_EQ(label.col1, kTeal);
-    EXPECT_EQ(label.col2, kWhite);
+    EXPECT_EQ(label.col1.rgb(), kTeal);
+    EXPECT_EQ(label.col2.rgb(), kWhite);
     EXPECT_EQ(label.depth, -10000);
     EXPECT_GE(label.spd, 1);
     EXPECT_LT(label.spd, 1.25);

@@ -132,7 +132,7 @@ TEST(BrickLook, TheHitFlashMovesTheColourTowardWhiteExceptOnUnbreakableBricks) {
   PlayScene scene({brickRecord(400, 446, 2, 0), brickRecord(80, 246, 0, kRed),
                    brickRecord(160, 246, 0, kRed), brickRecord(240, 246, 0, kRed)});
   Brick& wall = *scene.bricks()[0];
-  wall.col = teal;
+  wall.col = Colour(teal);
   wall.setFrameTimer(0, 2);
   scene.game().step();
   EXPECT_EQ(tintOf(scene.game(), wall), teal);

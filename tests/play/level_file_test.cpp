@@ -226,7 +226,7 @@ TEST(CreateLevel, HitPointsColoursAndTheCountOfBricksToWin) {
     for (std::size_t k = 0; k < bricks.size(); ++k) {
       EXPECT_EQ(bricks[k]->hp, c.hp[k]) << "brick " << k;
       const bool unbreakable = bricks[k]->type == kIndestructible || bricks[k]->type == kPortal;
-      EXPECT_EQ(bricks[k]->col, unbreakable ? kWhite : kRed) << "brick " << k;
+      EXPECT_EQ(bricks[k]->col.rgb(), unbreakable ? kWhite : kRed) << "brick " << k;
     }
   }
 }

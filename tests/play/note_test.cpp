@@ -24,8 +24,8 @@ Note& makeNote(PlayScene& scene, const std::string& text, double x, double y, do
   note.depth = -10000;
   note.value = text;
   note.spd = spd;
-  note.col1 = kRed;
-  note.col2 = kWhite;
+  note.col1 = Colour(kRed);
+  note.col2 = Colour(kWhite);
   return note;
 }
 
@@ -115,7 +115,7 @@ TEST(Note, KeptInThePlayFieldWithItsOwnRiseAndSway) {
     Note& kept = makeNote(scene, c.text, c.x, c.y, c.spd);
     kept.area = field;
     Note& free = makeNote(scene, c.text, c.x, c.y, c.spd);
-    free.col1 = kBlue;
+    free.col1 = Colour(kBlue);
     const Font& font =
         scene.game().fonts().get(kept.value.front() == '+' ? FontId::font24 : FontId::font36);
     const double width = font.lineWidth(c.text);

@@ -57,8 +57,8 @@ TEST_P(CatchTest, EffectSoundAndLabels) {
   ASSERT_EQ(notes.size(), c.name.empty() ? 1u : 2u);
   const Note& points = *notes.back();
   EXPECT_EQ(points.value, "+500");
-  EXPECT_EQ(points.col1, kYellow);
-  EXPECT_EQ(points.col2, kOrange);
+  EXPECT_EQ(points.col1.rgb(), kYellow);
+  EXPECT_EQ(points.col2.rgb(), kOrange);
   EXPECT_GE(points.spd, 1);
   EXPECT_LT(points.spd, 1.25);
   EXPECT_EQ(points.depth, -10000);
@@ -67,8 +67,8 @@ TEST_P(CatchTest, EffectSoundAndLabels) {
   if (!c.name.empty()) {
     const Note& name = *notes.front();
     EXPECT_EQ(name.value, c.name);
-    EXPECT_EQ(name.col1, c.top);
-    EXPECT_EQ(name.col2, c.bottom);
+    EXPECT_EQ(name.col1.rgb(), c.top);
+    EXPECT_EQ(name.col2.rgb(), c.bottom);
     EXPECT_GE(name.spd, 1.5);
     EXPECT_LE(name.spd, 1.75);
     EXPECT_EQ(name.depth, -10000);
