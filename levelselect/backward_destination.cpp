@@ -8,9 +8,10 @@ namespace bf {
 void BackwardDestination::onCreate() {
   depth = -20;
   sprite = spriteNamed("spr_arrow");
-  xscale = -1;
-  yscale = -1;
-  mask = Rect{-kSize, -kSize, 0, 0};
+  constexpr double s = ForwardDestination::kScale;
+  constexpr Rect arrow = ForwardDestination::kArrow;
+  xscale = yscale = -s;
+  mask = Rect{-arrow.right * s, -arrow.bottom * s, -arrow.left * s, -arrow.top * s};
 }
 
 void BackwardDestination::onPointerReleasedOn() {

@@ -5,7 +5,7 @@
 namespace bf {
 
 // The arrow to the previous world; hidden on the first one. It is the
-// forward arrow's image turned half round (both scales -1), so it covers the
+// forward arrow turned half round (both scales negative), so it covers the
 // square that ends at its position.
 class BackwardDestination : public GameEntity {
  public:

@@ -9,7 +9,9 @@ namespace bf {
 void ForwardDestination::onCreate() {
   depth = -20;
   sprite = spriteNamed("spr_arrow");
-  mask = Rect{0, 0, kSize, kSize};
+  xscale = yscale = kScale;
+  mask = Rect{kArrow.left * kScale, kArrow.top * kScale, kArrow.right * kScale,
+              kArrow.bottom * kScale};
 }
 
 void ForwardDestination::onPointerReleasedOn() {

@@ -7,7 +7,6 @@ namespace bf {
 
 void GotoEditor::onCreate() {
   BaseLabel::onCreate();
-  growTargetForTouch();
   depth = -20;
 }
 

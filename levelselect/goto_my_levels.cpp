@@ -7,7 +7,6 @@ namespace bf {
 
 void GotoMyLevels::onCreate() {
   BaseLabel::onCreate();
-  growTargetForTouch();
   depth = -20;
 }
 

@@ -9,21 +9,23 @@
 #include "levelselect/level_frame.hpp"
 #include "levelselect/music_toggle.hpp"
 #include "levelselect/sound_toggle.hpp"
+#include "ui/finger.hpp"
 
 namespace bf {
 
 // The page of tabs spans x 297..669 and y 597..1331; the frame stands evenly
-// around it, the arrows beside it at mid-height, the audio toggles in the
-// top-left corner (the star total has the top right) and the editor and my
-// levels buttons in the bottom-left corner, clear of everything else.
+// around it, the arrows beside it at mid-height (centred at y 964), the
+// audio toggles in the top-left corner (the star total has the top right)
+// and the editor and my levels buttons in the bottom-left corner, clear of
+// everything else. Every one is a finger's size.
 void layoutIntro(Screen& screen) {
   screen.spawn<LevelFrame>(223, 534);
-  screen.spawn<BackwardDestination>(150, 1024);
-  screen.spawn<ForwardDestination>(810, 904);
-  screen.spawn<MusicToggle>(40, 40);
-  screen.spawn<SoundToggle>(160, 40);
-  screen.spawn<GotoEditor>(40, 1496);
-  screen.spawn<GotoMyLevels>(220, 1496);
+  screen.spawn<BackwardDestination>(170, 1041);
+  screen.spawn<ForwardDestination>(790, 887);
+  placeRoundButton(screen.spawn<MusicToggle>(0, 0), {40, 40, 160, 160});
+  placeRoundButton(screen.spawn<SoundToggle>(0, 0), {190, 40, 310, 160});
+  screen.spawn<GotoEditor>(0, 0).fillPlate({30, 1444, 270, 1564});
+  screen.spawn<GotoMyLevels>(0, 0).fillPlate({300, 1444, 540, 1564});
   screen.spawn<ControllerIntro>(0, 0);
 }
 

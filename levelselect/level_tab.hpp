@@ -22,6 +22,11 @@ class LevelTab : public GameEntity {
   static constexpr double kPoppedDepth = -100;  // over its neighbours while enlarged
   const Kind& kind() const override { return kKind; }
   void focusSpots(std::vector<Rect>& out) const override { out.push_back(box()); }
+  // The tab as drawn, rim and all, within its image.
+  static constexpr Rect kPlate{4, 3, 150, 165};
+  void tapTargets(std::vector<Rect>& out) const override {
+    out.push_back(kPlate.moved(box().left, box().top));
+  }
 
   int level = 1;
   int stars = 0;

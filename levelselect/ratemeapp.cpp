@@ -4,6 +4,7 @@
 #include "levelselect/rateno.hpp"
 #include "levelselect/rateyes.hpp"
 #include "shell/save.hpp"
+#include "ui/finger.hpp"
 #include "ui/text_outline.hpp"
 
 namespace bf {
@@ -12,15 +13,20 @@ namespace {
 
 constexpr double kPanelX = 130, kPanelY = 532;
 constexpr double kButtonsY = 935;
-constexpr double kNoX = 280, kYesX = 680;
+constexpr double kNoX = 240, kYesX = 720;  // the discs' middles, a finger across
 constexpr double kOverlayAlpha = 0.9;
 
 }  // namespace
 
 void RateMeApp::onCreate() {
   depth = kDepth;
-  screen().spawn<RateNo>(kNoX, kButtonsY).depth = kButtonDepth;
-  screen().spawn<RateYes>(kYesX, kButtonsY).depth = kButtonDepth;
+  const double r = kFingerTarget / 2;
+  auto place = [&](GameEntity& button, double x) {
+    placeRoundButton(button, {x - r, kButtonsY - r, x + r, kButtonsY + r}, 50, 50);
+    button.depth = kButtonDepth;
+  };
+  place(screen().spawn<RateNo>(0, 0), kNoX);
+  place(screen().spawn<RateYes>(0, 0), kYesX);
 }
 
 void RateMeApp::onRemoved() {

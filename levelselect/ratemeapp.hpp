@@ -17,6 +17,7 @@ class RateMeApp : public GameEntity {
   void onCreate() override;
   void onRemoved() override;
   void drawShadow(Canvas& canvas) const override;
+  bool modal() const override { return true; }
 };
 
 // Ends the prompt and the buttons; `rateMeCount` is what the answer leaves.

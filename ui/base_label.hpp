@@ -23,11 +23,17 @@ class BaseLabel : public GameEntity {
   // (kTouchTarget each way at least); the look stays.
   void growTargetForTouch();
   static constexpr double kTouchTarget = 109;
+  // Makes the button a glossy plate that fills `plate` (a finger's height
+  // or more, at least as wide as tall), drawn and touched there, its label
+  // larger.
+  void fillPlate(const Rect& plate);
 
   void onCreate() override;
   void onUpdate() override;
   void drawShadow(Canvas& canvas) const override;
   void describe(Fields& out) const override;
+  // The plate as drawn: the filled plate, or the image's own.
+  void tapTargets(std::vector<Rect>& out) const override;
 
  protected:
   // True in the first frame of a hold on the button only, so that a button
@@ -37,6 +43,8 @@ class BaseLabel : public GameEntity {
   bool firstFrameOfHold();
 
  private:
+  void drawPlate(Canvas& canvas) const;
+  bool plate_ = false;
   bool spent_ = false;
   bool pressedHere_ = false;
 };

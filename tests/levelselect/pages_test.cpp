@@ -146,7 +146,7 @@ TEST(PagesTest, AReleaseOnATabWhosePressBeganElsewhereStartsNothing) {
   GameFixture fixture;
   startWithTenStars(fixture);
   HeadlessGame& game = fixture.game();
-  game.press(480, 1450);
+  game.press(760, 1450);
   game.step();
   game.move(test::tabCentre(0).x, test::tabCentre(0).y);
   game.release(test::tabCentre(0).x, test::tabCentre(0).y);
@@ -251,8 +251,8 @@ TEST(PagesTest, HoldingTheEditorButtonOpensTheEditor) {
   fixture.game().step();
   const auto label = fixture.game().canvas().textCalls("editor");
   ASSERT_FALSE(label.empty());
-  EXPECT_EQ(label.back().x, 40 + 80);
-  EXPECT_EQ(label.back().y, 1496 + 32 - 4);
+  EXPECT_EQ(label.back().x, (30 + 270) / 2);
+  EXPECT_EQ(label.back().y, (1444 + 1564) / 2 - 4);
   fixture.game().press(test::kEditorButton.x, test::kEditorButton.y);
   fixture.game().step();
   EXPECT_EQ(fixture.screen().name(), kRoomEditor);

@@ -40,12 +40,12 @@ struct Point {
 Point tabCentre(int k);
 constexpr Point kForwardArrow{870, 964};
 constexpr Point kBackwardArrow{90, 964};
-constexpr Point kMusicToggle{90, 90};
-constexpr Point kSoundToggle{210, 90};
-constexpr Point kRateNo{280, 935};
-constexpr Point kRateYes{680, 935};
-constexpr Point kEditorButton{120, 1528};
-constexpr Point kMyLevelsButton{300, 1528};
+constexpr Point kMusicToggle{100, 100};
+constexpr Point kSoundToggle{250, 100};
+constexpr Point kRateNo{240, 935};
+constexpr Point kRateYes{720, 935};
+constexpr Point kEditorButton{150, 1504};
+constexpr Point kMyLevelsButton{420, 1504};
 
 void tapAt(GameFixture& fixture, Point p);
 

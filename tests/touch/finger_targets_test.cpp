@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/tap_targets.hpp"
+#include "levelselect/ratemeapp.hpp"
 #include "play/ball.hpp"
 #include "play/level_end.hpp"
 #include "play/replay_watch.hpp"
@@ -73,6 +74,23 @@ struct Visit {
 };
 
 const Visit kVisits[] = {
+    {"the title's first world", [](GameFixture& f) { f.startAt(kRoomIntro); }},
+    {"the title's second world, both arrows showing",
+     [](GameFixture& f) {
+       test::writeProgress(f.dir(), {std::vector<double>(8, 3), 9});
+       f.startAt(kRoomIntro);
+       test::finishReveal(f);
+       test::tapAt(f, test::kForwardArrow);
+       f.game().run(60);
+     }},
+    {"the rate prompt",
+     [](GameFixture& f) {
+       test::writeProgress(f.dir(), {{}, 1, 19});
+       f.startAt(kRoomIntro);
+       for (int i = 0; i < 5 && !f.screen().exists<RateMeApp>(); ++i) test::revisitTitle(f);
+       ASSERT_TRUE(f.screen().exists<RateMeApp>());
+       f.game().run(30);
+     }},
     {"play", [](GameFixture& f) { f.startAt(kRoomMainGame, 1); }},
     {"the pause panel",
      [](GameFixture& f) {

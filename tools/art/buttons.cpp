@@ -31,6 +31,19 @@ void drawLabelButton(ArtWriter& out) {
   out.write(art);
 }
 
+// The same glossy plate a finger's height: 121 units tall with its rim,
+// drawn in three slices (two 60-unit caps and a middle stretched sideways)
+// to any width from its height up.
+void drawTallButton(ArtWriter& out) {
+  Artwork art({"spr_button_tall", 1, 240, 128});
+  Gloss g = buttonGloss(kBlueLight, kBlueDark);
+  g.rimWidth = 3;
+  g.bevel = {8, 1.4f, 0.55f, 0.45f};
+  g.shadowOffset = {0, 4};
+  drawGlossy(art.frame(0), roundedRect({4, 3, 236, 120}, 34), g);
+  out.write(art);
+}
+
 // Letters in white with a dark outline and a soft drop.
 void drawWord(Canvas& c, const std::string& word, Vec2 centre, float capHeight) {
   const Lettering style{capHeight, 30, 12};
@@ -108,6 +121,7 @@ void drawSlider(ArtWriter& out) {
 
 void drawButtons(ArtWriter& out) {
   drawLabelButton(out);
+  drawTallButton(out);
   drawRateButton(out, "spr_rate_no", "NO", kRedLight, kRedDark);
   drawRateButton(out, "spr_rate_yes", "YES", kGreenLight, kGreenDark);
   drawToggle(out, "spr_music_toggle", true);

@@ -107,7 +107,7 @@ void drawRateMe(ArtWriter& out) {
   Artwork art({"spr_rateme", 1, 700, 540, 0, 0, 1});
   Canvas& c = art.frame(0);
   drawPanel(c, {16, 16, 684, 524}, 36);
-  drawTray(c, {60, 342, 640, 464});
+  drawTray(c, {36, 328, 664, 478});
   drawTitleBand(c, 90, 610, 68);
   out.write(art);
 }
