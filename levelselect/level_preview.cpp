@@ -17,7 +17,7 @@ constexpr double kHiddenAlpha = 0.35;
 int blockColour(const BrickRecord& b) {
   if (b.type == 2) return kUnbreakable;
   if (b.type == 3) return kPortal;
-  return colourOf(b.colour);
+  return Colour::fromNumber(b.colour).rgb();
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST(MyLevels, ACardsButtonsEditAndShareTheLevel) {
   EXPECT_EQ(fixture.state().levelNum, 4);
   std::vector<BrickRecord> shown;
   for (const EditorBrick* b : fixture.screen().all<EditorBrick>())
-    shown.push_back({b->x, b->y, b->index, b->col, b->effect});
+    shown.push_back({b->x, b->y, b->index, static_cast<double>(b->col.rgb()), b->effect});
   EXPECT_EQ(encodeLevel(shown), layout);
 }
 
