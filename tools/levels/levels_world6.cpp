@@ -35,13 +35,15 @@ std::vector<LegendEntry> legend() {
 }  // namespace
 
 World world6() {
+  // One picture row a line, however long the picture.
+  // clang-format off
   return {"World 6",
           legend(),
           {
               {"Pipeline",
                0,
                {
-                   "SSSSSSSSSSSSSSSSSSSS",
+                   "ssssssssssssssssssss",
                    "ssssssssssssssssssss",
                    "....................",
                    "....uu........uu....",
@@ -54,7 +56,15 @@ World world6() {
                    "....................",
                    "....................",
                    "cccccccccccccccccccc",
-                   "CCCCCCCC....CCCCCCCC",
+                   "cccccccc....cccccccc",
+                   "....................",
+                   "....................",
+                   "....................",
+                   "....................",
+                   "....................",
+                   "....................",
+                   "....................",
+                   "..UU....UU....UU....",
                }},
               {"Gear",
                0,
@@ -91,6 +101,8 @@ World world6() {
                    "....................",
                    "....................",
                    "GGGG..GGGGGGGG..GGGG",
+                   "....................",
+                   "..UU....UU....UU....",
                }},
               {"Crane",
                26,
@@ -102,7 +114,7 @@ World world6() {
                    "ssss..........CCCCCC",
                    "ssss..........CCCCCC",
                    "ssss..........cccccc",
-                   "ssss................",
+                   "ssss..UU....UU......",
                    "ssss......kk........",
                    "ssss................",
                    "####..........kk....",
@@ -111,7 +123,7 @@ World world6() {
               {"Assembly Line",
                0,
                {
-                   "SSSSSSSSSSSSSSSSSSSS",
+                   "ssssssssssssssssssss",
                    "ssssssssssssssssssss",
                    "....................",
                    "..UU..UU....UU..UU..",
@@ -127,6 +139,13 @@ World world6() {
                    "####............####",
                    "....................",
                    "rrrrrr..rrrr..rrrrrr",
+                   "....................",
+                   "....................",
+                   "....................",
+                   "....................",
+                   "....................",
+                   "....................",
+                   "..UU....UU....UU....",
                }},
               {"Conveyor",
                20,
@@ -141,7 +160,7 @@ World world6() {
                    "............##CCCC##",
                    "....................",
                    "..kk.....kk.....kk..",
-                   "....................",
+                   ".....UU.....UU......",
                    "....................",
                    "cccccccccccccccccccc",
                    "CCCCCC..CCCC..CCCCCC",
@@ -182,6 +201,7 @@ World world6() {
                    "....rrrr....rrrr....",
                }},
           }};
+  // clang-format on
 }
 
 }  // namespace bf::levels
