@@ -1,8 +1,10 @@
 #include "bench_game.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "shell/game_state.hpp"
 #include "shell/screens.hpp"
@@ -12,6 +14,7 @@ namespace bf {
 namespace {
 
 constexpr long kMaxStartFrames = 600;
+constexpr auto kMaxPreparing = std::chrono::seconds(60);
 
 }  // namespace
 
@@ -33,7 +36,16 @@ BenchGame::BenchGame(Canvas& canvas, double level, std::uint64_t seed)
                analytics_, ads_, assets_.sprites, assets_.fonts},
       hooks, benchAssetsDir(), level);
   const std::string wanted = level > 0 ? kRoomMainGame : kRoomIntro;
-  for (long i = 0; i < kMaxStartFrames && screen().name() != wanted; ++i) step();
+  // Frames spent waiting for images still being prepared (on another
+  // thread; longer for a GL's textures) do not count against the start.
+  const auto giveUp = std::chrono::steady_clock::now() + kMaxPreparing;
+  for (long i = 0; i < kMaxStartFrames && screen().name() != wanted; ++i) {
+    step();
+    if (canvas_.imagesBeingPrepared() > 0 && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      --i;
+    }
+  }
   if (screen().name() != wanted) throw std::runtime_error("the game never reached " + wanted);
 }
 

@@ -1,7 +1,9 @@
 // What the platform costs before the game does anything: a window like the
-// game's, with the same renderer, showing an empty frame 60 times a second.
-// Run by scripts/bench.sh beside the game to tell the floor apart:
-//   bench_empty_window SECONDS   CPU and peak memory of showing empty frames
+// game's, with the renderer the game would choose (made by the game's own
+// choice), showing an empty frame 60 times a second. Run by scripts/bench.sh
+// beside the game to tell the floor apart:
+//   bench_empty_window SECONDS [--renderer auto|accelerated|software] [--window WxH]
+// prints the CPU and peak memory of showing empty frames.
 // With BRICKFALL_FIRST_FRAME_EXIT=1 it ends after its first frame, printing
 // when, as the game does, so bench_desktop can time its start-up the same way.
 #include <SDL.h>
@@ -13,10 +15,39 @@
 #include <ctime>
 #include <string>
 
+#include "platform/sdl/render/renderer_choice.hpp"
+
 namespace {
 
-constexpr int kWidth = 480, kHeight = 800;  // the game's window
 constexpr double kFrameSeconds = 1.0 / 60;
+
+struct Options {
+  double seconds = 10;
+  int width = 480, height = 800;  // the game's window
+  bf::RendererKind renderer = bf::RendererKind::Auto;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (arg == "--window" && value != nullptr) {
+      if (std::sscanf(value, "%dx%d", &o.width, &o.height) != 2) return false;
+      ++i;
+    } else if (arg == "--renderer" && value != nullptr) {
+      const std::string kind = value;
+      o.renderer = kind == "software"      ? bf::RendererKind::Software
+                   : kind == "accelerated" ? bf::RendererKind::Accelerated
+                                           : bf::RendererKind::Auto;
+      ++i;
+    } else if (arg[0] != '-') {
+      o.seconds = std::stod(arg);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
 
 double now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -30,15 +61,21 @@ double cpuSeconds() {
 
 int main(int argc, char** argv) {
   const bool exitAfterFirst = std::getenv("BRICKFALL_FIRST_FRAME_EXIT") != nullptr;
-  const double seconds = argc > 1 && argv[1][0] != '-' ? std::stod(argv[1]) : 10;
+  Options options;
+  if (!parse(argc, argv, options)) {
+    std::fprintf(stderr,
+                 "usage: bench_empty_window [SECONDS] [--renderer auto|accelerated|software] "
+                 "[--window WxH]\n");
+    return 2;
+  }
+  const double seconds = options.seconds;
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
-  SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        kWidth, kHeight, SDL_WINDOW_RESIZABLE);
+  SDL_Window* window = SDL_CreateWindow(
+      "floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | bf::windowFlagsFor(options.renderer));
   SDL_Renderer* renderer =
-      window != nullptr
-          ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-          : nullptr;
+      window != nullptr ? bf::createWindowRenderer(window, options.renderer) : nullptr;
   if (renderer == nullptr) return 1;
   const double start = now();
   double cpuFrom = 0, from = 0;

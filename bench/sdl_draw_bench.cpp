@@ -5,7 +5,9 @@
 // takes, and apart from those, what the software renderer then takes to
 // rasterise and present it. Then how often a frame writes each pixel of a
 // 720x1280 window (the fill), in the busiest play and on the title screen
-// with nothing pressed, counting every quad's covered area, clipped. And
+// with nothing pressed, counting every quad's covered area, clipped, on
+// the software renderer and on SDL's GL one (the machine's GL, in a window
+// of the offscreen video driver), which draws a changed frame whole. And
 // what the play field's side frame costs drawn plain and mirrored, as the
 // right wall is, moved a unit each frame so that it is drawn anew.
 #include <SDL.h>
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "allocation_count.hpp"
 #include "busy_play.hpp"
@@ -103,6 +106,36 @@ void BM_SdlPlayDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlPlayDrawing)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
+// The same on SDL's GL renderer, in a hidden window of the offscreen video
+// driver (Mesa's llvmpipe on a machine without a GPU).
+class GlWindow {
+ public:
+  GlWindow(int width, int height) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::unsetenv("SDL_RENDER_DRIVER");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    window_ = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    for (int i = 0; window_ != nullptr && i < SDL_GetNumRenderDrivers(); ++i) {
+      SDL_RendererInfo info;
+      if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "opengl")
+        renderer_ = SDL_CreateRenderer(window_, i, 0);
+    }
+    if (renderer_ == nullptr) throw std::runtime_error(std::string("no GL: ") + SDL_GetError());
+  }
+  ~GlWindow() {
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
 struct FillSamples {
   FrameSamples total, backdrop, composed;
   void add(const FillCount& f) {
@@ -118,8 +151,9 @@ struct FillSamples {
   }
 };
 
+template <typename Window>
 struct FillRig {
-  SoftwareWindow window{kFillWidth, kFillHeight};
+  Window window{kFillWidth, kFillHeight};
   StreamLog log;
   FontBank fonts;
   std::unique_ptr<SdlCanvas> sdl;
@@ -131,8 +165,9 @@ struct FillRig {
   }
 };
 
-void BM_FillPlay(benchmark::State& state) {
-  FillRig rig;
+template <typename Window>
+void fillPlay(benchmark::State& state) {
+  FillRig<Window> rig;
   BusyPlay busy(*rig.sdl, densestShippedLevel(benchAssetsDir()));
   FillSamples fill;
   for (auto _ : state) {
@@ -142,11 +177,20 @@ void BM_FillPlay(benchmark::State& state) {
   }
   fill.report(state);
 }
+
+void BM_FillPlay(benchmark::State& state) {
+  fillPlay<SoftwareWindow>(state);
+}
 BENCHMARK(BM_FillPlay)->Unit(benchmark::kMillisecond)->Iterations(600);
+void BM_FillPlayGl(benchmark::State& state) {
+  fillPlay<GlWindow>(state);
+}
+BENCHMARK(BM_FillPlayGl)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // The title as the player first sees it: the backdrop drifting, nothing pressed.
-void BM_FillTitle(benchmark::State& state) {
-  FillRig rig;
+template <typename Window>
+void fillTitle(benchmark::State& state) {
+  FillRig<Window> rig;
   BenchGame game(*rig.sdl, 0);
   FillSamples fill;
   for (auto _ : state) {
@@ -155,7 +199,15 @@ void BM_FillTitle(benchmark::State& state) {
   }
   fill.report(state);
 }
+
+void BM_FillTitle(benchmark::State& state) {
+  fillTitle<SoftwareWindow>(state);
+}
 BENCHMARK(BM_FillTitle)->Unit(benchmark::kMillisecond)->Iterations(600);
+void BM_FillTitleGl(benchmark::State& state) {
+  fillTitle<GlWindow>(state);
+}
+BENCHMARK(BM_FillTitleGl)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_SideFrame(benchmark::State& state) {
   const bool mirrored = state.range(0) != 0;

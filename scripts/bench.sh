@@ -5,13 +5,20 @@
 # The desktop game runs in an Xvfb window, where the only GL is Mesa's
 # software one, so it draws with SDL's software renderer; the web
 # figures need the web build (build/web/app, scripts/web.sh) and Chromium.
-# BENCH_PLAY_SECONDS (default 30) sets the length of the autoplay run.
+# BENCH_PLAY_SECONDS (default 30) sets the length of the autoplay run,
+# BENCH_PEER_SECONDS (10) and BENCH_SCALE_SECONDS (20) the rounds beside
+# LBreakoutHD and at each window size; BENCH_CORES (0,1) the two cores
+# those rounds are pinned to. Each goal's line says "met" or "not met".
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 play_seconds="${BENCH_PLAY_SECONDS:-30}"
 bench=build/bench/bench
 game=build/bench/app/brickfall
+assets="$(dirname "$game")/assets"
+pacer="$bench/libbench_present_pacer.so"
+peer_seconds="${BENCH_PEER_SECONDS:-10}"
+scale_seconds="${BENCH_SCALE_SECONDS:-20}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
@@ -58,9 +65,13 @@ if [[ -x "$bench/bench_sdl_draw" ]]; then
   echo "== the title screen, nothing pressed, for ${play_seconds} s"
   in_window "$bench/bench_desktop" title "$game" "$play_seconds" |
     sed 's/figure play/figure title/' | collect
-  echo "== beside LBreakoutHD in one Xvfb (A/B/B/A, 20 s rounds)"
-  xvfb-run -a -s "-screen 0 1280x1400x24" bash bench/peer_cpu.sh "$game" "$(dirname "$game")/assets" 20 |
-    collect
+  echo "== beside LBreakoutHD, both at 60 presents a second on the same renderer (A/B/B/A, ${peer_seconds} s rounds)"
+  xvfb-run -a -s "-screen 0 1600x1400x24" \
+    bash bench/peer_cpu.sh "$game" "$assets" "$pacer" "$peer_seconds" | collect
+  echo "== four window sizes beside the empty window, then the idle title (${scale_seconds} s rounds, two cores)"
+  xvfb-run -a -s "-screen 0 1600x2700x24" env LIBGL_ALWAYS_SOFTWARE=1 \
+    bash bench/desktop_scaling.sh "$game" "$assets" "$bench/bench_empty_window" "$pacer" \
+    "$scale_seconds" | collect
   if command -v perf >/dev/null && perf stat -e task-clock true >/dev/null 2>&1; then
     echo "== where the desktop game's CPU goes (perf, 10 s of autoplay)"
     rm -rf "$out/save" && mkdir "$out/save"
@@ -85,8 +96,8 @@ fi
 if [[ -f build/web/app/index.html ]]; then
   echo "== the web build in headless Chromium"
   node bench/web_first_frame.mjs build/web/app 5 | collect || true
-  echo "== the web build on the idle title and while the bot plays the busiest level (Chromium's CPU, 20 s each)"
-  node bench/web_cpu.mjs build/web/app 20 | collect || true
+  echo "== the web build: the floor page, the idle title and the bot playing the busiest level (Chromium's CPU, 20 s each)"
+  node bench/web_cpu.mjs build/web/app 20 build/web/bench/web_floor | collect || true
 fi
 
 value() { awk -v k="$1" '$2 == k { v = $3 } END { print (v == "" ? "-" : v) }' "$figures"; }
@@ -96,11 +107,19 @@ derive() {
   a="$(value "$2")" b="$(value "$4")"
   [[ "$a" == "-" || "$b" == "-" ]] && return
   awk -v n="$1" -v a="$a" -v b="$b" -v op="$3" \
-    'BEGIN { printf "figure %s %.6g\n", n, (op == "-" ? a - b : a * b) }' >>"$figures"
+    'BEGIN { v = op == "-" ? a - b : op == "/" ? (b > 0 ? a / b : 0) : a * b
+             printf "figure %s %.6g\n", n, v }' >>"$figures"
 }
-derive play/resident_above_empty_mb play/peak_resident_mb - floor/peak_resident_mb
+for size in 480x800 720x1280; do
+  derive "scale/${size}_resident_above_empty_mb" "scale/${size}_ours_peak_mb" - \
+    "scale/${size}_floor_peak_mb"
+done
+derive scale/cost_1440_over_720 scale/1440x2560_ours_cores / scale/720x1280_ours_cores
+derive idle/title_over_floor idle/title_cores / idle/floor_cores
+derive idle/reduced_over_title idle/reduced_motion_cores / idle/title_cores
+derive web/renderer_over_floor web/autoplay_renderer_cores / web/floor_renderer_cores
 
-# One row: what, goal, the figure's name, the comparison (le / eq), and a
+# One row: what, goal, the figure's name, the comparison (le / eq / ge), and a
 # related figure shown beside it.
 row() {
   local what="$1" goal="$2" name="$3" cmp="$4" note="${5:-}"
@@ -108,16 +127,19 @@ row() {
   got="$(value "$name")"
   if [[ "$got" == "-" ]]; then
     verdict="not measured"
+  elif [[ "$goal" == "-" ]]; then
+    verdict=""
   else
     verdict="$(awk -v g="$got" -v l="$goal" -v c="$cmp" \
-      'BEGIN { ok = (c == "eq") ? (g == l) : (g <= l); print ok ? "met" : "MISSED" }')"
+      'BEGIN { ok = (c == "eq") ? (g == l) : (c == "ge") ? (g >= l) : (g <= l)
+               print ok ? "met" : "not met" }')"
   fi
-  printf "%-58s %10s %12s   %-7s %s\n" "$what" "$goal" "$got" "$verdict" "$note"
+  printf "%-58s %10s %12s   %-12s %s\n" "$what" "$goal" "$got" "$verdict" "$note"
 }
 
 echo
 echo "== figures against the goals (load average: $(cut -d' ' -f1-3 /proc/loadavg))"
-printf "%-58s %10s %12s   %-7s %s\n" "figure" "goal" "measured" "" "beside it"
+printf "%-58s %10s %12s   %-12s %s\n" "figure" "goal" "measured" "" "beside it"
 row "simulation of one frame, densest level, busy: median us" 20 \
   BM_PlayFrame/simulation_median_us le \
   "whole frame on a canvas that draws nothing: $(value BM_PlayFrame/frame_median_us) us"
@@ -139,8 +161,14 @@ row "recording a frame's input, ns" 1000 BM_RecordInput/add_ns_per_frame le \
   "3 minutes: $(value BM_RecordInput/three_minutes_typical_bytes) bytes as played, $(value BM_RecordInput/three_minutes_moving_bytes) moving all the time"
 row "replay at 4x: a step (4 frames, one drawn), median us" 2000 BM_Playback4x/step_median_us le \
   "p99 $(value BM_Playback4x/step_p99_us) us"
-row "desktop CPU at 720x1280 / LBreakoutHD's at 1280x720" 0.1 peer/cpu_ratio le \
-  "ours $(value peer/ours_cores) cores, LBreakoutHD $(value peer/lbreakouthd_cores); on the GL $(value phone_gl/cpu_percent_of_one_core)% of a core"
+row "software: CPU at 720x1280 / LBreakoutHD's at 1280x720, both 60/s" 0.25 peer/software_720x1280_ratio le \
+  "ours $(value peer/software_720x1280_ours_cores) ($(value peer/software_720x1280_ours_range)) at $(value peer/software_720x1280_ours_fps) fps, LBreakoutHD $(value peer/software_720x1280_peer_cores) ($(value peer/software_720x1280_peer_range)) at $(value peer/software_720x1280_peer_fps)"
+row "software: CPU at 480x800 / LBreakoutHD's at 853x480, both 60/s" 0.25 peer/software_480x800_ratio le \
+  "ours $(value peer/software_480x800_ours_cores) ($(value peer/software_480x800_ours_range)) at $(value peer/software_480x800_ours_fps) fps, LBreakoutHD $(value peer/software_480x800_peer_cores) ($(value peer/software_480x800_peer_range)) at $(value peer/software_480x800_peer_fps)"
+row "gl: CPU at 720x1280 / LBreakoutHD's at 1280x720, both 60/s" 0.5 peer/gl_720x1280_ratio le \
+  "ours $(value peer/gl_720x1280_ours_cores) ($(value peer/gl_720x1280_ours_range)) at $(value peer/gl_720x1280_ours_fps) fps, LBreakoutHD $(value peer/gl_720x1280_peer_cores) ($(value peer/gl_720x1280_peer_range)) at $(value peer/gl_720x1280_peer_fps)"
+row "gl: CPU at 480x800 / LBreakoutHD's at 853x480, both 60/s" 0.5 peer/gl_480x800_ratio le \
+  "ours $(value peer/gl_480x800_ours_cores) ($(value peer/gl_480x800_ours_range)) at $(value peer/gl_480x800_ours_fps) fps, LBreakoutHD $(value peer/gl_480x800_peer_cores) ($(value peer/gl_480x800_peer_range)) at $(value peer/gl_480x800_peer_fps)"
 row "desktop autoplay: CPU, % of one core" 25 play/cpu_percent_of_one_core le \
   "empty window: $(value floor/cpu_percent_of_one_core)%; Mesa $(value perf/mesa_percent_of_cpu)% of samples, game $(value perf/game_percent_of_cpu)%"
 row "title, nothing pressed: CPU, % of one core" 20 title/cpu_percent_of_one_core le \
@@ -153,8 +181,28 @@ row "720x1280 on two cores: frames later than 33 ms in 20 s" 0 pinned/frames_lat
   "$(value pinned/frames_per_second) fps"
 row "start-up to the first shown frame: median ms" 150 startup/first_frame_median_ms le \
   "empty window: $(value floor_startup/first_frame_median_ms) ms"
-row "peak resident while playing, MB above an empty window" 20 play/resident_above_empty_mb le \
-  "$(value play/peak_resident_mb) MB; empty window: $(value floor/peak_resident_mb) MB"
+row "peak resident playing at 480x800, MB above an empty window" 20 scale/480x800_resident_above_empty_mb le \
+  "$(value scale/480x800_ours_peak_mb) MB; empty window on the same renderer $(value scale/480x800_floor_peak_mb) MB"
+row "peak resident playing at 720x1280, MB above an empty window" 20 scale/720x1280_resident_above_empty_mb le \
+  "$(value scale/720x1280_ours_peak_mb) MB; empty window on the same renderer $(value scale/720x1280_floor_peak_mb) MB"
+for size in 480x800 720x1280 1080x1920 1440x2560; do
+  row "autoplay at $size: cores (two cores)" - "scale/${size}_ours_cores" le \
+    "$(value "scale/${size}_ours_range"); $(value "scale/${size}_ours_fps") fps, $(value "scale/${size}_ours_late") late; empty window $(value "scale/${size}_floor_cores") cores, $(value "scale/${size}_floor_fps") fps, $(value "scale/${size}_floor_late") late"
+done
+for size in 1080x1920 1440x2560; do
+  row "autoplay at $size: frames a second" 59.5 "scale/${size}_ours_fps" ge
+  row "autoplay at $size: frames later than 33 ms in ${scale_seconds} s" 0 "scale/${size}_ours_late" eq
+done
+row "autoplay cost at 1440x2560 / at 720x1280" 4 scale/cost_1440_over_720 le \
+  "$(value scale/1440x2560_ours_cores) / $(value scale/720x1280_ours_cores) cores"
+row "idle title / empty window, 480x800" 2 idle/title_over_floor le \
+  "title $(value idle/title_cores) ($(value idle/title_range)), empty window $(value idle/floor_cores) ($(value idle/floor_range)) cores"
+row "idle title with reduced motion / without" 1 idle/reduced_over_title le \
+  "reduced motion $(value idle/reduced_motion_cores) ($(value idle/reduced_motion_range)) cores"
+row "GL: pixels written a frame / window's, busiest play" 1.3 BM_FillPlayGl/per_window_pixel_mean le \
+  "backdrop $(value BM_FillPlayGl/backdrop_mean), composed off screen $(value BM_FillPlayGl/composed_mean)"
+row "GL: pixels written a frame / window's, title" 1.0 BM_FillTitleGl/per_window_pixel_mean le \
+  "backdrop $(value BM_FillTitleGl/backdrop_mean), composed off screen $(value BM_FillTitleGl/composed_mean)"
 row "web: all files the page loads, MB" 4 web/loaded_mb le "$(value web/loaded_files) files"
 row "web: first frame after navigation, ms" 2000 web/first_frame_median_ms le \
   "slowest run $(value web/first_frame_max_ms) ms"
@@ -164,3 +212,7 @@ printf "%-58s %10s %12s   %-7s %s\n" "web: Chromium's CPU while the bot plays, 4
 printf "%-58s %10s %12s   %-7s %s\n" "web: Chromium's CPU on the title, nothing pressed, cores" "-" \
   "$(value web/title_all_cores)" "" \
   "GPU process $(value web/title_gpu_cores), renderer $(value web/title_renderer_cores)"
+row "web: page's renderer process in autoplay / floor page's" 1.5 web/renderer_over_floor le \
+  "$(value web/autoplay_renderer_cores) / $(value web/floor_renderer_cores) cores; all of Chromium $(value web/autoplay_all_cores) / $(value web/floor_all_cores), GPU process $(value web/autoplay_gpu_cores) / $(value web/floor_gpu_cores)"
+row "web: the game's main-thread time a frame in autoplay, ms" 0.7 web/autoplay_frame_ms le \
+  "floor page $(value web/floor_frame_ms) ms; title $(value web/title_frame_ms) ms; $(value web/autoplay_fps) fps"
