@@ -3,7 +3,8 @@
 // choice), showing an empty frame 60 times a second. Run by scripts/bench.sh
 // beside the game to tell the floor apart:
 //   bench_empty_window SECONDS [--renderer auto|accelerated|software] [--window WxH]
-// prints the CPU and peak memory of showing empty frames.
+// prints the CPU and peak memory of showing empty frames. The game's other
+// options are taken and left alone, so it starts as the game would.
 // With BRICKFALL_FIRST_FRAME_EXIT=1 it ends after its first frame, printing
 // when, as the game does, so bench_desktop can time its start-up the same way.
 #include <SDL.h>
@@ -40,10 +41,12 @@ bool parse(int argc, char** argv, Options& o) {
                    : kind == "accelerated" ? bf::RendererKind::Accelerated
                                            : bf::RendererKind::Auto;
       ++i;
-    } else if (arg[0] != '-') {
+    } else if (i == 1 && arg[0] != '-') {
       o.seconds = std::stod(arg);
-    } else {
+    } else if (arg == "--help") {
       return false;
+    } else if (value != nullptr && value[0] != '-') {
+      ++i;  // the game's other options (bench_desktop passes them): not ours
     }
   }
   return true;
