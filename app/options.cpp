@@ -43,11 +43,13 @@ const char* helpText() {
          "  --device KIND       play as on a phone: android or ios\n"
          "  --autoplay          let the bot keep the ball in play\n"
          "  --replay FILE       watch a replay (a .bfr file, or a BFR- code)\n"
+         "  --seed N            the random seed (headless: 1 unless given); a window\n"
+         "                      started with one plays frame for frame as the\n"
+         "                      headless game, its start-up as long\n"
+         "  --frames N          stop after N frames\n"
          "  --assets DIR        read the game's images, sounds and levels from DIR\n"
          "  --headless          run without a window (needs --data-dir), for tests:\n"
-         "    --seed N          the random seed (default 1)\n"
          "    --script FILE     the input to play, one command a line\n"
-         "    --frames N        stop after N frames\n"
          "  --version           print the version and exit\n"
          "  -h, --help          print this help and exit\n";
 }

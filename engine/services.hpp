@@ -126,6 +126,11 @@ class Device {
   virtual int fewestStartupFrames() const { return 0; }
 };
 
+// The start-up of a run whose first screen opens at a written frame (181):
+// the headless game's, and a window's started with a seed, which then plays
+// frame for frame as the headless game does.
+constexpr int kFixedStartupFrames = 180;
+
 class Analytics {
  public:
   virtual ~Analytics() = default;

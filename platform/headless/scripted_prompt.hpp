@@ -66,7 +66,7 @@ class HeadlessDevice : public Device {
   // Scripts, hashes and level checks are written for a title (or a level)
   // that opens at frame 181.
   int fewestStartupFrames() const override { return startupFrames; }
-  int startupFrames = 180;
+  int startupFrames = kFixedStartupFrames;
   int windowWidth = 0, windowHeight = 0;
   bool reducedMotion = false;
   std::vector<int> vibrations;

@@ -12,11 +12,14 @@ std::string brickRecord(double x, double y, double type, int colour, const std::
   return out.str();
 }
 
-PlayScene::PlayScene(const std::vector<std::string>& records, std::uint64_t seed) {
+std::string levelText(const std::vector<std::string>& records) {
   std::string level = "{\"bricks\":[";
   for (std::size_t i = 0; i < records.size(); ++i) level += (i ? "," : "") + records[i];
-  level += "]}";
-  fixture.dir().write("campaign-1.dat", level);
+  return level + "]}";
+}
+
+PlayScene::PlayScene(const std::vector<std::string>& records, std::uint64_t seed) {
+  fixture.dir().write("campaign-1.dat", levelText(records));
   fixture.options.seed = seed;
   fixture.startAt(kRoomMainGame, 1);
   game().move(480, 1300);

@@ -17,6 +17,9 @@ namespace bf::test {
 std::string brickRecord(double x, double y, double type, int colour,
                         const std::string& effect = "");
 
+// A level file of those brick records.
+std::string levelText(const std::vector<std::string>& records);
+
 // Sets the play record up as a test needs it, keeping the rest.
 template <class Change>
 void changeRecord(ControllerGame& controller, const Change& change) {

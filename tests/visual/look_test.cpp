@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "engine/image.hpp"
 #include "platform/headless/software_raster.hpp"
@@ -18,6 +20,7 @@
 #include "shell/screens.hpp"
 #include "tests/play/play_scene.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/visual/showcase.hpp"
 
 namespace bf {
 namespace {
@@ -97,20 +100,7 @@ Image contactSheet(const std::vector<Image>& pictures, int columns) {
 }
 
 // Every brick type and effect on one level.
-const std::vector<std::string> kShowcase = {test::brickRecord(80, 246, 0, kRed),
-                                            test::brickRecord(160, 246, 0, kOrange),
-                                            test::brickRecord(240, 246, 1, kYellow),
-                                            test::brickRecord(320, 246, 1, kLime),
-                                            test::brickRecord(400, 246, 2, 0),
-                                            test::brickRecord(480, 246, 3, 0),
-                                            test::brickRecord(560, 246, 0, kCyan),
-                                            test::brickRecord(640, 246, 1, kBlue),
-                                            test::brickRecord(720, 246, 0, 16711935),
-                                            test::brickRecord(160, 346, 1, kOrange, "LR"),
-                                            test::brickRecord(480, 446, 0, kGreen, "UD"),
-                                            test::brickRecord(640, 546, 3, 0),
-                                            test::brickRecord(320, 646, 0, kRed, "HIDE"),
-                                            test::brickRecord(80, 746, 1, kCyan)};
+const std::vector<std::string>& kShowcase = test::showcaseBricks();
 
 TEST(LookTest, StartupScreen) {
   test::GameFixture fixture;
@@ -220,11 +210,16 @@ TEST(LookTest, EveryWorldsTitlePage) {
   expectPictureLike(contactSheet(pages, 4), "worlds_title");
 }
 
-// A first-time player's start: the hint over the waiting ball.
+// A first-time player's start: the hint over the waiting ball. The page's
+// browser test holds the page to this picture, playing the same level.
 TEST(LookTest, ServeHint) {
   test::PlayScene scene(kShowcase, 3);
   scene.game().run(2);
   expectLooksLike(scene.game(), "serve_hint");
+  std::ifstream page(std::filesystem::path(BRICKFALL_TEST_SOURCE_DIR) /
+                     "web/test/fixtures/showcase-level.dat");
+  const std::string pageLevel{std::istreambuf_iterator<char>(page), {}};
+  EXPECT_EQ(pageLevel, test::levelText(kShowcase)) << "the page's showcase level is another";
 }
 
 TEST(LookTest, BrickMarks) {

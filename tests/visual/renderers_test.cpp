@@ -1,20 +1,19 @@
 // The look on every renderer: the title and play, drawn by the game's SDL
 // canvas in windows of the desktop's and two phones' sizes (480x800,
 // 390x844, 720x1280), on SDL's software renderer and on its GL one, show in
-// the play area what the headless picture shows (the software raster the
-// reference pictures come from), brought to the window's scale by
-// averaging. The tolerance: at most 1.5 % of the play area's pixels, either
-// way, have no pixel within a pixel of them in the other picture that
-// matches them within 48 levels in every channel. The rasters may set an
-// edge a pixel apart, or a hairline a shade apart; a shape lost, added or
-// moved shows. And the bars of small letters, which the window's own
-// sampling of a glyph's texels can lose while the picture as a whole looks
-// alike, are checked one by one.
+// the play area what the headless reference pictures (tests/visual/reference,
+// kept by look_test) show, within the tolerance of picture_match.hpp; that
+// tolerance is shown to catch a word cut short and a backdrop layer left
+// out. And the bars of small letters, which the window's own sampling of a
+// glyph's texels can lose while the picture as a whole looks alike, are
+// checked one by one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,64 +28,21 @@
 #include "tests/platform_sdl/test_window.hpp"
 #include "tests/play/play_scene.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/visual/picture_match.hpp"
+#include "tests/visual/showcase.hpp"
 
 namespace bf {
 namespace {
 
+using test::matchPictures;
+using test::scaledTo;
 using test::TestRenderer;
 using test::TestWindow;
-
-constexpr double kMostDiffering = 0.015;
-constexpr int kLevels = 48;
 
 struct WindowSize {
   int width, height;
 };
 constexpr WindowSize kSizes[] = {{480, 800}, {390, 844}, {720, 1280}};
-
-// The 960x1600 picture brought down to `width` x `height`, each pixel the
-// mean of the picture's area it covers.
-Image scaledTo(const Image& full, int width, int height) {
-  const double sx = static_cast<double>(full.width) / width;
-  const double sy = static_cast<double>(full.height) / height;
-  // Across first, then down; each source column or row weighed by how much
-  // of it the pixel covers.
-  auto weights = [](double from, double to, int& first, int& last) {
-    first = static_cast<int>(std::floor(from));
-    last = static_cast<int>(std::ceil(to));
-  };
-  std::vector<double> across(static_cast<std::size_t>(width) * full.height * 4, 0);
-  for (int x = 0; x < width; ++x) {
-    int a = 0, b = 0;
-    weights(x * sx, (x + 1) * sx, a, b);
-    for (int y = 0; y < full.height; ++y)
-      for (int u = a; u < b && u < full.width; ++u) {
-        const double w = std::min<double>(u + 1, (x + 1) * sx) - std::max<double>(u, x * sx);
-        for (int c = 0; c < 4; ++c)
-          across[(static_cast<std::size_t>(y) * width + x) * 4 + c] +=
-              w / sx * full.rgba[(static_cast<std::size_t>(y) * full.width + u) * 4 + c];
-      }
-  }
-  Image out;
-  out.width = width;
-  out.height = height;
-  out.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
-  for (int y = 0; y < height; ++y) {
-    int a = 0, b = 0;
-    weights(y * sy, (y + 1) * sy, a, b);
-    for (int x = 0; x < width; ++x)
-      for (int c = 0; c < 4; ++c) {
-        double sum = 0;
-        for (int v = a; v < b && v < full.height; ++v) {
-          const double w = std::min<double>(v + 1, (y + 1) * sy) - std::max<double>(v, y * sy);
-          sum += w / sy * across[(static_cast<std::size_t>(v) * width + x) * 4 + c];
-        }
-        out.rgba[(static_cast<std::size_t>(y) * width + x) * 4 + c] =
-            static_cast<std::uint8_t>(std::clamp(std::lround(sum), 0L, 255L));
-      }
-  }
-  return out;
-}
 
 // The play area of what the window shows.
 Image playAreaOf(const TestWindow& window, const Letterbox& box) {
@@ -129,87 +85,153 @@ double barShare(const Image& img, const SDL_Rect& r, bool across, bool last) {
   return static_cast<double>(inked) / all;
 }
 
-// The share of `a`'s pixels that no pixel of `b` at most a pixel away
-// matches within kLevels in every channel: the two rasters may place an
-// edge a pixel apart, but not lose or add a shape.
-double shareUnmatched(const Image& a, const Image& b) {
-  auto near = [&](std::size_t i, std::size_t j) {
-    for (int c = 0; c < 3; ++c)
-      if (std::abs(int(a.rgba[i + c]) - int(b.rgba[j + c])) > kLevels) return false;
-    return true;
-  };
-  std::size_t unmatched = 0;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) {
-      const std::size_t i = (static_cast<std::size_t>(y) * a.width + x) * 4;
-      bool matched = false;
-      for (int dy = -1; dy <= 1 && !matched; ++dy)
-        for (int dx = -1; dx <= 1 && !matched; ++dx) {
-          const int u = x + dx, v = y + dy;
-          if (u >= 0 && v >= 0 && u < b.width && v < b.height)
-            matched = near(i, (static_cast<std::size_t>(v) * b.width + u) * 4);
-        }
-      if (!matched) ++unmatched;
-    }
-  return static_cast<double>(unmatched) / (static_cast<double>(a.width) * a.height);
+const std::filesystem::path kReferences =
+    std::filesystem::path(BRICKFALL_TEST_SOURCE_DIR) / "tests/visual/reference";
+
+// The play area of a window of that size on that renderer, after the
+// screen has been drawn into it long enough for the images to be kept at
+// the window's scale and what holds still to be cached, as in play.
+Image drawnInWindow(TestRenderer kind, const WindowSize& size, const FontBank& fonts,
+                    const std::function<void(Canvas&)>& draw) {
+  StreamLog log;
+  log.quiet = true;
+  TestWindow window(kind, size.width, size.height);
+  if (window.renderer() == nullptr) {
+    ADD_FAILURE() << test::nameOf(kind) << ": " << window.problem();
+    return {};
+  }
+  SdlCanvas canvas(window.renderer(), fonts, log);
+  for (int f = 0; f < 30; ++f) {
+    draw(canvas);
+    canvas.endFrame();
+  }
+  return playAreaOf(window, Letterbox::fit(size.width, size.height));
+}
+
+Image referencePicture(const std::string& name) {
+  return loadPng((kReferences / (name + ".png")).string());
+}
+
+std::string describe(const std::string& scene, TestRenderer kind, const WindowSize& size) {
+  return scene + " on " + test::nameOf(kind) + " at " + std::to_string(size.width) + "x" +
+         std::to_string(size.height);
 }
 
 // The screen as it stands, drawn on every renderer at every size, against
-// its headless picture.
-void expectEveryRendererShows(HeadlessGame& game, const std::string& name) {
-  const Image headless = rasterize(game.canvas().calls(), game.fonts());
-  StreamLog log;
-  log.quiet = true;
+// its reference picture.
+void expectEveryRendererShows(HeadlessGame& game, const std::string& reference) {
+  const Image expected = referencePicture(reference);
+  ASSERT_FALSE(expected.empty()) << "no reference picture " << reference;
   for (TestRenderer kind : test::renderersToTest())
     for (const WindowSize& size : kSizes) {
-      const std::string what = name + " on " + test::nameOf(kind) + " at " +
-                               std::to_string(size.width) + "x" + std::to_string(size.height);
-      TestWindow window(kind, size.width, size.height);
-      ASSERT_NE(window.renderer(), nullptr) << what << ": " << window.problem();
-      const Letterbox box = Letterbox::fit(size.width, size.height);
-      Image shown;
-      {
-        SdlCanvas canvas(window.renderer(), game.fonts(), log);
-        // Long enough for the images to be kept at the window's scale and
-        // what holds still to be cached, as in play.
-        for (int f = 0; f < 30; ++f) {
-          game.runtime().draw(canvas);
-          canvas.endFrame();
-        }
-        shown = playAreaOf(window, box);
-      }
-      const Image expected = scaledTo(headless, box.width, box.height);
-      const double share =
-          std::max(shareUnmatched(shown, expected), shareUnmatched(expected, shown));
-      if (share > kMostDiffering) {
-        const auto dir = std::filesystem::temp_directory_path();
-        const std::string stem = "brickfall-" + name + "-" + test::nameOf(kind) + "-" +
-                                 std::to_string(size.width) + "x" + std::to_string(size.height);
-        savePng((dir / (stem + "-shown.png")).string(), shown);
-        savePng((dir / (stem + "-headless.png")).string(), expected);
-        ADD_FAILURE() << what << ": " << share * 100 << "% of the play area differs; see "
-                      << (dir / (stem + "-shown.png"));
+      const Image shown =
+          drawnInWindow(kind, size, game.fonts(), [&](Canvas& c) { game.runtime().draw(c); });
+      if (shown.empty()) return;
+      const test::PictureMatch match = matchPictures(shown, expected);
+      if (!match.alike()) {
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("brickfall-" + reference + "-" + test::nameOf(kind) + "-" +
+                           std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
+        savePng(path.string(), shown);
+        ADD_FAILURE() << describe(reference, kind, size) << ": " << match.describe() << "; see "
+                      << path;
       }
     }
+}
+
+// The scenes of the reference pictures the window is held to.
+void showTitle(test::GameFixture& fixture) {  // title_open
+  fixture.startAt(kRoomIntro);
+  fixture.game().run(60);
+}
+
+std::unique_ptr<test::PlayScene> showServeHint() {  // serve_hint
+  auto scene = std::make_unique<test::PlayScene>(test::showcaseBricks(), 3);
+  scene->game().run(2);
+  return scene;
 }
 
 TEST(RenderersLook, TitleScreen) {
   test::GameFixture fixture;
-  fixture.startAt(kRoomIntro);
-  fixture.game().run(60);
-  expectEveryRendererShows(fixture.game(), "title");
+  showTitle(fixture);
+  expectEveryRendererShows(fixture.game(), "title_open");
 }
 
 TEST(RenderersLook, PlayWithTheHud) {
-  test::PlayScene scene(
-      {test::brickRecord(80, 246, 0, kRed), test::brickRecord(240, 246, 1, kYellow),
-       test::brickRecord(400, 246, 2, 0), test::brickRecord(560, 246, 0, kCyan),
-       test::brickRecord(160, 346, 1, kOrange, "LR")},
-      3);
-  test::changeRecord(scene.controller(),
-                     [&](PlayRecord& r) { r.gamescore = r.gamecurrscore = 123450; });
-  scene.game().run(20);
-  expectEveryRendererShows(scene.game(), "play");
+  const auto scene = showServeHint();
+  expectEveryRendererShows(scene->game(), "serve_hint");
+}
+
+// Draws what it is given but for one fault: a text's last word left out,
+// or one of the backdrop's layers.
+class FaultyCanvas : public Canvas {
+ public:
+  FaultyCanvas(Canvas& inner, std::string_view textCut, int layerLeftOut)
+      : inner_(inner), textCut_(textCut), layerLeftOut_(layerLeftOut) {}
+  void beginFrame() override {
+    layers_ = 0;
+    inner_.beginFrame();
+  }
+  void endFrame() override { inner_.endFrame(); }
+  void background(const Sprite& image, double xoffset) override {
+    if (layers_++ != layerLeftOut_) inner_.background(image, xoffset);
+  }
+  void image(const ImageDraw& d) override { inner_.image(d); }
+  void imagePart(const ImagePartDraw& d) override { inner_.imagePart(d); }
+  void text(const TextDraw& d) override {
+    TextDraw cut = d;
+    if (!textCut_.empty() && d.text.starts_with(textCut_))
+      cut.text = d.text.substr(0, d.text.rfind(' '));
+    inner_.text(cut);
+  }
+  void line(double x1, double y1, double x2, double y2, double width, int colour,
+            double alpha) override {
+    inner_.line(x1, y1, x2, y2, width, colour, alpha);
+  }
+  void rect(double x1, double y1, double x2, double y2, bool outline, int colour,
+            double alpha) override {
+    inner_.rect(x1, y1, x2, y2, outline, colour, alpha);
+  }
+  void setBlend(Blend blend) override { inner_.setBlend(blend); }
+  Rect view() const override { return inner_.view(); }
+  void setBeyondPlayArea(bool beyond) override { inner_.setBeyondPlayArea(beyond); }
+
+ private:
+  Canvas& inner_;
+  std::string_view textCut_;
+  int layerLeftOut_;
+  int layers_ = 0;
+};
+
+// The tolerance is no blanket: a window that cuts a word short or leaves a
+// layer out fails it, at the size where the rasters differ most.
+TEST(RenderersLook, ToleranceCatchesACutWordAndAMissingLayer) {
+  test::GameFixture title;
+  showTitle(title);
+  const auto play = showServeHint();
+  struct Fault {
+    const char* what;
+    HeadlessGame& game;
+    const char* reference;
+    std::string_view textCut;  // the text whose last word is left out
+    int layerLeftOut;          // or -1
+  };
+  const Fault faults[] = {
+      {"the title's page number left out", title.game(), "title_open", "World", -1},
+      {"the hint's last word left out", play->game(), "serve_hint", "Move the mouse", -1},
+      {"the title's third backdrop layer left out", title.game(), "title_open", "", 2},
+      {"play's fourth backdrop layer left out", play->game(), "serve_hint", "", 3},
+  };
+  const WindowSize size{390, 844};
+  for (const Fault& fault : faults)
+    for (TestRenderer kind : test::renderersToTest()) {
+      const Image shown = drawnInWindow(kind, size, fault.game.fonts(), [&](Canvas& c) {
+        FaultyCanvas faulty(c, fault.textCut, fault.layerLeftOut);
+        fault.game.runtime().draw(faulty);
+      });
+      EXPECT_FALSE(matchPictures(shown, referencePicture(fault.reference)).alike())
+          << fault.what << " passes on " << describe(fault.reference, kind, size);
+    }
 }
 
 // The bars of the display's letters, drawn small, upright and turned as the
@@ -248,18 +270,9 @@ TEST(RenderersLook, SmallLettersKeepTheirBars) {
       const Image headless = rasterize(recorded.calls(), fonts);
       for (TestRenderer kind : test::renderersToTest())
         for (const WindowSize& size : kSizes) {
-          TestWindow window(kind, size.width, size.height);
-          ASSERT_NE(window.renderer(), nullptr) << window.problem();
           const Letterbox box = Letterbox::fit(size.width, size.height);
-          Image shown;
-          {
-            SdlCanvas canvas(window.renderer(), fonts, log);
-            for (int f = 0; f < 30; ++f) {
-              draw(canvas);
-              canvas.endFrame();
-            }
-            shown = playAreaOf(window, box);
-          }
+          const Image shown = drawnInWindow(kind, size, fonts, draw);
+          if (shown.empty()) return;
           const Image expected = scaledTo(headless, box.width, box.height);
           for (std::size_t n = 0; n < 2 * std::size(bars); ++n) {
             const std::size_t i = n % std::size(bars);

@@ -1,8 +1,8 @@
 // Plays the web build in Debian's chromium (headless) and checks it.
 //   node web/test/browser-test.mjs BUILD_DIR [--output DIR] [--scenario FILE] [--verbose]
 // BUILD_DIR holds index.html and brickfall.js/.wasm/.data. The scenario
-// (default: scenario.json, scenario-phone.json, then scenario-level-end.json,
-// beside this file) lists the viewports and the steps
+// (default: scenario.json, scenario-phone.json, scenario-level-end.json, then
+// scenario-pixels.json, beside this file) lists the viewports and the steps
 // to run in each (see steps.mjs). Any console error or failed request fails
 // the run. Screenshots and a report go to --output (default
 // BUILD_DIR/test-output). --verbose echoes the page's console. Exits 77 (for
@@ -18,11 +18,12 @@ import { STEPS as COMMON_STEPS, saveFailureShot, writeReport } from "./steps.mjs
 import { PHONE_STEPS } from "./steps-phone.mjs";
 import { LEVEL_END_STEPS } from "./steps-level-end.mjs";
 import { TWO_TAB_STEPS } from "./steps-two-tabs.mjs";
+import { PIXEL_STEPS } from "./steps-pixels.mjs";
 import { auditWithLighthouse } from "./steps-lighthouse.mjs";
 
-const STEPS = { ...COMMON_STEPS, ...PHONE_STEPS, ...LEVEL_END_STEPS, ...TWO_TAB_STEPS };
+const STEPS = { ...COMMON_STEPS, ...PHONE_STEPS, ...LEVEL_END_STEPS, ...TWO_TAB_STEPS, ...PIXEL_STEPS };
 // Without --scenario, each of these in turn.
-const DEFAULT_SCENARIOS = ["scenario.json", "scenario-phone.json", "scenario-level-end.json"];
+const DEFAULT_SCENARIOS = ["scenario.json", "scenario-phone.json", "scenario-level-end.json", "scenario-pixels.json"];
 
 const CHROMIUM = process.env.BRICKFALL_CHROMIUM || "/usr/bin/chromium";
 const SKIP_EXIT_CODE = 77;

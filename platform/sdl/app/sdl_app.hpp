@@ -17,8 +17,10 @@ struct SdlOptions {
   // IndexedDB mount the page makes.
   std::string dataDir;
   std::string assetsDir;
-  std::optional<std::uint64_t> seed;  // none: a fresh seed each run
-  int level = 0;                      // launch straight into this level
+  // None: a fresh seed each run. With one, start-up lasts the headless game's
+  // fixed frames, so the run plays frame for frame as the headless one.
+  std::optional<std::uint64_t> seed;
+  int level = 0;  // launch straight into this level
   DeviceKind device = DeviceKind::Desktop;
   int windowWidth = 0, windowHeight = 0;  // 0: 480x800
   bool autoplay = false;

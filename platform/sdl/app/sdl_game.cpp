@@ -1,5 +1,6 @@
 #include "platform/sdl/app/sdl_game.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -64,7 +65,8 @@ SdlGame::SdlGame(const SdlOptions& options, const GameHooks& hooks, SDL_Window* 
       audio_(options.assetsDir, log_),
       prompt_(assets_.fonts, switchTextInput),
       browser_(log_),
-      device_(window, detectDevice(options.device), options.windowWidth > 0),
+      device_(window, detectDevice(options.device), options.windowWidth > 0,
+              options.seed ? kFixedStartupFrames : 0),
       analytics_(storage_, clock_, &log_),
       ads_(log_),
       input_(touchIsThePointer(options.device)),
@@ -113,11 +115,14 @@ bool SdlGame::iterate() {
   lastTick_ = now;
   int frames = pacer_.tick(elapsed);
   if (frames == 0 && !firstFrameShown_) frames = 1;  // nothing is gained by waiting to start
+  // A run of a set length shows its last frame, however many were due.
+  if (options_.frames >= 0)
+    frames = static_cast<int>(std::min<long>(frames, options_.frames - host_->runtime().frames()));
   const auto ran = FrameLog::Clock::now();
   // Only the last of the frames due is shown: those before it run without a
   // canvas, and the canvas's frame begins and ends once a present.
   bool drawn = false;
-  for (int i = 0; i < frames && !finished(); ++i) {
+  for (int i = 0; i < frames; ++i) {
     drawn = i + 1 == frames;
     runFrame(drawn ? &canvas_ : nullptr);
   }

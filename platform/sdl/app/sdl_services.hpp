@@ -29,8 +29,11 @@ class SdlBrowser : public Browser {
 // platform SDL reports.
 class SdlDevice : public Device {
  public:
-  SdlDevice(SDL_Window* window, DeviceKind kind, bool sizeGiven)
-      : window_(window), kind_(kind), sizeGiven_(sizeGiven) {}
+  SdlDevice(SDL_Window* window, DeviceKind kind, bool sizeGiven, int fewestStartupFrames)
+      : window_(window),
+        kind_(kind),
+        sizeGiven_(sizeGiven),
+        fewestStartupFrames_(fewestStartupFrames) {}
   DeviceKind kind() const override { return kind_; }
   bool windowSizeGiven() const override { return sizeGiven_; }
   // Only a desktop's window is resized: a phone's screen is what it is, and
@@ -40,11 +43,13 @@ class SdlDevice : public Device {
   bool touch() const override;
   bool prefersReducedMotion() const override;
   void vibrate(int ms) override;
+  int fewestStartupFrames() const override { return fewestStartupFrames_; }
 
  private:
   SDL_Window* window_;
   DeviceKind kind_;
   bool sizeGiven_;
+  int fewestStartupFrames_;
 };
 
 // Desktop unless `given` says otherwise or SDL_GetPlatform names a phone or
