@@ -2,6 +2,7 @@
 // newest one's pulse, the bar with its ticks and labels, the level label.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/font.hpp"
@@ -57,7 +58,12 @@ TEST(Hud, ALevelStartsAtZeroPointsWithTheStoredBest) {
     EXPECT_EQ(score.halign, HAlign::Left);
     EXPECT_EQ(score.valign, VAlign::Middle);
     EXPECT_EQ(score.colours, (std::array<int, 4>{kYellow, kYellow, kOrange, kOrange}));
-    EXPECT_EQ(canvas.textCalls("Score 00000000").size(), 17u);
+    const auto scoreCalls = canvas.textCalls("Score 00000000");
+    EXPECT_EQ(scoreCalls.front().colours[0], kBlack) << "outlined";
+    EXPECT_EQ(std::count_if(scoreCalls.begin(), scoreCalls.end(),
+                            [](const DrawCall& c) { return c.colours[0] != kBlack; }),
+              1)
+        << "one face";
     const DrawCall hi = face(canvas, best == 0 ? "Hi 00000000" : "Hi 00001250");
     EXPECT_EQ(hi.colours, (std::array<int, 4>{kYellow, kYellow, kWhite, kWhite}));
     EXPECT_EQ(hi.font, score.font);
@@ -106,7 +112,7 @@ TEST(Hud, MultiplierLabelsUpToTheCurrentOneAreLitTheRestDimmed) {
     SCOPED_TRACE(n);
     const std::string text = "x" + std::to_string(n);
     const auto calls = canvas.textCalls(text);
-    ASSERT_EQ(calls.size(), 17u);
+    ASSERT_GE(calls.size(), 2u) << "drawn outlined (tests/ui/text_outline_test.cpp)";
     const bool lit = n <= 3;
     const DrawCall& f = calls.back();
     EXPECT_EQ(f.colours[0] == kYellow, lit);
