@@ -131,11 +131,13 @@ void EditorBrick::drop() {
 }
 
 // A lifted brick is drawn over the grid and the other bricks.
-void EditorBrick::drawShadow(Canvas& canvas) const {
+void EditorBrick::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   if (!lifted) drawBrick(canvas);
 }
 
-void EditorBrick::drawOverlay(Canvas& canvas) const {
+void EditorBrick::drawOverlay(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   if (!lifted) return;
   drawLiftedFrame(canvas, box());
   drawBrick(canvas);

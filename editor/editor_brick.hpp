@@ -35,8 +35,8 @@ class EditorBrick : public GameEntity {
   void onPointerPressedOn() override;
   void onPointerReleased() override;
   void onUpdate() override;
-  void drawShadow(Canvas& canvas) const override;
-  void drawOverlay(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
+  void drawOverlay(const DrawView& view) const override;
   void describe(Fields& out) const override;
 
  private:

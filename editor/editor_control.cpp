@@ -403,11 +403,12 @@ bool EditorControl::spotFree(double bx, double by) const {
   return true;
 }
 
-void EditorControl::drawOverlay(Canvas& canvas) const {
+void EditorControl::drawOverlay(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   drawGrid(canvas);
   drawPlacement(canvas);
   drawTexts(canvas);
-  drawToolName(canvas);
+  drawToolName(canvas, view.fonts());
 }
 
 void EditorControl::drawPlacement(Canvas& canvas) const {
@@ -419,7 +420,7 @@ void EditorControl::drawPlacement(Canvas& canvas) const {
 }
 
 // A tag over the chosen cell with its name, kept on the screen.
-void EditorControl::drawToolName(Canvas& canvas) const {
+void EditorControl::drawToolName(Canvas& canvas, const FontBank& fonts) const {
   const std::string name = toolCaption();
   if (name.empty()) return;
   const EditorSelect* chosen = nullptr;
@@ -427,7 +428,7 @@ void EditorControl::drawToolName(Canvas& canvas) const {
     if (cell->selected) chosen = cell;
   if (chosen == nullptr) return;
   const Rect cell = chosen->box();
-  const Font& font = services().fonts.get(FontId::font24);
+  const Font& font = fonts.get(FontId::font24);
   const double w = font.lineWidth(name) + 2 * kTagPad, h = font.lineHeight() + kTagPad;
   const double middle = std::clamp((cell.left + cell.right) / 2, w / 2 + kTagMargin,
                                    Canvas::kWidth - w / 2 - kTagMargin);

@@ -126,7 +126,7 @@ class EditorControl : public GameEntity {
   void onPointerHeld() override;
   void onPointerReleased() override;
   void onUpdate() override;
-  void drawOverlay(Canvas& canvas) const override;
+  void drawOverlay(const DrawView& view) const override;
   void describe(Fields& out) const override;
 
  private:
@@ -136,7 +136,7 @@ class EditorControl : public GameEntity {
   void paint(double px, double py);
   void aimPlacement();
   void drawPlacement(Canvas& canvas) const;
-  void drawToolName(Canvas& canvas) const;
+  void drawToolName(Canvas& canvas, const FontBank& fonts) const;
   bool spotFree(double bx, double by) const;
   void drawGrid(Canvas& canvas) const;
   void drawTexts(Canvas& canvas) const;

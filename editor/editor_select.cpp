@@ -56,7 +56,8 @@ void EditorSelect::fitInto(const Rect& target) {
   mask = target.moved(-x, -y);
 }
 
-void EditorSelect::drawShadow(Canvas& canvas) const {
+void EditorSelect::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   const double w = kWidth * scale, h = kHeight * scale;
   if (selected) {
     const double l = x - kFrameWidth, t = y - kFrameWidth;

@@ -27,7 +27,7 @@ class EditorSelect : public GameEntity {
   void onCreate() override;
   void onPointerHeldOn() override;
   void onUpdate() override;
-  void drawShadow(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
   void describe(Fields& out) const override;
 };
 

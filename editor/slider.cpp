@@ -71,7 +71,8 @@ void Slider::followPointer() {
   services().log.info(numberText(value));
 }
 
-void Slider::drawOverlay(Canvas& canvas) const {
+void Slider::drawOverlay(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   canvas.image(
       {spriteNamed("spr_sliderbar"), 1, trackLeft, y, trackLength / kTrackLength, 1, 0, kWhite, 1});
   canvas.image({sprite, 0, x, y, knobScale, knobScale, 0, kWhite, 1});

@@ -35,8 +35,8 @@ class Slider : public GameEntity {
   void onPointerHeldOn() override;
   void onPointerReleased() override;
   void onUpdate() override;
-  void drawShadow(Canvas&) const override {}
-  void drawOverlay(Canvas& canvas) const override;
+  void drawShadow(const DrawView&) const override {}
+  void drawOverlay(const DrawView& view) const override;
   void describe(Fields& out) const override;
 
  private:

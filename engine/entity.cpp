@@ -1,6 +1,7 @@
 #include "engine/entity.hpp"
 
 #include "engine/canvas.hpp"
+#include "engine/draw_view.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprite.hpp"
 
@@ -25,8 +26,12 @@ void Entity::remove() {
   onRemoved();
 }
 
-Services& Entity::services() const {
+Services& Entity::services() {
   return runtime_->services();
+}
+
+void Entity::drawShadow(const DrawView& view) const {
+  drawSelf(view.canvas());
 }
 
 void Entity::drawSelf(Canvas& canvas) const {

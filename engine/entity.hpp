@@ -12,6 +12,7 @@
 namespace bf {
 
 class Canvas;
+class DrawView;
 class Fields;
 class Runtime;
 class Screen;
@@ -66,12 +67,13 @@ class Entity {
   std::uint64_t serial() const { return serial_; }
 
   // Const entities (the draw handlers) see the runtime and the screen as
-  // const too.
+  // const too, and reach no services: what they draw with comes in their
+  // draw view.
   Runtime& rt() { return *runtime_; }
   const Runtime& rt() const { return *runtime_; }
   Screen& screen() { return *screen_; }
   const Screen& screen() const { return *screen_; }
-  Services& services() const;
+  Services& services();
 
   // Handlers. The draw handlers only read: what the game decides as a
   // frame is drawn belongs in onLate.
@@ -89,10 +91,10 @@ class Entity {
   virtual void onLate(DrawPass /*pass*/) {}
   // The default look: a kind that draws nothing itself shows its image in
   // the shadow pass. Kinds with drawing of their own override drawShadow too.
-  virtual void drawShadow(Canvas& canvas) const { drawSelf(canvas); }
-  virtual void drawBody(Canvas& /*canvas*/) const {}
-  virtual void drawOverlay(Canvas& /*canvas*/) const {}
-  virtual void drawOverlayEnd(Canvas& /*canvas*/) const {}
+  virtual void drawShadow(const DrawView& view) const;
+  virtual void drawBody(const DrawView& /*view*/) const {}
+  virtual void drawOverlay(const DrawView& /*view*/) const {}
+  virtual void drawOverlayEnd(const DrawView& /*view*/) const {}
   virtual void onRemoved() {}
   virtual void onScreenEnd() {}
   // Whether the entity still runs (timers, pointer, update) while its

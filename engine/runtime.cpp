@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas.hpp"
+#include "engine/draw_view.hpp"
 #include "engine/random.hpp"
 #include "engine/services.hpp"
 #include "engine/sprite.hpp"
@@ -209,9 +210,12 @@ void Runtime::draw(Canvas& canvas) const {
     if (layer.image != nullptr) canvas.background(*layer.image, layer.xoffset);
 
   const std::vector<Entity*>& order = drawOrder();
-  auto pass = [&](void (Entity::*handler)(Canvas&) const) {
+  const Device& device = services_.device;
+  const DrawView view(canvas, services_.sprites, services_.fonts,
+                      {device.touch(), device.prefersReducedMotion()});
+  auto pass = [&](void (Entity::*handler)(const DrawView&) const) {
     for (const Entity* e : order)
-      if (e->visible) (e->*handler)(canvas);
+      if (e->visible) (e->*handler)(view);
   };
   // The layer under the entities would have been drawn before the late
   // phase's particles were made: they show from the next frame on.

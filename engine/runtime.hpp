@@ -83,6 +83,8 @@ class Runtime {
   Screen& screen() { return *screen_; }
   const Screen& screen() const { return *screen_; }
   Services& services() { return services_; }
+  // The images, which only ever read, for const code too.
+  const SpriteBank& sprites() const { return services_.sprites; }
   AppState& app() { return app_; }
   const AppState& app() const { return app_; }
   const InputState& input() const { return input_; }

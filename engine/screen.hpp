@@ -35,7 +35,8 @@ class Screen {
   Screen& operator=(const Screen&) = delete;
 
   const std::string& name() const { return name_; }
-  Runtime& rt() const { return runtime_; }
+  Runtime& rt() { return runtime_; }
+  const Runtime& rt() const { return runtime_; }
   // Frames run since the screen started, not counting frozen ones.
   long frame() const { return frame_; }
 

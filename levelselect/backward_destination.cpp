@@ -21,7 +21,8 @@ void BackwardDestination::onPointerReleasedOn() {
 // The shadow's top-left corner stands at (x - |w| + 10, y - |h| + 10), w and
 // h being the turned image's size: 10 px right of and below the arrow, like
 // every other shadow of the screen.
-void BackwardDestination::drawShadow(Canvas& canvas) const {
+void BackwardDestination::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   drawWithDropShadow(canvas, *this);
 }
 

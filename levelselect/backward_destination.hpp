@@ -16,7 +16,7 @@ class BackwardDestination : public GameEntity {
 
   void onCreate() override;
   void onPointerReleasedOn() override;
-  void drawShadow(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
 };
 
 }  // namespace bf

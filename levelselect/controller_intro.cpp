@@ -158,7 +158,8 @@ void ControllerIntro::onLate(DrawPass pass) {
   if (pass == DrawPass::Shadow) showPage();
 }
 
-void ControllerIntro::drawShadow(Canvas& canvas) const {
+void ControllerIntro::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   if (destinationUnlocked == 0)
     drawOpenPage(canvas);
   else

@@ -41,7 +41,7 @@ class ControllerIntro : public GameEntity {
   void onUpdate() override;
   void onScreenEnd() override;
   void onLate(DrawPass pass) override;
-  void drawShadow(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
   void describe(Fields& out) const override;
 
   // Keeps the page within the worlds, then fills the tabs for it, or hides

@@ -18,7 +18,8 @@ void ForwardDestination::onPointerReleasedOn() {
   stepDestination(*this, +1);
 }
 
-void ForwardDestination::drawShadow(Canvas& canvas) const {
+void ForwardDestination::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   drawWithDropShadow(canvas, *this);
 }
 

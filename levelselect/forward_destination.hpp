@@ -18,7 +18,7 @@ class ForwardDestination : public GameEntity {
 
   void onCreate() override;
   void onPointerReleasedOn() override;
-  void drawShadow(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
 };
 
 // What a release on either arrow, or a swipe, does: unless the rate prompt is

@@ -9,7 +9,8 @@ void LevelFrame::onCreate() {
   sprite = spriteNamed("spr_level_frame");
 }
 
-void LevelFrame::drawShadow(Canvas& canvas) const {
+void LevelFrame::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   drawWithDropShadow(canvas, *this);
 }
 

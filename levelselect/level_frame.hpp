@@ -12,7 +12,7 @@ class LevelFrame : public GameEntity {
   const Kind& kind() const override { return kKind; }
 
   void onCreate() override;
-  void drawShadow(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
 };
 
 }  // namespace bf

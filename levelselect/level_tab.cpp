@@ -103,7 +103,8 @@ double LevelTab::shakeOffset() const {
   return 12 * std::sin(shaken * 1.3) * (1 - static_cast<double>(shaken) / kShakeFrames);
 }
 
-void LevelTab::drawShadow(Canvas& canvas) const {
+void LevelTab::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   if (level > gs().title.lastLevelReached.value_or(0)) {
     canvas.image({spriteNamed("spr_locked"), 0, x + shakeOffset(), y, 1, 1, 0, kWhite, 1});
     return;
@@ -138,7 +139,8 @@ void LevelTab::drawBadge(Canvas& canvas) const {
 
 // "Win level N first" over the locked tab, N being the highest open level,
 // kept on the screen and fading out at the end.
-void LevelTab::drawOverlay(Canvas& canvas) const {
+void LevelTab::drawOverlay(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   if (refusal == 0) return;
   const DrawState saved = canvas.state();
   DrawState& state = canvas.state();

@@ -44,8 +44,8 @@ class LevelTab : public GameEntity {
   void onPointerReleasedOn() override;
   void onPointerReleased() override { pressedOn = false; }
   void onUpdate() override;
-  void drawShadow(Canvas& canvas) const override;
-  void drawOverlay(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
+  void drawOverlay(const DrawView& view) const override;
   void describe(Fields& out) const override;
 
   // Where star i stands, from the tab's top-left corner.

@@ -26,7 +26,8 @@ void MusicToggle::onPointerReleasedOn() {
     state.music = audio.play("music_2", true);
 }
 
-void MusicToggle::drawShadow(Canvas& canvas) const {
+void MusicToggle::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   drawWithDropShadow(canvas, *this);
 }
 

@@ -15,7 +15,7 @@ class MusicToggle : public GameEntity {
   void onCreate() override;
   void onUpdate() override;
   void onPointerReleasedOn() override;
-  void drawShadow(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
 };
 
 }  // namespace bf

@@ -69,7 +69,8 @@ void MyLevelAction::onUpdate() {
   if (!rt().input().held && !rt().input().released) armed_ = false;
 }
 
-void MyLevelAction::drawShadow(Canvas& canvas) const {
+void MyLevelAction::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   const Rect b = box();
   fillRoundedRect(canvas, b, kRadius, faceOf(does), 1);
   // A lighter upper half, as on the game's other buttons.

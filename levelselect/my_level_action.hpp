@@ -26,7 +26,7 @@ class MyLevelAction : public GameEntity {
   void onPointerPressedOn() override { armed_ = true; }
   void onPointerReleasedOn() override;
   void onUpdate() override;
-  void drawShadow(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
   void describe(Fields& out) const override;
 
  private:

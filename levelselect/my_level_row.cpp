@@ -35,7 +35,8 @@ Rect MyLevelRow::action(int k) const {
   return {left, y + kActionTop, left + kActionWidth, y + kActionTop + kActionHeight};
 }
 
-void MyLevelRow::drawShadow(Canvas& canvas) const {
+void MyLevelRow::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   fillRoundedRect(canvas, box(), 20, kPanel, 0.9);
   drawLevelPreview(canvas, bricks, preview());
   const double mid = y + kHeaderY;

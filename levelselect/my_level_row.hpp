@@ -32,7 +32,7 @@ class MyLevelRow : public GameEntity {
   std::string resultText() const;
 
   void onCreate() override;
-  void drawShadow(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
   void describe(Fields& out) const override;
 };
 

@@ -117,7 +117,8 @@ void MyLevelsControl::onUpdate() {
   if (rt().input().back) rt().gotoScreen(kRoomIntro);
 }
 
-void MyLevelsControl::drawOverlay(Canvas& canvas) const {
+void MyLevelsControl::drawOverlay(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   DrawState& state = canvas.state();
   state.colour = kWhite;
   state.alpha = 1;

@@ -25,7 +25,7 @@ class MyLevelsControl : public GameEntity {
 
   void onCreate() override;
   void onUpdate() override;
-  void drawOverlay(Canvas& canvas) const override;
+  void drawOverlay(const DrawView& view) const override;
   void describe(Fields& out) const override;
 
   int pages() const;

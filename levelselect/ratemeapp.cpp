@@ -34,7 +34,8 @@ void RateMeApp::onRemoved() {
   for (RateNo* no : screen().all<RateNo>()) no->remove();
 }
 
-void RateMeApp::drawShadow(Canvas& canvas) const {
+void RateMeApp::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   DrawState& state = canvas.state();
   canvas.fillWindow(kBlack, kOverlayAlpha);
   state.alpha = 1;
@@ -47,8 +48,7 @@ void RateMeApp::drawShadow(Canvas& canvas) const {
   draw_text_outline_grad(canvas, 480, 600, 2, kYellow, kOrange, "Rate Me");
   state.font = FontId::font36;
   draw_text_outline(canvas, 480, 710, 2, "Tell us what you think");
-  draw_text_outline(canvas, 480, kButtonsY, 2,
-                    services().device.touch() ? "Tap to rate" : "Click to rate");
+  draw_text_outline(canvas, 480, kButtonsY, 2, view.touch() ? "Tap to rate" : "Click to rate");
 }
 
 void answerRatePrompt(GameEntity& button, int rateMeCount) {

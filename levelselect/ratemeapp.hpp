@@ -16,7 +16,7 @@ class RateMeApp : public GameEntity {
 
   void onCreate() override;
   void onRemoved() override;
-  void drawShadow(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
   bool modal() const override { return true; }
 };
 

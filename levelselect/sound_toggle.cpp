@@ -22,7 +22,8 @@ void SoundToggle::onPointerReleasedOn() {
   saveIni(services(), state);
 }
 
-void SoundToggle::drawShadow(Canvas& canvas) const {
+void SoundToggle::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   drawWithDropShadow(canvas, *this);
 }
 

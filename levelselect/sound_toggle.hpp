@@ -16,7 +16,7 @@ class SoundToggle : public GameEntity {
   void onCreate() override;
   void onUpdate() override;
   void onPointerReleasedOn() override;
-  void drawShadow(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
 };
 
 }  // namespace bf

@@ -146,7 +146,8 @@ void Ball::serve() {
   stuckButtonWasDown = false;
 }
 
-void Ball::drawShadow(Canvas& canvas) const {
+void Ball::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   canvas.image({sprite, frame, x + kShadowOffset, y + kShadowOffset, 1, 1, 0, kBlack, 0.75});
 }
 
@@ -159,7 +160,8 @@ void Ball::onLate(DrawPass pass) {
     screen().effect(EffectLayer::Below, true, x, y, kFlareSize, kOrange);
 }
 
-void Ball::drawBody(Canvas& canvas) const {
+void Ball::drawBody(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   if (frameTimer(0) > 0) {
     canvas.image({sprite, frame, startx, starty, 1, 1, 0, kCyan, 1});
     canvas.image({sprite, frame, x, y, 1, 1, 0, kCyan, 1});

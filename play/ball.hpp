@@ -49,8 +49,8 @@ class Ball : public GameEntity {
   // Off the bat, by the pointer's release or a key.
   void serve();
   void onLate(DrawPass pass) override;
-  void drawShadow(Canvas& canvas) const override;
-  void drawBody(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
+  void drawBody(const DrawView& view) const override;
   void describe(Fields& out) const override;
 
  private:

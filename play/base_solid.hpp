@@ -10,7 +10,7 @@ class BaseSolid : public GameEntity {
  public:
   static constexpr Kind kKind{"obj_base_solid", &GameEntity::kKind};
   const Kind& kind() const override { return kKind; }
-  void drawShadow(Canvas&) const override {}
+  void drawShadow(const DrawView&) const override {}
 };
 
 }  // namespace bf

@@ -70,11 +70,13 @@ void Bat::returnBalls() {
   });
 }
 
-void Bat::drawShadow(Canvas& canvas) const {
+void Bat::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   canvas.image({sprite, frame, x + kShadowOffset, y + kShadowOffset, 1, 1, 0, kBlack, 0.75});
 }
 
-void Bat::drawBody(Canvas& canvas) const {
+void Bat::drawBody(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   canvas.image({sprite, frame, x, y, 1, 1, 0, kWhite, 1});
 }
 

@@ -26,8 +26,8 @@ class Bat : public GameEntity {
 
   void onCreate() override;
   void onUpdate() override;
-  void drawShadow(Canvas& canvas) const override;
-  void drawBody(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
+  void drawBody(const DrawView& view) const override;
   void describe(Fields& out) const override;
 
  private:
@@ -43,7 +43,7 @@ class BatControl : public GameEntity {
   const Kind& kind() const override { return kKind; }
   void onCreate() override;
   void onUpdate() override;
-  void drawShadow(Canvas&) const override {}
+  void drawShadow(const DrawView&) const override {}
   void describe(Fields& out) const override;
   // Back from the pause panel the pointer is where "resume" was tapped: the
   // bat stays put until the pointer is pressed again or moves.

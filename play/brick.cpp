@@ -50,7 +50,8 @@ void Brick::onUpdate() {
   y = ny;
 }
 
-void Brick::drawBody(Canvas& canvas) const {
+void Brick::drawBody(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   if (hidden()) return;
   int shade = col.rgb();
   const int flashLeft = frameTimer(0);
@@ -95,7 +96,8 @@ void Brick::drawTypeMark(Canvas& canvas) const {
   }
 }
 
-void Brick::drawShadow(Canvas& canvas) const {
+void Brick::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   if (hidden()) return;
   canvas.image({spriteNamed("spr_brick_frames"), 0, x + kShadowOffset, y + kShadowOffset, 1, 1, 0,
                 kBlack, 0.75});

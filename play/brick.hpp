@@ -50,8 +50,8 @@ class Brick : public BaseSolid {
   void onCreate() override;
   void onUpdate() override;
   void onTimer(int index) override;  // destruction, in brick_destruction.cpp
-  void drawShadow(Canvas& canvas) const override;
-  void drawBody(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
+  void drawBody(const DrawView& view) const override;
   void describe(Fields& out) const override;
 
  private:

@@ -64,11 +64,13 @@ void Bullet::onUpdate() {
   remove();
 }
 
-void Bullet::drawShadow(Canvas& canvas) const {
+void Bullet::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   canvas.image({sprite, 0, x + kShadowOffset, y + kShadowOffset, 1, 1, 0, kBlack, kShadowAlpha});
 }
 
-void Bullet::drawBody(Canvas& canvas) const {
+void Bullet::drawBody(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   drawSelf(canvas);
 }
 

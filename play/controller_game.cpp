@@ -236,12 +236,13 @@ void ControllerGame::onLate(DrawPass pass) {
   }
 }
 
-void ControllerGame::drawOverlay(Canvas& canvas) const {
-  if (levelError_.empty()) drawHud(*this, canvas);
+void ControllerGame::drawOverlay(const DrawView& view) const {
+  if (levelError_.empty()) drawHud(*this, view);
 }
 
 // The screen's effect systems, newest first.
-void ControllerGame::drawOverlayEnd(Canvas& canvas) const {
+void ControllerGame::drawOverlayEnd(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   for (std::size_t i = particles_.size(); i-- > 0;) particles_[i]->draw(canvas);
 }
 

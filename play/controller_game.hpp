@@ -54,9 +54,9 @@ class ControllerGame : public GameEntity {
   void onTimer(int index) override;
   void onScreenEnd() override;
   void onLate(DrawPass pass) override;
-  void drawShadow(Canvas&) const override {}
-  void drawOverlay(Canvas& canvas) const override;     // the HUD (hud.cpp)
-  void drawOverlayEnd(Canvas& canvas) const override;  // effect systems
+  void drawShadow(const DrawView&) const override {}
+  void drawOverlay(const DrawView& view) const override;     // the HUD (hud.cpp)
+  void drawOverlayEnd(const DrawView& view) const override;  // effect systems
   void describe(Fields& out) const override;
 
  private:

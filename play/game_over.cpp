@@ -58,7 +58,8 @@ void GameOver::focusSpots(std::vector<Rect>& out) const {
   for (Choice c : {Choice::TryAgain, Choice::Levels}) out.push_back(buttonBox(c));
 }
 
-void GameOver::drawBody(Canvas& canvas) const {
+void GameOver::drawBody(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   const double top = this->top();
   canvas.image({spriteNamed("spr_popup_small"), 0, 130, top, 1, 1, 0, kWhite, 1});
   DrawState& s = canvas.state();

@@ -156,7 +156,8 @@ void GameWon::tapTargets(std::vector<Rect>& out) const {
   }
 }
 
-void GameWon::drawBody(Canvas& canvas) const {
+void GameWon::drawBody(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   const ControllerGame* controller = screen().first<ControllerGame>();
   if (controller == nullptr) return;
   const double top = this->top();
@@ -192,7 +193,7 @@ void GameWon::drawBody(Canvas& canvas) const {
     useFont(canvas, FontId::font24);
     canvas.state().colour = kWhite;
     draw_text_outline(canvas, kCentreX, top + kGoOnBelow, kOutline,
-                      services().device.touch() ? "Tap to go on" : "Click to go on");
+                      view.touch() ? "Tap to go on" : "Click to go on");
   }
 }
 

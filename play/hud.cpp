@@ -102,7 +102,7 @@ void drawMultiplierLabels(const ControllerGame& c, Canvas& canvas) {
   }
 }
 
-void drawLevelLabel(const ControllerGame& c, Canvas& canvas) {
+void drawLevelLabel(const ControllerGame& c, Canvas& canvas, const FontBank& fonts) {
   DrawState& s = canvas.state();
   s.halign = HAlign::Right;
   s.valign = VAlign::Middle;
@@ -110,7 +110,7 @@ void drawLevelLabel(const ControllerGame& c, Canvas& canvas) {
   s.alpha = 1;
   const std::string text = "Level   " + numberText(c.gs().levelNum);
   // Right-aligned and turned a quarter: the text runs down from its anchor.
-  const Font& font = c.services().fonts.get(FontId::font36);
+  const Font& font = fonts.get(FontId::font36);
   const double half = font.lineHeight() / 2, length = font.lineWidth(text);
   fillRoundedRect(canvas, {kLevelX - half, kLevelY - 10, kLevelX + half, kLevelY + length + 10},
                   kPlateRadius, kPlateColour, kPlateAlpha);
@@ -146,13 +146,14 @@ void sparkleBar(const PlayRecord& record, Random& random, ParticleSystem* sparkl
   }
 }
 
-void drawHud(const ControllerGame& c, Canvas& canvas) {
+void drawHud(const ControllerGame& c, const DrawView& view) {
+  Canvas& canvas = view.canvas();
   drawStars(c, canvas);
   drawScores(c, canvas);
   drawBar(c, canvas);
   drawTicks(canvas);
   drawMultiplierLabels(c, canvas);
-  drawLevelLabel(c, canvas);
+  drawLevelLabel(c, canvas, view.fonts());
   // The floating labels drawn after the display rely on this state.
   DrawState& s = canvas.state();
   s.halign = HAlign::Left;

@@ -3,6 +3,7 @@
 namespace bf {
 
 class Canvas;
+class DrawView;
 class ControllerGame;
 class ParticleSystem;
 class Random;
@@ -16,6 +17,6 @@ void makeBarPartType(ParticleType& type);
 void sparkleBar(const PlayRecord& record, Random& random, ParticleSystem* sparkles,
                 const ParticleType& type);
 // The heads-up display, drawn in the controller's overlay pass.
-void drawHud(const ControllerGame& controller, Canvas& canvas);
+void drawHud(const ControllerGame& controller, const DrawView& view);
 
 }  // namespace bf

@@ -17,8 +17,8 @@ class GameWon : public GameEntity {
   const Kind& kind() const override { return kKind; }
   void onCreate() override;
   void onTimer(int index) override;
-  void drawShadow(Canvas&) const override {}
-  void drawBody(Canvas& canvas) const override;
+  void drawShadow(const DrawView&) const override {}
+  void drawBody(const DrawView& view) const override;
   // The frame of its fall: 0..89 in, 90 at rest, 91..180 away.
   double animationTime() const;
   // Once it has come to rest with its stars, a tap goes on at once instead
@@ -62,8 +62,8 @@ class GameOver : public GameEntity {
   void onPointerPressed() override;
   void onPointerReleased() override;
   void focusSpots(std::vector<Rect>& out) const override;  // its two buttons
-  void drawShadow(Canvas&) const override {}
-  void drawBody(Canvas& canvas) const override;
+  void drawShadow(const DrawView&) const override {}
+  void drawBody(const DrawView& view) const override;
   void describe(Fields& out) const override;
   double top() const;
   Rect buttonBox(Choice choice) const;

@@ -45,7 +45,8 @@ void LevelError::onPointerReleased() {
   if (pressed_) rt().gotoScreen(screenAfterLevel(gs()));
 }
 
-void LevelError::drawOverlay(Canvas& canvas) const {
+void LevelError::drawOverlay(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   canvas.fillWindow(kBlack, 0.7);
   DrawState& s = canvas.state();
   s.halign = HAlign::Center;
@@ -59,7 +60,7 @@ void LevelError::drawOverlay(Canvas& canvas) const {
   std::string text = message;
   for (char& c : text)
     if (c == '#') c = ' ';
-  draw_text_outline(canvas, kCentreX, 760, 2, wrapped(text, services().fonts.get(FontId::font24)));
+  draw_text_outline(canvas, kCentreX, 760, 2, wrapped(text, view.fonts().get(FontId::font24)));
   draw_text_outline(canvas, kCentreX, 1000, 2, "Tap to return to the title");
   s.halign = HAlign::Left;
 }

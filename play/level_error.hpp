@@ -18,8 +18,8 @@ class LevelError : public GameEntity {
   void onCreate() override;
   void onPointerPressed() override { pressed_ = true; }
   void onPointerReleased() override;
-  void drawShadow(Canvas&) const override {}
-  void drawOverlay(Canvas& canvas) const override;
+  void drawShadow(const DrawView&) const override {}
+  void drawOverlay(const DrawView& view) const override;
   void describe(Fields& out) const override;
 
  private:

@@ -24,7 +24,8 @@ void PauseButton::onPointerPressedOn() {
 }
 
 // A dark rounded plate with two white bars: the sign every player knows.
-void PauseButton::drawOverlay(Canvas& canvas) const {
+void PauseButton::drawOverlay(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   fillRoundedRect(canvas, kBox, kRadius, makeColour(14, 18, 40), 0.8);
   const double cx = (kBox.left + kBox.right) / 2, cy = (kBox.top + kBox.bottom) / 2;
   for (double left : {cx - kBarGap / 2 - kBarWidth, cx + kBarGap / 2})

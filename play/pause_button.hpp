@@ -13,8 +13,8 @@ class PauseButton : public GameEntity {
   const Kind& kind() const override { return kKind; }
   void onCreate() override;
   void onPointerPressedOn() override;
-  void drawShadow(Canvas&) const override {}
-  void drawOverlay(Canvas& canvas) const override;
+  void drawShadow(const DrawView&) const override {}
+  void drawOverlay(const DrawView& view) const override;
   void tapTargets(std::vector<Rect>& out) const override { out.push_back(kBox); }
 };
 

@@ -179,7 +179,8 @@ void PausePanel::keepWinOnDisk() {
   if (ControllerGame* controller = screen().first<ControllerGame>()) controller->keepWinRecorded();
 }
 
-void PausePanel::drawOverlayEnd(Canvas& canvas) const {
+void PausePanel::drawOverlayEnd(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   const DrawState kept = canvas.state();
   canvas.fillWindow(kBlack, kVeilAlpha);
   drawPanelPlate(canvas, kPlate);
@@ -201,7 +202,7 @@ void PausePanel::drawOverlayEnd(Canvas& canvas) const {
   const Rect music = button(Action::Music).box, sound = button(Action::Sound).box;
   drawToggle(canvas, spriteNamed("spr_music_toggle"), state.settings.musicState, music);
   drawToggle(canvas, spriteNamed("spr_sound_toggle"), state.settings.audioState, sound);
-  const bool buzzes = state.settings.vibration, calm = reducedMotion(*this),
+  const bool buzzes = state.settings.vibration, calm = reducedMotion(*this, view),
              marks = state.settings.brickMarks;
   drawPanelButton(canvas, button(Action::Vibration).box, onOff("vibration", buzzes), buzzes);
   drawPanelButton(canvas, button(Action::Motion).box, onOff("reduced motion", calm), calm);

@@ -32,8 +32,8 @@ class PausePanel : public GameEntity {
   void onPointerReleased() override;
   void focusSpots(std::vector<Rect>& out) const override;
   bool modal() const override;
-  void drawShadow(Canvas&) const override {}
-  void drawOverlayEnd(Canvas& canvas) const override;
+  void drawShadow(const DrawView&) const override {}
+  void drawOverlayEnd(const DrawView& view) const override;
   void describe(Fields& out) const override;
 
  private:

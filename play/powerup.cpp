@@ -49,7 +49,8 @@ void Powerup::onUpdate() {
   if (screen().collides(*this, x, y, Bat::kKind)) catchBy();
 }
 
-void Powerup::drawShadow(Canvas& canvas) const {
+void Powerup::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   if (type == PowerUpKind::Star) {
     canvas.image({spriteNamed("spr_star"), 0, x + kShadowOffset, y + kShadowOffset, kStarScale,
                   kStarScale, y, kBlack, kShadowAlpha});
@@ -61,7 +62,8 @@ void Powerup::drawShadow(Canvas& canvas) const {
   canvas.image({icon, 0, x + kShadowOffset, y + kShadowOffset, k, k, 0, kBlack, kShadowAlpha});
 }
 
-void Powerup::drawBody(Canvas& canvas) const {
+void Powerup::drawBody(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   if (type == PowerUpKind::Star) {
     // Spins 4 degrees a frame as it falls.
     canvas.image({spriteNamed("spr_star"), 0, x, y, kStarScale, kStarScale, y, kWhite, 1});

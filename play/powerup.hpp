@@ -21,8 +21,8 @@ class Powerup : public GameEntity {
 
   void onCreate() override;
   void onUpdate() override;
-  void drawShadow(Canvas& canvas) const override;
-  void drawBody(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
+  void drawBody(const DrawView& view) const override;
   void describe(Fields& out) const override;
 
  private:
@@ -36,8 +36,8 @@ class Bullet : public GameEntity {
   const Kind& kind() const override { return kKind; }
   void onCreate() override;
   void onUpdate() override;
-  void drawShadow(Canvas& canvas) const override;
-  void drawBody(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
+  void drawBody(const DrawView& view) const override;
 };
 
 // The bat's laser step, run at the end of its per-frame update.

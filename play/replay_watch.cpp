@@ -155,7 +155,8 @@ void ReplayBanner::tapTargets(std::vector<Rect>& out) const {
   for (const auto& entry : buttons()) out.push_back(entry.second);
 }
 
-void ReplayBanner::drawOverlayEnd(Canvas& canvas) const {
+void ReplayBanner::drawOverlayEnd(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   const GameState& s = gs();
   if (!s.watching) return;
   const Runtime& runtime = rt();

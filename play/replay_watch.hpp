@@ -38,8 +38,8 @@ class ReplayBanner : public GameEntity {
 
   bool runsWhileFrozen() const override { return true; }
   void onCreate() override { depth = -20000; }
-  void drawShadow(Canvas&) const override {}
-  void drawOverlayEnd(Canvas& canvas) const override;
+  void drawShadow(const DrawView&) const override {}
+  void drawOverlayEnd(const DrawView& view) const override;
   void tapTargets(std::vector<Rect>& out) const override;
 };
 

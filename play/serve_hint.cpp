@@ -27,12 +27,12 @@ bool ServeHint::showing() const {
   return ball != nullptr && ball->stuck;
 }
 
-const char* ServeHint::text() const {
-  return services().device.touch() ? "Slide to move, lift to serve"
-                                   : "Move the mouse to slide,#click to serve";
+const char* ServeHint::text(bool touch) {
+  return touch ? "Slide to move, lift to serve" : "Move the mouse to slide,#click to serve";
 }
 
-void ServeHint::drawOverlay(Canvas& canvas) const {
+void ServeHint::drawOverlay(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   if (!showing()) return;
   const DrawState kept = canvas.state();
   fillRoundedRect(canvas, kPlate, kRadius, makeColour(14, 18, 40), 0.8);
@@ -42,7 +42,7 @@ void ServeHint::drawOverlay(Canvas& canvas) const {
   s.valign = VAlign::Middle;
   s.colour = kWhite;
   s.alpha = 1;
-  draw_text_outline(canvas, 480, (kPlate.top + kPlate.bottom) / 2, 2, text());
+  draw_text_outline(canvas, 480, (kPlate.top + kPlate.bottom) / 2, 2, text(view.touch()));
   canvas.state() = kept;
 }
 

@@ -15,10 +15,10 @@ class ServeHint : public GameEntity {
   static constexpr Kind kKind{"obj_serve_hint", &GameEntity::kKind};
   const Kind& kind() const override { return kKind; }
   void onCreate() override;
-  void drawShadow(Canvas&) const override {}
-  void drawOverlay(Canvas& canvas) const override;
+  void drawShadow(const DrawView&) const override {}
+  void drawOverlay(const DrawView& view) const override;
   bool showing() const;
-  const char* text() const;
+  static const char* text(bool touch);
 };
 
 }  // namespace bf

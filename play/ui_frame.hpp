@@ -11,8 +11,9 @@ class UiFrame : public GameEntity {
   static constexpr Kind kKind{"obj_ui_frame", &GameEntity::kKind};
   const Kind& kind() const override { return kKind; }
   void onCreate() override { depth = -500; }
-  void drawShadow(Canvas&) const override {}
-  void drawBody(Canvas& canvas) const override {
+  void drawShadow(const DrawView&) const override {}
+  void drawBody(const DrawView& view) const override {
+    Canvas& canvas = view.canvas();
     drawSelf(canvas);
     continueIntoMargins(canvas);
   }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/draw_view.hpp"
 #include "engine/entity.hpp"
 #include "engine/runtime.hpp"
 #include "engine/screen.hpp"
@@ -20,12 +21,14 @@ class GameEntity : public Entity {
 
   GameState& gs() { return static_cast<GameState&>(rt().app()); }
   const GameState& gs() const { return static_cast<const GameState&>(rt().app()); }
-  // The game's ms clock, which stands still while play is paused.
-  double ms() const { return gs().playClock.now(services().clock.ms()); }
-  void playSound(std::string_view name) const {
+  // The game's ms clock, which stands still while play is paused. The host
+  // gives the game the runtime's frame clock as its clock, so that a const
+  // entity reads it without reaching any service.
+  double ms() const { return gs().playClock.now(rt().gameMs()); }
+  void playSound(std::string_view name) {
     if (gs().settings.audioState) services().audio.play(name, false);
   }
-  const Sprite* spriteNamed(std::string_view name) const { return &services().sprites.get(name); }
+  const Sprite* spriteNamed(std::string_view name) const { return &rt().sprites().get(name); }
 };
 
 }  // namespace bf

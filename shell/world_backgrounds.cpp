@@ -32,7 +32,7 @@ const int* worldBackgrounds(int world) {
   return kWorldBackgrounds[static_cast<std::size_t>(world)].data();
 }
 
-void prepareWorldBackground(const Screen& screen, int world) {
+void prepareWorldBackground(Screen& screen, int world) {
   const int* images = worldBackgrounds(world);
   if (images == nullptr) return;
   Services& services = screen.rt().services();

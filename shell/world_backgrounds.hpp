@@ -12,6 +12,6 @@ const int* worldBackgrounds(int world);
 
 // Asks the canvas to get a world's layers ready ahead of its first level,
 // so that no frame at the level's start waits for them.
-void prepareWorldBackground(const Screen& screen, int world);
+void prepareWorldBackground(Screen& screen, int world);
 
 }  // namespace bf

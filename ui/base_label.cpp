@@ -86,7 +86,8 @@ bool BaseLabel::firstFrameOfHold() {
   return true;
 }
 
-void BaseLabel::drawShadow(Canvas& canvas) const {
+void BaseLabel::drawShadow(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   if (plate_)
     drawPlate(canvas);
   else

@@ -30,7 +30,7 @@ class BaseLabel : public GameEntity {
 
   void onCreate() override;
   void onUpdate() override;
-  void drawShadow(Canvas& canvas) const override;
+  void drawShadow(const DrawView& view) const override;
   void describe(Fields& out) const override;
   // The plate as drawn: the filled plate, or the image's own.
   void tapTargets(std::vector<Rect>& out) const override;

@@ -53,7 +53,8 @@ bool Note::reachesAbove(double top, double width, double height, double tilt, VA
   return y - above - lift - kOutline < top;
 }
 
-void Note::drawOverlay(Canvas& canvas) const {
+void Note::drawOverlay(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   // Leans the way it drifts: counterclockwise while drifting left.
   const double tilt = std::sin(rock / 10) * kMaxTilt;
   // Points ("+30") in the small font, names in the large one.
@@ -62,7 +63,7 @@ void Note::drawOverlay(Canvas& canvas) const {
   s.font = points ? FontId::font24 : FontId::font36;
   double at = x;
   if (area) {
-    const Font& font = services().fonts.get(s.font);
+    const Font& font = view.fonts().get(s.font);
     const double width = font.lineWidth(value);
     if (reachesAbove(area->top, width, font.lineHeight(), tilt, s.valign)) return;
     at += sideShift(*area, width, s.halign);

@@ -29,8 +29,8 @@ class Note : public GameEntity {
 
   void onCreate() override { startX_ = x; }
   void onUpdate() override;
-  void drawShadow(Canvas&) const override {}
-  void drawOverlay(Canvas& canvas) const override;
+  void drawShadow(const DrawView&) const override {}
+  void drawOverlay(const DrawView& view) const override;
   void describe(Fields& out) const override;
 
  private:

@@ -20,13 +20,10 @@ void SaveNotice::onCreate() {
   depth = kDepth;
 }
 
-bool SaveNotice::showing() const {
+void SaveNotice::drawOverlayEnd(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   const SaveStatus& saves = gs().saves;
-  return !saves.notice.empty() && services().clock.ms() < saves.noticeUntil;
-}
-
-void SaveNotice::drawOverlayEnd(Canvas& canvas) const {
-  if (!showing()) return;
+  if (saves.notice.empty() || rt().gameMs() >= saves.noticeUntil) return;
   // Every other entity finds the colour, font and alignment it left.
   const DrawState kept = canvas.state();
   fillRoundedRect(canvas, kBanner, kCornerRadius, kBlack, kBannerAlpha);
@@ -37,7 +34,7 @@ void SaveNotice::drawOverlayEnd(Canvas& canvas) const {
   state.colour = kWhite;
   state.alpha = 1;
   draw_text_outline(canvas, (kBanner.left + kBanner.right) / 2, (kBanner.top + kBanner.bottom) / 2,
-                    kOutline, gs().saves.notice);
+                    kOutline, saves.notice);
   canvas.state() = kept;
 }
 

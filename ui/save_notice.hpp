@@ -13,11 +13,9 @@ class SaveNotice : public GameEntity {
   static constexpr double kDepth = -200000;
   const Kind& kind() const override { return kKind; }
 
-  bool showing() const;
-
   void onCreate() override;
-  void drawShadow(Canvas&) const override {}
-  void drawOverlayEnd(Canvas& canvas) const override;
+  void drawShadow(const DrawView&) const override {}
+  void drawOverlayEnd(const DrawView& view) const override;
 };
 
 }  // namespace bf

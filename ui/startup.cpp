@@ -51,6 +51,7 @@ void StartupController::onCreate() {
   // every other image is got ready too, so that no screen's first frame
   // waits for its images.
   if (state.launchLevel > 0) prepareWorldBackground(screen(), worldOf(state.launchLevel));
+  fewestFrames = services().device.fewestStartupFrames();
   Canvas& canvas = services().canvas;
   services().sprites.forEach([&canvas](const Sprite& s) {
     if (s.name.compare(0, 3, "bg_") != 0) canvas.prepareImage(s);
@@ -68,7 +69,7 @@ void StartupController::onGameStart() {
 void StartupController::onUpdate() {
   imagesLeft = services().canvas.imagesBeingPrepared();
   imagesAsked = std::max(imagesAsked, imagesLeft);
-  const bool ready = imagesLeft == 0 && screen().frame() >= services().device.fewestStartupFrames();
+  const bool ready = imagesLeft == 0 && screen().frame() >= fewestFrames;
   if (ready || screen().frame() >= kMostFrames) leave();
 }
 
@@ -86,16 +87,17 @@ void StartupController::leave() {
 // The share of the work done: of the images, and of the fewest frames.
 double StartupController::progress() const {
   const double images = imagesAsked == 0 ? 1 : 1.0 - static_cast<double>(imagesLeft) / imagesAsked;
-  const int fewest = services().device.fewestStartupFrames();
+  const int fewest = fewestFrames;
   const double framesLeft = std::max(0.0, static_cast<double>(fewest - screen().frame()));
   const double frames = fewest == 0 ? 1 : 1.0 - framesLeft / fewest;
   return std::min(images, frames);
 }
 
-void StartupController::drawOverlay(Canvas& canvas) const {
+void StartupController::drawOverlay(const DrawView& view) const {
+  Canvas& canvas = view.canvas();
   const double progress = std::clamp(this->progress(), 0.0, 1.0);
   canvas.rect(0, 0, Canvas::kWidth, Canvas::kHeight, false, makeColour(14, 18, 46), 1);
-  canvas.image({&services().sprites.get("spr_logo"), 0, 480, 620, 1, 1, 0, kWhite, 1});
+  canvas.image({spriteNamed("spr_logo"), 0, 480, 620, 1, 1, 0, kWhite, 1});
 
   constexpr double barLeft = 230, barTop = 1040, barWidth = 500, barHeight = 28;
   canvas.rect(barLeft - 4, barTop - 4, barLeft + barWidth + 4, barTop + barHeight + 4, false, 0,

@@ -12,7 +12,7 @@ class Init : public GameEntity {
   static constexpr Kind kKind{"obj_Init", &GameEntity::kKind};
   const Kind& kind() const override { return kKind; }
   void onCreate() override;
-  void drawShadow(Canvas&) const override {}
+  void drawShadow(const DrawView&) const override {}
 };
 
 // Gives the game state its first values, asks for every image to be got
@@ -28,13 +28,14 @@ class StartupController : public GameEntity {
   static constexpr int kMostFrames = 600;
   const Kind& kind() const override { return kKind; }
 
-  int imagesLeft = 0;   // still being got ready, as of this frame
-  int imagesAsked = 0;  // the most that were ever being got ready at once
+  int imagesLeft = 0;    // still being got ready, as of this frame
+  int imagesAsked = 0;   // the most that were ever being got ready at once
+  int fewestFrames = 0;  // the device's fewest frames for this screen
 
   void onCreate() override;
   void onUpdate() override;
-  void drawShadow(Canvas&) const override {}
-  void drawOverlay(Canvas& canvas) const override;
+  void drawShadow(const DrawView&) const override {}
+  void drawOverlay(const DrawView& view) const override;
   double progress() const;
 
  private:

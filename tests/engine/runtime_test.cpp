@@ -42,10 +42,10 @@ class Probe : public Entity {
     if (onUpdateDo) onUpdateDo(*this);
   }
   void onLate(DrawPass pass) override { log("late" + std::to_string(static_cast<int>(pass))); }
-  void drawShadow(Canvas&) const override { log("shadow"); }
-  void drawBody(Canvas&) const override { log("body"); }
-  void drawOverlay(Canvas&) const override { log("overlay"); }
-  void drawOverlayEnd(Canvas&) const override { log("overlayEnd"); }
+  void drawShadow(const DrawView&) const override { log("shadow"); }
+  void drawBody(const DrawView&) const override { log("body"); }
+  void drawOverlay(const DrawView&) const override { log("overlay"); }
+  void drawOverlayEnd(const DrawView&) const override { log("overlayEnd"); }
   void onRemoved() override { log("removed"); }
   void onScreenEnd() override { log("screenEnd"); }
 

@@ -30,7 +30,7 @@ class Block : public Entity {
   std::string name;
   void onCreate() override { state_ = &static_cast<NoState&>(rt().app()); }
   // A drawing that leaves a mark, for the tests of the draw order.
-  void drawShadow(Canvas&) const override { state_->drawn.push_back(name); }
+  void drawShadow(const DrawView&) const override { state_->drawn.push_back(name); }
 
  private:
   NoState* state_ = nullptr;

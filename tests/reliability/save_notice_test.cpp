@@ -201,7 +201,8 @@ TEST_F(SaveNoticeTest, NoticeLeavesTheDrawingStateAsItFoundIt) {
   Canvas& canvas = game().canvas();
   canvas.state() = DrawState{kRed, 0.5, FontId::font48, HAlign::Right, VAlign::Bottom};
   game().canvas().clear();
-  notice->drawOverlayEnd(canvas);
+  const Services& services = game().runtime().services();
+  notice->drawOverlayEnd(DrawView(canvas, services.sprites, services.fonts, {}));
   EXPECT_TRUE(noticeDrawn());
   const DrawState& after = canvas.state();
   EXPECT_EQ(after.colour, kRed);
