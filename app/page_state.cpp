@@ -8,6 +8,8 @@
 #include "engine/tap_targets.hpp"
 #include "levelselect/controller_intro.hpp"
 #include "levelselect/level_tab.hpp"
+#include "levelselect/my_level_action.hpp"
+#include "levelselect/my_level_row.hpp"
 #include "platform/headless/json_fields.hpp"
 #include "play/bat.hpp"
 #include "play/level_end.hpp"
@@ -40,6 +42,33 @@ void describePlay(const Screen& screen, nlohmann::ordered_json& out) {
   out["levelComplete"] = screen.exists<GameWon>();
 }
 
+// In the editor: the top-left corner of every brick on the grid.
+void describeEditor(const Screen& screen, nlohmann::ordered_json& out) {
+  nlohmann::ordered_json spots = nlohmann::ordered_json::array();
+  for (const EditorBrick* brick : screen.all<EditorBrick>()) spots.push_back({brick->x, brick->y});
+  out["editorBrickSpots"] = std::move(spots);
+}
+
+// On My levels: the cards shown, with their results and buttons as drawn.
+void describeMyLevels(const Screen& screen, nlohmann::ordered_json& out) {
+  nlohmann::ordered_json cards = nlohmann::ordered_json::array();
+  for (const MyLevelRow* row : screen.all<MyLevelRow>()) {
+    if (!row->visible) continue;
+    nlohmann::ordered_json buttons = nlohmann::ordered_json::object();
+    for (const MyLevelAction* a : screen.all<MyLevelAction>()) {
+      if (!a->visible || a->level != row->level) continue;
+      const Rect b = a->box();
+      buttons[MyLevelAction::labelOf(a->does)] = {b.left, b.top, b.right, b.bottom};
+    }
+    cards.push_back({{"level", row->level},
+                     {"stars", row->stars},
+                     {"best", row->best},
+                     {"bricks", row->bricks.size()},
+                     {"buttons", std::move(buttons)}});
+  }
+  out["myLevels"] = std::move(cards);
+}
+
 }  // namespace
 
 std::string describeForPage(Runtime& runtime) {
@@ -58,8 +87,11 @@ std::string describeForPage(Runtime& runtime) {
   for (const char* name : kStateFields)
     if (state.contains(name)) out[name] = state[name];
   describeTitle(runtime.screen(), out);
-  if (runtime.screen().name() == "room_editor")
+  if (runtime.screen().name() == "room_editor") {
     out["editorBricks"] = runtime.screen().count<EditorBrick>();
+    describeEditor(runtime.screen(), out);
+  }
+  if (runtime.screen().name() == "room_mylevels") describeMyLevels(runtime.screen(), out);
   describePlay(runtime.screen(), out);
   // The buttons a finger can hit now, as drawn, in the play area's units.
   nlohmann::ordered_json targets = nlohmann::ordered_json::array();

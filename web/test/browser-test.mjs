@@ -1,12 +1,13 @@
 // Plays the web build in Debian's chromium (headless) and checks it.
 //   node web/test/browser-test.mjs BUILD_DIR [--output DIR] [--scenario FILE] [--verbose]
 // BUILD_DIR holds index.html and brickfall.js/.wasm/.data. The scenario
-// (default: scenario.json, scenario-phone.json, scenario-level-end.json, then
-// scenario-pixels.json, beside this file) lists the viewports and the steps
-// to run in each (see steps.mjs). Any console error or failed request fails
-// the run. Screenshots and a report go to --output (default
-// BUILD_DIR/test-output). --verbose echoes the page's console. Exits 77 (for
-// ctest's SKIP_RETURN_CODE) when chromium is not installed.
+// (default: scenario.json, scenario-phone.json, scenario-level-end.json,
+// scenario-pixels.json, then scenario-editor-touch.json, beside this file)
+// lists the viewports and the steps to run in each (see steps.mjs). Any
+// console error or failed request fails the run. Screenshots and a report
+// go to --output (default BUILD_DIR/test-output). --verbose echoes the
+// page's console. Exits 77 (for ctest's SKIP_RETURN_CODE) when chromium is
+// not installed.
 // BRICKFALL_CHROMIUM overrides its path.
 import { existsSync } from "node:fs";
 import { mkdtemp, readFile, rm } from "node:fs/promises";
@@ -19,11 +20,18 @@ import { PHONE_STEPS } from "./steps-phone.mjs";
 import { LEVEL_END_STEPS } from "./steps-level-end.mjs";
 import { TWO_TAB_STEPS } from "./steps-two-tabs.mjs";
 import { PIXEL_STEPS } from "./steps-pixels.mjs";
+import { EDITOR_TOUCH_STEPS } from "./steps-editor-touch.mjs";
 import { auditWithLighthouse } from "./steps-lighthouse.mjs";
 
-const STEPS = { ...COMMON_STEPS, ...PHONE_STEPS, ...LEVEL_END_STEPS, ...TWO_TAB_STEPS, ...PIXEL_STEPS };
+const STEPS = { ...COMMON_STEPS, ...PHONE_STEPS, ...LEVEL_END_STEPS, ...TWO_TAB_STEPS, ...PIXEL_STEPS, ...EDITOR_TOUCH_STEPS };
 // Without --scenario, each of these in turn.
-const DEFAULT_SCENARIOS = ["scenario.json", "scenario-phone.json", "scenario-level-end.json", "scenario-pixels.json"];
+const DEFAULT_SCENARIOS = [
+  "scenario.json",
+  "scenario-phone.json",
+  "scenario-level-end.json",
+  "scenario-pixels.json",
+  "scenario-editor-touch.json",
+];
 
 const CHROMIUM = process.env.BRICKFALL_CHROMIUM || "/usr/bin/chromium";
 const SKIP_EXIT_CODE = 77;
