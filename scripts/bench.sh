@@ -28,7 +28,7 @@ bash scripts/install-deps.sh scripts/bench-packages.txt ||
 
 echo "== building the bench preset"
 cmake --preset bench >/dev/null
-cmake --build --preset bench -j"$(nproc)" >"$out/build.log" || {
+cmake --build --preset bench -j"${BENCH_JOBS:-$(nproc)}" >"$out/build.log" || {
   cat "$out/build.log"
   exit 1
 }

@@ -88,6 +88,31 @@ TEST(TexturePrepTest, ShrinkingAveragesTheTexelsUnderEachNewOne) {
   }
 }
 
+// Enlarging (a window wider than the images are drawn for) filters each
+// new texel from the two old ones either side of its centre, as a GL
+// stretching the image would; a clear texel lends no colour there either.
+TEST(TexturePrepTest, EnlargingFiltersBetweenTheNearestTexels) {
+  Image img;
+  img.width = 4;
+  img.height = 2;
+  const int reds[4] = {0, 100, 200, 40};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x)
+      img.rgba.insert(img.rgba.end(), {static_cast<std::uint8_t>(reds[x]), 0, 0,
+                                       static_cast<std::uint8_t>(x == 3 ? 0 : 255)});
+  const Image out = resized(img, {0, 2}, 8, 4);
+  ASSERT_EQ(out.width, 8);
+  ASSERT_EQ(out.height, 4);
+  const int red[8] = {0, 25, 75, 125, 175, 200, 200, 0};
+  const int alpha[8] = {255, 255, 255, 255, 255, 191, 64, 0};
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const std::uint8_t* t = &out.rgba[(static_cast<std::size_t>(y) * 8 + x) * 4];
+      EXPECT_NEAR(t[0], red[x], 1) << "texel " << x << ", row " << y;
+      EXPECT_NEAR(t[3], alpha[x], 1) << "texel " << x << ", row " << y;
+    }
+}
+
 // A strip of two frames, red then blue, each 40x20 texels, shrunk to a
 // quarter: each frame on its own, with its edge columns repeated beside it,
 // so that no red ever reaches the blue frame's texels and none of blue the
@@ -114,6 +139,13 @@ TEST(TexturePrepTest, AShrunkStripKeepsEachFrameToItself) {
     EXPECT_EQ(t[0], red ? 255 : 0) << "texel " << x;
     EXPECT_EQ(t[2], red ? 0 : 255) << "texel " << x;
   }
+  // Enlarged, each frame still keeps to itself.
+  const std::vector<PreparedPiece> large = prepareStrip(strip, 2, 4096, 1.5);
+  ASSERT_EQ(large.size(), 1u);
+  ASSERT_EQ(large[0].texels.width, 2 * (60 + 2));
+  for (int x = 0; x < large[0].texels.width; ++x)
+    EXPECT_EQ(large[0].texels.rgba[static_cast<std::size_t>(x) * 4], x < 62 ? 255 : 0)
+        << "texel " << x;
   // Unshrunk, a strip is its image as it was.
   const std::vector<PreparedPiece> whole = prepareStrip(strip, 2, 4096, 1);
   ASSERT_EQ(whole.size(), 1u);

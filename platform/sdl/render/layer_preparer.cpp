@@ -52,7 +52,7 @@ LayerPreparer::Ready LayerPreparer::prepare(const Job& job) {
   if (image.empty()) return r;
   const double pixelsPerTexel = job.scale / std::max(1, s.density);
   if (r.layer)
-    r.pieces.push_back(shrinkLayer(image, pixelsPerTexel));
+    r.pieces.push_back(layerAsDrawn(image, pixelsPerTexel));
   else
     r.pieces = prepareStrip(image, std::max(1, s.frames), job.maxTextureWidth, pixelsPerTexel);
   return r;

@@ -158,9 +158,14 @@ const TexturePiece* TextureCache::sprite(const Sprite& sprite, double u) {
   return pieces.empty() ? nullptr : &pieces.back();
 }
 
+bool layerResized(const Sprite& sprite, double scale) {
+  const int density = std::max(1, sprite.density);
+  return scale < density || (kShrinkImages && scale > density);
+}
+
 const TexturePiece* TextureCache::layer(const Sprite& sprite, double scale) {
   const int density = std::max(1, sprite.density);
-  if (scale >= density) return this->sprite(sprite, 0);
+  if (!layerResized(sprite, scale)) return this->sprite(sprite, 0);
   auto it = layers_.find(&sprite);
   if (it != layers_.end() && it->second.scale == scale) {
     it->second.lastDrawn = frame_;
@@ -169,7 +174,7 @@ const TexturePiece* TextureCache::layer(const Sprite& sprite, double scale) {
   const Image& image = sprite.pixels();
   if (image.empty() || image.width > maxWidth_ || image.height > maxHeight_)
     return this->sprite(sprite, 0);
-  const TexturePiece* piece = adoptLayer(sprite, scale, shrinkLayer(image, scale / density));
+  const TexturePiece* piece = adoptLayer(sprite, scale, layerAsDrawn(image, scale / density));
   sprite.releasePixels();  // the texture holds them now
   return piece;
 }

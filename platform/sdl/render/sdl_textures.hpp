@@ -45,6 +45,12 @@ struct TexturePiece {
   float textureU(double u, int frame) const;
 };
 
+// Whether a background layer drawn at `scale` output pixels a logical unit
+// is kept at that size: where that is smaller than its own, and where it is
+// larger too unless images are kept as they are (kShrinkImages), rather
+// than stretched every time it is drawn.
+bool layerResized(const Sprite& sprite, double scale);
+
 // The game's images and font atlases as textures, each uploaded the first
 // time it is drawn (or made ready ahead) and kept for the whole run. Images
 // are kept at the size the window draws them at (`setScale`): shrunk where
@@ -89,11 +95,10 @@ class TextureCache {
   // texture is the atlas as it is (or it has no such glyph).
   static const TexelBox* glyphCell(const FontTexture& font, double u, double v);
   // A background layer at the size it is drawn, `scale` output pixels a
-  // logical unit: where that is smaller than its own, its image is shrunk
-  // to it once and drawn a texel a pixel, without filtering; otherwise the
-  // image itself. Only one size of each layer is kept, and only while it is
-  // drawn: a layer no frame has drawn for a few seconds (another world's)
-  // is let go.
+  // logical unit: where that differs from its own (see layerResized), its
+  // image is shrunk or enlarged to it once and drawn a texel a pixel,
+  // without filtering; otherwise the image itself. Only one size of each layer is kept, and only
+  // while it is drawn: a layer no frame has drawn for a few seconds (another world's) is let go.
   const TexturePiece* layer(const Sprite& sprite, double scale);
   // A layer shrunk ahead of time (see LayerPreparer), made a texture now.
   // It is kept `keepFrames` frames even if not drawn.

@@ -143,6 +143,63 @@ Image shrunk(const Image& image, RowSpan rows, int width, int height) {
   return out;
 }
 
+Image enlarged(const Image& image, RowSpan rows, int width, int height) {
+  const int from = std::max(1, rows.bottom - rows.top);
+  width = std::max(width, image.width);
+  height = std::max(height, from);
+  Image out;
+  out.width = width;
+  out.height = height;
+  out.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  // Each new texel between the four old ones around its centre, as a GL's
+  // linear filtering samples it; colours weighted by their alpha.
+  struct Near {
+    int a, b;
+    float t;
+  };
+  auto near = [](int to, int n, int size) {
+    const double at = (to + 0.5) * n / size - 0.5;
+    const int a = static_cast<int>(std::floor(at));
+    return Near{std::clamp(a, 0, n - 1), std::clamp(a + 1, 0, n - 1),
+                static_cast<float>(at - std::floor(at))};
+  };
+  std::vector<Near> across(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) across[static_cast<std::size_t>(x)] = near(x, image.width, width);
+  for (int y = 0; y < height; ++y) {
+    const Near down = near(y, from, height);
+    const std::uint8_t* upper =
+        &image.rgba[static_cast<std::size_t>(rows.top + down.a) * image.width * 4];
+    const std::uint8_t* lower =
+        &image.rgba[static_cast<std::size_t>(rows.top + down.b) * image.width * 4];
+    for (int x = 0; x < width; ++x) {
+      const Near& n = across[static_cast<std::size_t>(x)];
+      const std::uint8_t* taps[4] = {upper + n.a * 4, upper + n.b * 4, lower + n.a * 4,
+                                     lower + n.b * 4};
+      const float weights[4] = {(1 - n.t) * (1 - down.t), n.t * (1 - down.t), (1 - n.t) * down.t,
+                                n.t * down.t};
+      float sum[4] = {0, 0, 0, 0};
+      for (int k = 0; k < 4; ++k) {
+        const float a = taps[k][3] * weights[k];
+        for (int c = 0; c < 3; ++c) sum[c] += taps[k][c] * a;
+        sum[3] += a;
+      }
+      std::uint8_t* o = &out.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+      for (int c = 0; c < 3; ++c)
+        o[c] = sum[3] > 0
+                   ? static_cast<std::uint8_t>(std::clamp(std::lround(sum[c] / sum[3]), 0L, 255L))
+                   : 0;
+      o[3] = static_cast<std::uint8_t>(std::clamp(std::lround(sum[3]), 0L, 255L));
+    }
+  }
+  return out;
+}
+
+Image resized(const Image& image, RowSpan rows, int width, int height) {
+  return width > image.width || height > rows.bottom - rows.top
+             ? enlarged(image, rows, width, height)
+             : shrunk(image, rows, width, height);
+}
+
 namespace {
 
 bool rowOpaque(const Image& image, int y) {
@@ -197,15 +254,15 @@ LayerColumns columnsOf(const PreparedPiece& layer, double pixelsPerTexel) {
 
 }  // namespace
 
-PreparedPiece shrinkLayer(const Image& image, double pixelsPerTexel) {
+PreparedPiece layerAsDrawn(const Image& image, double pixelsPerTexel) {
   PreparedPiece out;
   out.width = image.width;
   out.imageHeight = image.height;
   const RowSpan rows = rowsWorthKeeping(image, 0, image.width);
   out.y0 = rows.top;
   out.height = rows.bottom - rows.top;
-  out.texels = shrunk(image, rows, static_cast<int>(std::lround(image.width * pixelsPerTexel)),
-                      static_cast<int>(std::lround(out.height * pixelsPerTexel)));
+  out.texels = resized(image, rows, static_cast<int>(std::lround(image.width * pixelsPerTexel)),
+                       static_cast<int>(std::lround(out.height * pixelsPerTexel)));
   out.opaque = rowsOpaque(image, rows);
   out.opaqueFrom = rows.bottom == image.height ? opaqueFromRow(image, rows) : image.height;
   out.columns = columnsOf(out, pixelsPerTexel);
@@ -228,7 +285,7 @@ Image shrunkFrames(const Image& part, int frameWidth, double pixelsPerTexel, Pre
   out.rgba.resize(static_cast<std::size_t>(out.width) * down * 4);
   for (int f = 0; f < frames; ++f) {
     const Image frame = bleedEdges(part, f * frameWidth, frameWidth, {0, part.height});
-    const Image small = shrunk(frame, {0, frame.height}, across, down);
+    const Image small = resized(frame, {0, frame.height}, across, down);
     const Image bled = bleedEdges(small, 0, small.width, {0, small.height});
     for (int y = 0; y < down; ++y) {
       const std::uint8_t* from = &bled.rgba[static_cast<std::size_t>(y) * across * 4];
@@ -249,13 +306,14 @@ Image shrunkFrames(const Image& part, int frameWidth, double pixelsPerTexel, Pre
 std::vector<PreparedPiece> prepareStrip(const Image& image, int frames, int maxTextureWidth,
                                         double pixelsPerTexel) {
   std::vector<PreparedPiece> pieces;
-  const bool shrink = kShrinkImages && pixelsPerTexel < 1;
+  const bool shrink = kShrinkImages && pixelsPerTexel != 1;
   const int step = stripPieceWidth(image.width, frames, maxTextureWidth);
   const int frameWidth =
       frames > 1 && image.width % frames == 0 ? image.width / frames : image.width;
   // Enough clear rows kept beside a cut that the shrunk edge rows stay clear.
-  const int margin =
-      shrink ? std::max(kCutMargin, static_cast<int>(std::ceil(2 / pixelsPerTexel))) : kCutMargin;
+  const int margin = shrink && pixelsPerTexel < 1
+                         ? std::max(kCutMargin, static_cast<int>(std::ceil(2 / pixelsPerTexel)))
+                         : kCutMargin;
   for (int x0 = 0; x0 < image.width; x0 += step) {
     PreparedPiece p;
     p.x0 = x0;

@@ -12,8 +12,8 @@ namespace bf {
 // Returns the width of every piece but the last.
 int stripPieceWidth(int imageWidth, int frames, int maxTextureWidth);
 
-// Images are shrunk to the size they are drawn at and made ready ahead, but
-// in the browser, whose page has no room for the code.
+// Images are shrunk or enlarged to the size they are drawn at and made ready
+// ahead, but in the browser, whose page has no room for the code.
 #ifdef __EMSCRIPTEN__
 constexpr bool kShrinkImages = false;
 #else
@@ -42,6 +42,13 @@ Image bleedEdges(const Image& image, int x0, int width, RowSpan rows);
 // pixel, it shows what filtering the whole image would, without filtering
 // every frame; it is made a row at a time, with little memory beside it.
 Image shrunk(const Image& image, RowSpan rows, int width, int height);
+// The rows `rows` of the image enlarged to width x height (no smaller),
+// each new texel filtered from the four old ones nearest its centre, as a
+// GL's linear filtering would draw the image stretched, so that it is
+// copied a texel a pixel rather than stretched every time it is drawn.
+Image enlarged(const Image& image, RowSpan rows, int width, int height);
+// Shrunk or enlarged, whichever width x height asks for.
+Image resized(const Image& image, RowSpan rows, int width, int height);
 
 // Whether every texel of the rows is fully opaque.
 bool rowsOpaque(const Image& image, RowSpan rows);
@@ -72,14 +79,14 @@ struct PreparedPiece {
   LayerColumns columns;  // a background layer's, one for each texel column
 };
 
-// A background layer's image as it is drawn at `pixelsPerTexel` (below
-// one): shrunk, its empty rows left out, with what is known of its opacity.
-PreparedPiece shrinkLayer(const Image& image, double pixelsPerTexel);
+// A background layer's image as it is drawn at `pixelsPerTexel`: shrunk or
+// enlarged, its empty rows left out, with what is known of its opacity.
+PreparedPiece layerAsDrawn(const Image& image, double pixelsPerTexel);
 
 // A sprite strip of `frames` frames as textures no wider than
 // `maxTextureWidth`, for drawing at `pixelsPerTexel`: its empty rows left
-// out, its edges bled, and where that is below one, each frame shrunk on
-// its own to the size it is drawn at (see kShrinkImages).
+// out, its edges bled, and where that is not one, each frame shrunk or
+// enlarged on its own to the size it is drawn at (see kShrinkImages).
 std::vector<PreparedPiece> prepareStrip(const Image& image, int frames, int maxTextureWidth,
                                         double pixelsPerTexel);
 

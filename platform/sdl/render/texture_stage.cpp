@@ -36,7 +36,7 @@ void TextureStage::beginFrame(const Letterbox& box) {
 // another scale, the window having changed since, is asked for again).
 void TextureStage::takePrepared(double scale) {
   for (const Sprite* s : wanted_)
-    if (scale < std::max(1, s->density) && !textures_.hasLayer(*s, scale)) preparer_.ask(*s, scale);
+    if (layerResized(*s, scale) && !textures_.hasLayer(*s, scale)) preparer_.ask(*s, scale);
   wanted_.clear();
   for (const Sprite* s : wantedImages_)
     if (kShrinkImages && !textures_.hasSprite(*s, scale))
