@@ -15,14 +15,16 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 enum class Blend { Normal, Additive };
 
-// The drawing state that persists from one draw to the next, across
-// entities, passes and frames, until something changes it.
+// The drawing state the helpers below draw with. It holds within one draw
+// handler: the runtime starts every handler, in every pass of every frame,
+// from this first state.
 struct DrawState {
   int colour = kWhite;
   double alpha = 1;
   FontId font = FontId::font18pt;
   HAlign halign = HAlign::Left;
   VAlign valign = VAlign::Top;
+  bool operator==(const DrawState&) const = default;
 };
 
 struct ImageDraw {

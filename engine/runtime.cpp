@@ -213,9 +213,14 @@ void Runtime::draw(Canvas& canvas) const {
   const Device& device = services_.device;
   const DrawView view(canvas, services_.sprites, services_.fonts,
                       {device.touch(), device.prefersReducedMotion()});
+  // Every handler starts from the canvas's first state: what one sets
+  // (colour, alpha, font, alignment) ends with it.
   auto pass = [&](void (Entity::*handler)(const DrawView&) const) {
-    for (const Entity* e : order)
-      if (e->visible) (e->*handler)(view);
+    for (const Entity* e : order) {
+      if (!e->visible) continue;
+      canvas.state() = DrawState{};
+      (e->*handler)(view);
+    }
   };
   // The layer under the entities would have been drawn before the late
   // phase's particles were made: they show from the next frame on.

@@ -142,7 +142,6 @@ void LevelTab::drawBadge(Canvas& canvas) const {
 void LevelTab::drawOverlay(const DrawView& view) const {
   Canvas& canvas = view.canvas();
   if (refusal == 0) return;
-  const DrawState saved = canvas.state();
   DrawState& state = canvas.state();
   state.font = FontId::font36;
   state.halign = HAlign::Center;
@@ -152,7 +151,6 @@ void LevelTab::drawOverlay(const DrawView& view) const {
   const double middle = std::clamp(x + kWidth / 2, 250.0, 710.0);
   draw_text_outline(canvas, middle, y + kHeight / 2, 3,
                     "Win level " + numberText(gs().progress.levelReached) + " first");
-  canvas.state() = saved;
 }
 
 void LevelTab::describe(Fields& out) const {

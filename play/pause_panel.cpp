@@ -181,7 +181,6 @@ void PausePanel::keepWinOnDisk() {
 
 void PausePanel::drawOverlayEnd(const DrawView& view) const {
   Canvas& canvas = view.canvas();
-  const DrawState kept = canvas.state();
   canvas.fillWindow(kBlack, kVeilAlpha);
   drawPanelPlate(canvas, kPlate);
   DrawState& st = canvas.state();
@@ -207,7 +206,6 @@ void PausePanel::drawOverlayEnd(const DrawView& view) const {
   drawPanelButton(canvas, button(Action::Vibration).box, onOff("vibration", buzzes), buzzes);
   drawPanelButton(canvas, button(Action::Motion).box, onOff("reduced motion", calm), calm);
   drawPanelButton(canvas, button(Action::BrickMarks).box, onOff("brick marks", marks), marks);
-  canvas.state() = kept;
 }
 
 void PausePanel::describe(Fields& out) const {

@@ -77,7 +77,6 @@ void Powerup::drawBody(const DrawView& view) const {
       {spriteNamed("spr_lasers"), iconFrame, x, y, kCapsuleScale, kCapsuleScale, 1, kWhite, 1});
   // The letter tells the player what the capsule holds, so they can choose
   // to catch or dodge it.
-  const DrawState kept = canvas.state();
   DrawState& s = canvas.state();
   s.font = FontId::font36;
   s.halign = HAlign::Center;
@@ -85,7 +84,6 @@ void Powerup::drawBody(const DrawView& view) const {
   s.colour = kWhite;
   s.alpha = 1;
   draw_text_outline(canvas, x, y, 2, capsuleLetter(type));
-  canvas.state() = kept;
 }
 
 const char* capsuleLetter(PowerUpKind type) {

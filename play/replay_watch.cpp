@@ -163,7 +163,6 @@ void ReplayBanner::drawOverlayEnd(const DrawView& view) const {
   const int speed = runtime.playbackSpeed();
   drawPanelPlate(canvas, {20, kTop - 70, 940, kBottom + 20});
   DrawState& st = canvas.state();
-  const DrawState kept = st;
   st.font = FontId::font24;
   st.halign = HAlign::Center;
   st.valign = VAlign::Middle;
@@ -177,7 +176,6 @@ void ReplayBanner::drawOverlayEnd(const DrawView& view) const {
                     : "replay over: it went another way";
   }
   draw_text_outline(canvas, 480, kTop - 34, 2, line);
-  canvas.state() = kept;
   const char* labels[] = {"1x", "2x", "4x", speed == 0 ? "play" : "pause", "back"};
   for (std::size_t i = 0; i < buttons().size(); ++i) {
     const bool lit = i > 2 || speed == kSpeeds[i];

@@ -34,7 +34,6 @@ const char* ServeHint::text(bool touch) {
 void ServeHint::drawOverlay(const DrawView& view) const {
   Canvas& canvas = view.canvas();
   if (!showing()) return;
-  const DrawState kept = canvas.state();
   fillRoundedRect(canvas, kPlate, kRadius, makeColour(14, 18, 40), 0.8);
   DrawState& s = canvas.state();
   s.font = FontId::font36;
@@ -43,7 +42,6 @@ void ServeHint::drawOverlay(const DrawView& view) const {
   s.colour = kWhite;
   s.alpha = 1;
   draw_text_outline(canvas, 480, (kPlate.top + kPlate.bottom) / 2, 2, text(view.touch()));
-  canvas.state() = kept;
 }
 
 }  // namespace bf

@@ -61,6 +61,9 @@ void Note::drawOverlay(const DrawView& view) const {
   const bool points = !value.empty() && value.front() == '+';
   DrawState& s = canvas.state();
   s.font = points ? FontId::font24 : FontId::font36;
+  s.halign = HAlign::Left;
+  s.valign = VAlign::Middle;
+  s.alpha = 1;
   double at = x;
   if (area) {
     const Font& font = view.fonts().get(s.font);

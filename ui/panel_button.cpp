@@ -20,19 +20,22 @@ constexpr int kPlate = makeColour(14, 18, 40);
 }  // namespace
 
 void drawPanelButton(Canvas& canvas, const Rect& box, std::string_view label, bool lit) {
-  const DrawState kept = canvas.state();
   fillRoundedRect(canvas, box, kRadius, kRim, 1);
   const Rect face{box.left + 4, box.top + 4, box.right - 4, box.bottom - 4};
   fillRoundedRect(canvas, face, kRadius - 4, lit ? kFace : kFaceOff, 1);
-  DrawState& s = canvas.state();
-  s.font = FontId::font36;
-  s.halign = HAlign::Center;
-  s.valign = VAlign::Middle;
-  s.colour = lit ? kWhite : makeColour(200, 200, 210);
-  s.alpha = 1;
-  draw_text_outline(canvas, (box.left + box.right) / 2, (box.top + box.bottom) / 2, kOutline,
-                    label);
-  canvas.state() = kept;
+  const int c = lit ? kWhite : makeColour(200, 200, 210);
+  drawOutlinedText(canvas,
+                   {FontId::font36,
+                    label,
+                    (box.left + box.right) / 2,
+                    (box.top + box.bottom) / 2,
+                    HAlign::Center,
+                    VAlign::Middle,
+                    0,
+                    1,
+                    {c, c, c, c},
+                    1},
+                   kOutline);
 }
 
 void drawPanelPlate(Canvas& canvas, const Rect& box) {

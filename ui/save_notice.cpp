@@ -24,8 +24,6 @@ void SaveNotice::drawOverlayEnd(const DrawView& view) const {
   Canvas& canvas = view.canvas();
   const SaveStatus& saves = gs().saves;
   if (saves.notice.empty() || rt().gameMs() >= saves.noticeUntil) return;
-  // Every other entity finds the colour, font and alignment it left.
-  const DrawState kept = canvas.state();
   fillRoundedRect(canvas, kBanner, kCornerRadius, kBlack, kBannerAlpha);
   DrawState& state = canvas.state();
   state.font = FontId::font24;
@@ -35,7 +33,6 @@ void SaveNotice::drawOverlayEnd(const DrawView& view) const {
   state.alpha = 1;
   draw_text_outline(canvas, (kBanner.left + kBanner.right) / 2, (kBanner.top + kBanner.bottom) / 2,
                     kOutline, saves.notice);
-  canvas.state() = kept;
 }
 
 }  // namespace bf

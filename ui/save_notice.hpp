@@ -6,7 +6,7 @@ namespace bf {
 
 // The short notice that progress cannot be saved: a dark banner near the
 // bottom of every screen, over everything else, for as long as the game
-// state's notice lasts. It leaves the renderer's state as it found it.
+// state's notice lasts.
 class SaveNotice : public GameEntity {
  public:
   static constexpr Kind kKind{"obj_save_notice", &GameEntity::kKind};

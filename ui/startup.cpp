@@ -107,14 +107,12 @@ void StartupController::drawOverlay(const DrawView& view) const {
   canvas.rect(barLeft, barTop, barLeft + barWidth * progress, barTop + barHeight / 2, false,
               kYellow, 0.5);
 
-  DrawState saved = canvas.state();
   canvas.state().font = FontId::font24;
   canvas.state().halign = HAlign::Center;
   canvas.state().valign = VAlign::Middle;
   canvas.state().colour = kWhite;
   canvas.state().alpha = 1;
   draw_text_outline(canvas, 480, barTop + 80, 2, "Loading...");
-  canvas.state() = saved;
 }
 
 void layoutInit(Screen& screen) {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/canvas.hpp"
+#include "engine/draw_view.hpp"
 #include "platform/headless/headless_runner.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -51,6 +53,22 @@ class Probe : public Entity {
 
  private:
   Trace* trace_ = nullptr;
+};
+
+// Notes the drawing state each of its draw handlers is given, and leaves
+// another behind.
+class Scribbler : public Entity {
+ public:
+  explicit Scribbler(std::vector<DrawState>* seen) : seen_(seen) {}
+  void drawBody(const DrawView& view) const override { scribble(view.canvas()); }
+  void drawOverlay(const DrawView& view) const override { scribble(view.canvas()); }
+
+ private:
+  void scribble(Canvas& canvas) const {
+    seen_->push_back(canvas.state());
+    canvas.state() = {kRed, 0.25, FontId::font48, HAlign::Right, VAlign::Bottom};
+  }
+  std::vector<DrawState>* seen_;
 };
 
 // A probe that keeps running while its screen is frozen, as a pause panel.
@@ -120,6 +138,20 @@ TEST_F(RuntimeTest, FrameRunsTimersPointerUpdatesLatePhaseThenPassesByDecreasing
       "p2:late3",   "p1:late3",     "p2:shadow",     "p1:shadow",    "p2:body",   "p1:body",
       "p2:overlay", "p1:overlay",   "p2:overlayEnd", "p1:overlayEnd"};
   EXPECT_EQ(events(), expected);
+}
+
+// What one draw handler sets ends with it: the next one, in this frame or
+// the next, starts from the canvas's first state.
+TEST_F(RuntimeTest, EveryDrawHandlerStartsFromTheFirstDrawState) {
+  std::vector<DrawState> seen;
+  layoutA = [&seen](Screen& s) {
+    s.spawn<Scribbler>(0, 0, &seen);
+    s.spawn<Scribbler>(0, 0, &seen);
+  };
+  start().step();
+  game->step();
+  ASSERT_EQ(seen.size(), 8u);  // two entities, two passes, two frames
+  for (const DrawState& state : seen) EXPECT_EQ(state, DrawState{});
 }
 
 // Without a canvas the frame runs the same game, late phase included, and

@@ -194,7 +194,7 @@ TEST(Hud, TheNewestStarPulsesAndAtMostThreeShow) {
   EXPECT_EQ(shown, 3);
 }
 
-TEST(Hud, LevelLabelRunsUpTheLeftEdgeAndTheStateIsLeftForTheLabels) {
+TEST(Hud, LevelLabelRunsUpTheLeftEdge) {
   PlayScene scene(fourBricks());
   scene.game().step();
   const DrawCall level = face(scene.game().canvas(), "Level   1");
@@ -205,12 +205,6 @@ TEST(Hud, LevelLabelRunsUpTheLeftEdgeAndTheStateIsLeftForTheLabels) {
   EXPECT_EQ(level.colours[0], level.colours[1]);
   EXPECT_EQ(level.colours[2], level.colours[3]);
   EXPECT_LT(level.x, 80);
-  const DrawState& s = scene.game().canvas().state();
-  EXPECT_EQ(s.halign, HAlign::Left);
-  EXPECT_EQ(s.valign, VAlign::Middle);
-  EXPECT_EQ(s.font, FontId::font36);
-  EXPECT_EQ(s.alpha, 1);
-  EXPECT_EQ(s.colour, kWhite);
 }
 
 // The label reads upward from its start, ending at its anchor, along the

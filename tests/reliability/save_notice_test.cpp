@@ -192,25 +192,5 @@ TEST_F(SaveNoticeTest, NoticeFollowsThePlayerAcrossScreensAndComesBackAfterAReco
   EXPECT_EQ(logLinesWith(kNotice), 2);
 }
 
-TEST_F(SaveNoticeTest, NoticeLeavesTheDrawingStateAsItFoundIt) {
-  fixture_.startAt(kRoomIntro);
-  SaveNotice* notice = screen().first<SaveNotice>();
-  ASSERT_NE(notice, nullptr);
-  fixture_.state().saves.notice = kNotice;
-  fixture_.state().saves.noticeUntil = game().clock().ms() + 1000;
-  Canvas& canvas = game().canvas();
-  canvas.state() = DrawState{kRed, 0.5, FontId::font48, HAlign::Right, VAlign::Bottom};
-  game().canvas().clear();
-  const Services& services = game().runtime().services();
-  notice->drawOverlayEnd(DrawView(canvas, services.sprites, services.fonts, {}));
-  EXPECT_TRUE(noticeDrawn());
-  const DrawState& after = canvas.state();
-  EXPECT_EQ(after.colour, kRed);
-  EXPECT_EQ(after.alpha, 0.5);
-  EXPECT_EQ(after.font, FontId::font48);
-  EXPECT_EQ(after.halign, HAlign::Right);
-  EXPECT_EQ(after.valign, VAlign::Bottom);
-}
-
 }  // namespace
 }  // namespace bf
