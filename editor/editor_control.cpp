@@ -373,7 +373,9 @@ void EditorControl::toolChosen() {
   toolNameUntil_ = ms() + kToolNameMs;
 }
 
+// Put away while a brick is carried, so that it hides nothing of the field.
 std::string EditorControl::toolCaption() const {
+  if (carrying()) return {};
   return ms() < toolNameUntil_ ? toolName(gs().editor.brickIndex) : std::string();
 }
 

@@ -65,7 +65,8 @@ class EditorControl : public GameEntity {
   };
   const Placement& placement() const { return placing_; }
 
-  // The chosen palette cell's name, shown over it for a while.
+  // The chosen palette cell's name, shown over it for a while after it is
+  // chosen (none while a brick is carried).
   static constexpr double kToolNameMs = 2500;
   void toolChosen();
   std::string toolCaption() const;

@@ -48,6 +48,8 @@ void MyLevelAction::fitInto(const Rect& target) {
 void MyLevelAction::onPointerReleasedOn() {
   if (!armed_ || level <= 0) return;
   armed_ = false;
+  const MyLevelsControl* control = screen().first<MyLevelsControl>();
+  if (control != nullptr && control->pointerTravelled()) return;  // a swipe, not a tap
   playSound("menu_click");
   switch (does) {
     case Does::Play:

@@ -1,6 +1,7 @@
 #include "levelselect/my_levels_control.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
@@ -52,6 +53,26 @@ int MyLevelsControl::pages() const {
 void MyLevelsControl::turnPage(int delta) {
   page = std::clamp(page + delta, 0, pages() - 1);
   showPage();
+}
+
+void MyLevelsControl::onPointerPressed() {
+  tracking_ = true;
+  pressX_ = rt().input().x;
+  pressY_ = rt().input().y;
+}
+
+bool MyLevelsControl::pointerTravelled() const {
+  const InputState& in = rt().input();
+  return tracking_ && std::hypot(in.x - pressX_, in.y - pressY_) >= kSwipeDistance;
+}
+
+void MyLevelsControl::onPointerReleased() {
+  const double dx = rt().input().x - pressX_, dy = rt().input().y - pressY_;
+  const bool swipe = pointerTravelled();
+  tracking_ = false;
+  if (!swipe) return;
+  const double along = std::fabs(dy) > std::fabs(dx) ? dy : dx;
+  turnPage(along < 0 ? +1 : -1);
 }
 
 void MyLevelsControl::showPage() {

@@ -63,6 +63,7 @@ TEST_F(FingerScript, BricksLandWhereShownAboveTheFingerAndTheToolIsNamed) {
   // Shown while the finger is down, centred over it and clear of it.
   const json placing = control(dump("placing"));
   ASSERT_EQ(placing["placingShown"], 1);
+  EXPECT_EQ(placing["toolName"], "") << "the name hides nothing while a brick is carried";
   const double shownX = placing["placingX"], shownY = placing["placingY"];
   EXPECT_EQ(shownX, 480);
   EXPECT_LE(shownY + 40, 712 - 60) << "the brick's bottom edge stands above the fingertip";

@@ -62,6 +62,15 @@ void tapAction(GameFixture& fixture, int level, MyLevelAction::Does does) {
   fixture.game().tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
 }
 
+void swipe(GameFixture& fixture, test::Point from, test::Point to) {
+  fixture.game().press(from.x, from.y);
+  fixture.game().step();
+  fixture.game().move((from.x + to.x) / 2, (from.y + to.y) / 2);
+  fixture.game().step();
+  fixture.game().release(to.x, to.y);
+  fixture.game().step();
+}
+
 void tapButton(GameFixture& fixture, int turn) {
   for (const MyLevelsButton* b : fixture.screen().all<MyLevelsButton>()) {
     if (b->turn != turn) continue;
@@ -94,6 +103,16 @@ TEST(MyLevels, ListedByNumberAPageAtATimeWithTheirOwnResults) {
   tapButton(fixture, -1);
   tapButton(fixture, -1);
   EXPECT_EQ(shownRows(fixture), first);
+
+  // Swipes turn the pages too: up for the next, and one that starts on a
+  // card's "play" and goes right, for the one before, playing nothing.
+  swipe(fixture, {480, 1100}, {480, 800});
+  EXPECT_EQ(shownRows(fixture)[0].level, 22);
+  const Rect play = actionFor(fixture, 22, MyLevelAction::Does::Play)->box();
+  swipe(fixture, {play.left + 10, play.top + 50}, {play.right - 10, play.top + 50});
+  EXPECT_EQ(shownRows(fixture), first);
+  fixture.game().step();
+  EXPECT_EQ(fixture.screen().name(), kRoomMyLevels);
   tapButton(fixture, 0);
   fixture.game().step();
   EXPECT_EQ(fixture.screen().name(), kRoomIntro);
