@@ -90,6 +90,7 @@ void EditorBrick::onUpdate() {
 void EditorBrick::cancelDrag() {
   dragging = false;
   lifted = false;
+  aimOutside_ = false;
   gs().editor.dragging = false;
   x = dragFromX_;
   y = dragFromY_;

@@ -23,10 +23,11 @@ void ShiftButton::fitInto(const Rect& target) {
 
 // A shift that would push a brick out of the field is refused as a whole,
 // so no brick ends up under a button; bricks already outside (from a file)
-// do not hold it back.
+// do not hold it back. A brick carried onto the button and let go there
+// shifts nothing.
 void ShiftButton::onPointerReleasedOn() {
   EditorControl* control = screen().first<EditorControl>();
-  if (control == nullptr) return;
+  if (control == nullptr || control->carrying()) return;
   const std::vector<EditorBrick*> bricks = screen().all<EditorBrick>();
   for (const EditorBrick* brick : bricks) {
     if (control->inField(brick->x, brick->y) && !control->inField(brick->x + dx_, brick->y + dy_)) {

@@ -97,6 +97,10 @@ TEST_F(FingerScript, BricksLandWhereShownAboveTheFingerAndTheToolIsNamed) {
   EXPECT_EQ(dropped[0]["y"], 1166);
   EXPECT_EQ(dropped[0]["lifted"], 0);
 
+  const json kept = only(dump("not_shifted"), "obj_editor_brick");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0]["y"], 1166) << "a carried brick let go on an arrow shifts nothing";
+
   EXPECT_EQ(control(dump("later"))["toolName"], "") << "the name goes after a while";
 }
 
