@@ -94,9 +94,13 @@ std::string describeForPage(Runtime& runtime) {
   if (runtime.screen().name() == "room_mylevels") describeMyLevels(runtime.screen(), out);
   describePlay(runtime.screen(), out);
   // The buttons a finger can hit now, as drawn, in the play area's units.
+  // A prompt drawn over the screen takes every tap; one on the page holds
+  // the page's own buttons.
+  const Prompt& prompt = runtime.services().prompt;
+  const std::vector<Rect> boxes =
+      prompt.isOpen() ? prompt.drawnButtons() : tapTargets(runtime.screen());
   nlohmann::ordered_json targets = nlohmann::ordered_json::array();
-  for (const Rect& r : tapTargets(runtime.screen()))
-    targets.push_back({r.left, r.top, r.right, r.bottom});
+  for (const Rect& r : boxes) targets.push_back({r.left, r.top, r.right, r.bottom});
   out["targets"] = std::move(targets);
   // The notice about saving the player sees now, if any.
   const SaveStatus& saves = static_cast<const GameState&>(runtime.app()).saves;

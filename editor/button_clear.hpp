@@ -12,6 +12,8 @@ class ButtonClear : public BaseLabel {
 
   void onCreate() override;
   void onPointerHeldOn() override;
+  // It works on the "more" panel, which holds the rest of the editor still.
+  bool runsWhileFrozen() const override { return true; }
 };
 
 }  // namespace bf

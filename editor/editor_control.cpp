@@ -132,6 +132,7 @@ void EditorControl::makePalette() {
     EditorSelect& cell =
         screen().spawn<EditorSelect>(EditorSelect::cellX(i), EditorSelect::cellY(i));
     cell.fitInto(layout.cell(i));
+    cell.tiled = layout.compact;
     cell.index = i;
     cell.frame = i;
     cell.selected = i == 0;

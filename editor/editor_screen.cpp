@@ -13,6 +13,7 @@
 #include "editor/editor_r.hpp"
 #include "editor/editor_u.hpp"
 #include "editor/goto_game.hpp"
+#include "editor/more_panel.hpp"
 #include "engine/screen.hpp"
 
 namespace bf {
@@ -41,29 +42,25 @@ void layoutDesktop(Screen& screen) {
   screen.spawn<GotoGame>(780, 1500);
 }
 
-// On a touch screen every control is a target a finger can hit: the texts
-// in a thin band at the top, then two rows of seven targets above the
-// field; the palette and the sliders fill the band under it.
-template <class Button>
-void place(Screen& screen, int column, int row) {
-  constexpr double w = 137, h = EditorLayout::kTouchTarget, top = 28;
-  const Rect target{w * column, top + h * row, w * (column + 1), top + h * (row + 1)};
-  screen.spawn<Button>(0, 0).fitInto(target);
-}
-
+// On a touch screen every control is drawn a finger's size: the texts in a
+// thin band at the top, a row of seven buttons above the field, the palette
+// under it; "clear", "play" and the arrows (with the sliders) wait on the
+// "more" panel, hidden until it opens.
 void layoutTouch(Screen& screen) {
-  place<ButtonLoad>(screen, 0, 0);
-  place<ButtonSave>(screen, 1, 0);
-  place<ButtonUndo>(screen, 2, 0);
-  place<ButtonRedo>(screen, 3, 0);
-  place<ButtonClear>(screen, 4, 0);
-  place<ButtonTest>(screen, 5, 0);
-  place<ButtonShare>(screen, 6, 0);
-  place<GotoGame>(screen, 0, 1);
-  place<EditorL>(screen, 3, 1);
-  place<EditorU>(screen, 4, 1);
-  place<EditorD>(screen, 5, 1);
-  place<EditorR>(screen, 6, 1);
+  screen.spawn<ButtonLoad>(0, 0).fillPlate(EditorLayout::toolbar(0));
+  screen.spawn<ButtonSave>(0, 0).fillPlate(EditorLayout::toolbar(1));
+  screen.spawn<ButtonShare>(0, 0).fillPlate(EditorLayout::toolbar(2));
+  screen.spawn<ButtonUndo>(0, 0).fillPlate(EditorLayout::toolbar(3));
+  screen.spawn<ButtonRedo>(0, 0).fillPlate(EditorLayout::toolbar(4));
+  screen.spawn<ButtonTest>(0, 0).fillPlate(EditorLayout::toolbar(5));
+  screen.spawn<ButtonMore>(0, 0).fillPlate(EditorLayout::toolbar(6));
+  screen.spawn<ButtonClear>(0, 0).fillPlate(EditorLayout::panelRow(4, 80, 320));
+  screen.spawn<GotoGame>(0, 0).fillPlate(EditorLayout::panelRow(4, 360, 600));
+  screen.spawn<EditorL>(0, 0).fitInto(EditorLayout::shiftArrow(0));
+  screen.spawn<EditorU>(0, 0).fitInto(EditorLayout::shiftArrow(1));
+  screen.spawn<EditorD>(0, 0).fitInto(EditorLayout::shiftArrow(2));
+  screen.spawn<EditorR>(0, 0).fitInto(EditorLayout::shiftArrow(3));
+  for (Entity* e : MorePanel::members(screen)) e->visible = false;
 }
 
 }  // namespace

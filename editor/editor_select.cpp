@@ -5,6 +5,7 @@
 #include "editor/editor_control.hpp"
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
+#include "engine/rounded_rect.hpp"
 
 namespace bf {
 
@@ -16,6 +17,8 @@ constexpr double kFirstRowY = 1346, kSecondRowY = 1396;
 // The chosen cell's frame: a solid band around the cell, thick enough to
 // show as 3 pixels in the smallest window (480x800, half the game's units).
 constexpr double kFrameWidth = 6;
+constexpr double kTileRadius = 16;
+constexpr int kTileRim = makeColour(70, 80, 120), kTileFace = makeColour(30, 34, 58);
 
 }  // namespace
 
@@ -56,10 +59,23 @@ void EditorSelect::fitInto(const Rect& target) {
   mask = target.moved(-x, -y);
 }
 
+void EditorSelect::tapTargets(std::vector<Rect>& out) const {
+  if (tiled)
+    out.push_back(box());
+  else
+    out.push_back({x, y, x + kWidth * scale, y + kHeight * scale});
+}
+
 void EditorSelect::drawShadow(const DrawView& view) const {
   Canvas& canvas = view.canvas();
   const double w = kWidth * scale, h = kHeight * scale;
-  if (selected) {
+  if (tiled) {
+    // The chosen tile's rim is the red frame, inside the tile.
+    const Rect tile = box();
+    fillRoundedRect(canvas, tile, kTileRadius, selected ? kRed : kTileRim, 1);
+    const double rim = selected ? kFrameWidth : 3;
+    fillRoundedRect(canvas, tile.grown(-rim), kTileRadius - rim, kTileFace, 1);
+  } else if (selected) {
     const double l = x - kFrameWidth, t = y - kFrameWidth;
     const double r = x + w + kFrameWidth, b = y + h + kFrameWidth;
     canvas.rect(l, t, r, y, false, kRed, 1);

@@ -16,8 +16,10 @@ class EditorSelect : public GameEntity {
   int col = kWhite;  // the sliders' colour
   bool selected = false;
   double scale = 1;  // of the image, drawn at (x, y)
-  static constexpr double kMaxScale = 1.5;
-  // Makes `target` the cell's touch target, the image centred in it.
+  static constexpr double kMaxScale = 1.35;
+  bool tiled = false;  // drawn on a tile the size of its target
+  // Makes `target` the cell's touch target, the image centred in it; a
+  // tiled cell is drawn on a tile that fills it.
   void fitInto(const Rect& target);
 
   // Where cell `index` stands: two rows, 0..7 and 8..12.
@@ -29,6 +31,8 @@ class EditorSelect : public GameEntity {
   void onUpdate() override;
   void drawShadow(const DrawView& view) const override;
   void describe(Fields& out) const override;
+  // The cell as drawn: its tile, or the image alone on the desktop.
+  void tapTargets(std::vector<Rect>& out) const override;
 };
 
 }  // namespace bf

@@ -13,6 +13,8 @@ class GotoGame : public BaseLabel {
 
   void onCreate() override;
   void onPointerHeldOn() override;
+  // It works on the "more" panel, which holds the rest of the editor still.
+  bool runsWhileFrozen() const override { return true; }
 };
 
 }  // namespace bf

@@ -13,12 +13,24 @@ void ShiftButton::onCreate() {
   mask = Rect{0, 0, kSize, kSize};
 }
 
+namespace {
+
+// The plate in the image, rim and all.
+constexpr Rect kPlate{3, 2, 61, 59};
+
+}  // namespace
+
 void ShiftButton::fitInto(const Rect& target) {
-  const double s = std::min(1.5, std::min(target.width(), target.height()) / kSize);
+  const double s = std::min(target.width() / kPlate.width(), target.height() / kPlate.height());
   xscale = yscale = s;
-  x = target.left + (target.width() - kSize * s) / 2;
-  y = target.top + (target.height() - kSize * s) / 2;
+  x = target.left + (target.width() - kPlate.width() * s) / 2 - kPlate.left * s;
+  y = target.top + (target.height() - kPlate.height() * s) / 2 - kPlate.top * s;
   mask = target.moved(-x, -y);
+}
+
+void ShiftButton::tapTargets(std::vector<Rect>& out) const {
+  out.push_back({x + kPlate.left * xscale, y + kPlate.top * yscale, x + kPlate.right * xscale,
+                 y + kPlate.bottom * yscale});
 }
 
 // A shift that would push a brick out of the field is refused as a whole,

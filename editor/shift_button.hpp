@@ -14,12 +14,15 @@ class ShiftButton : public GameEntity {
   static constexpr double kStep = 40;
   const Kind& kind() const override { return kKind; }
 
-  // Makes `target` the button's touch target, the arrow grown half as large
-  // again and centred in it.
+  // Makes `target` the button as drawn and touched: its plate fills it.
   void fitInto(const Rect& target);
 
   void onCreate() override;
   void onPointerReleasedOn() override;
+  // It works on the "more" panel, which holds the rest of the editor still.
+  bool runsWhileFrozen() const override { return true; }
+  // The plate as drawn.
+  void tapTargets(std::vector<Rect>& out) const override;
 
  protected:
   // `arrow` is the frame of spr_editor_shift: right, left, up, down.

@@ -6,6 +6,7 @@
 #include "editor/editor_control.hpp"
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
+#include "engine/rounded_rect.hpp"
 #include "ui/number_text.hpp"
 #include "ui/text_outline.hpp"
 
@@ -14,7 +15,9 @@ namespace bf {
 namespace {
 
 constexpr double kKnobWidth = 32, kKnobHeight = 48;
-constexpr double kTouchKnobScale = 1.5;
+constexpr double kTouchKnobRadius = 26;
+constexpr int kKnobRim = makeColour(96, 116, 190), kKnobFace = makeColour(222, 228, 246);
+constexpr int kKnobGroove = makeColour(120, 128, 160);
 constexpr double kLabelOutline = 3;
 
 bool anySliderDragging(const Screen& screen) {
@@ -35,12 +38,29 @@ void Slider::placeKnob() {
   x = static_cast<double>(value) / (_max - _min) * trackLength + trackLeft;
 }
 
-// A knob a finger can hold: a square target, the knob drawn larger, and a
-// wider grip, since a finger hides the knob it drags.
+// A finger hides the knob it drags, so the grip reaches well above and below.
 void Slider::makeTouchTarget(double size) {
   mask = Rect{-size / 2, -size / 2, size / 2, size / 2};
-  knobScale = kTouchKnobScale;
+  touchKnob_ = size;
   grip = size;
+}
+
+void Slider::tapTargets(std::vector<Rect>& out) const {
+  if (touchKnob_ > 0)
+    out.push_back(box());
+  else
+    out.push_back({x - kKnobWidth / 2 * knobScale, y - kKnobHeight / 2 * knobScale,
+                   x + kKnobWidth / 2 * knobScale, y + kKnobHeight / 2 * knobScale});
+}
+
+// A light rounded square with three grooves across, as the image has.
+void Slider::drawTouchKnob(Canvas& canvas) const {
+  const Rect b = box();
+  fillRoundedRect(canvas, b, kTouchKnobRadius, kKnobRim, 1);
+  fillRoundedRect(canvas, b.grown(-5), kTouchKnobRadius - 5, kKnobFace, 1);
+  const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+  for (double dy : {-18.0, 0.0, 18.0})
+    canvas.line(cx - 26, cy + dy, cx + 26, cy + dy, 5, kKnobGroove, 1);
 }
 
 void Slider::onPointerHeldOn() {
@@ -75,9 +95,12 @@ void Slider::drawOverlay(const DrawView& view) const {
   Canvas& canvas = view.canvas();
   canvas.image(
       {spriteNamed("spr_sliderbar"), 1, trackLeft, y, trackLength / kTrackLength, 1, 0, kWhite, 1});
-  canvas.image({sprite, 0, x, y, knobScale, knobScale, 0, kWhite, 1});
+  if (touchKnob_ > 0)
+    drawTouchKnob(canvas);
+  else
+    canvas.image({sprite, 0, x, y, knobScale, knobScale, 0, kWhite, 1});
   DrawState& state = canvas.state();
-  state.font = FontId::font18pt;
+  state.font = touchKnob_ > 0 ? FontId::font24 : FontId::font18pt;
   state.halign = HAlign::Left;
   state.valign = VAlign::Middle;
   state.colour = kWhite;

@@ -26,6 +26,7 @@ class Slider : public GameEntity {
   // A drag ends once the pointer strays further than this above or below.
   double grip = 50;
   double knobScale = 1;
+  // A knob a finger can hold: drawn `size` square, with a wider grip.
   void makeTouchTarget(double size);
 
   // Puts the knob where `value` says.
@@ -38,9 +39,15 @@ class Slider : public GameEntity {
   void drawShadow(const DrawView&) const override {}
   void drawOverlay(const DrawView& view) const override;
   void describe(Fields& out) const override;
+  // The knob as drawn.
+  void tapTargets(std::vector<Rect>& out) const override;
+  // It works on the editor's "more" panel, which holds the rest still.
+  bool runsWhileFrozen() const override { return true; }
 
  private:
   void followPointer();
+  void drawTouchKnob(Canvas& canvas) const;
+  double touchKnob_ = 0;  // the finger-sized knob's side, 0 for the image
 };
 
 }  // namespace bf

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/file_read.hpp"
+#include "engine/rect.hpp"
 
 namespace bf {
 
@@ -96,6 +98,9 @@ class Prompt {
   // A share code handed to the game from outside it (the page's address),
   // once; nothing when none came.
   virtual std::optional<std::string> takeArrivedCode() { return std::nullopt; }
+  // The buttons of a prompt the game draws over its screen, while one is
+  // open (it takes every tap meanwhile); none where it is not drawn.
+  virtual std::vector<Rect> drawnButtons() const { return {}; }
 };
 
 class Browser {

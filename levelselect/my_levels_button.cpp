@@ -7,7 +7,6 @@ namespace bf {
 
 void MyLevelsButton::onCreate() {
   BaseLabel::onCreate();
-  growTargetForTouch();
 }
 
 void MyLevelsButton::onPointerHeldOn() {

@@ -8,8 +8,10 @@ namespace bf {
 
 namespace {
 
+// A plate a finger's size, centred at x.
 void addButton(Screen& screen, double x, const char* label, int turn) {
-  MyLevelsButton& button = screen.spawn<MyLevelsButton>(x, 1380);
+  MyLevelsButton& button = screen.spawn<MyLevelsButton>(0, 0);
+  button.fillPlate({x - 120, 1372, x + 120, 1492});
   button.label = label;
   button.turn = turn;
 }
@@ -20,9 +22,9 @@ void addButton(Screen& screen, double x, const char* label, int turn) {
 // previous, back and next buttons under them.
 void layoutMyLevels(Screen& screen) {
   screen.spawn<MyLevelsControl>(0, 0);
-  addButton(screen, 130, "previous", -1);
-  addButton(screen, 400, "back", 0);
-  addButton(screen, 670, "next", +1);
+  addButton(screen, 210, "previous", -1);
+  addButton(screen, 480, "back", 0);
+  addButton(screen, 750, "next", +1);
 }
 
 }  // namespace bf

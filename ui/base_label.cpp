@@ -1,7 +1,5 @@
 #include "ui/base_label.hpp"
 
-#include <algorithm>
-
 #include "engine/canvas.hpp"
 #include "engine/fields.hpp"
 #include "ui/text_outline.hpp"
@@ -29,22 +27,6 @@ void BaseLabel::onUpdate() {
   if (rt().input().held) return;
   spent_ = false;
   pressedHere_ = false;
-}
-
-void BaseLabel::fitInto(const Rect& target) {
-  const double s = std::min(target.width() / kWidth, target.height() / kHeight);
-  xscale = yscale = s;
-  x = target.left + (target.width() - kWidth * s) / 2;
-  y = target.top + (target.height() - kHeight * s) / 2;
-  mask = target.moved(-x, -y);
-}
-
-void BaseLabel::growTargetForTouch() {
-  if (!services().device.touch()) return;
-  const Rect b = mask ? *mask : Rect{0, 0, kWidth, kHeight};
-  const double dx = std::max(0.0, (kTouchTarget - b.width()) / 2);
-  const double dy = std::max(0.0, (kTouchTarget - b.height()) / 2);
-  mask = Rect{b.left - dx, b.top - dy, b.right + dx, b.bottom + dy};
 }
 
 void BaseLabel::fillPlate(const Rect& plate) {

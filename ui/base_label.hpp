@@ -16,13 +16,6 @@ class BaseLabel : public GameEntity {
 
   std::string label = "Change Me";
 
-  // Makes `target` the button's touch target, the image scaled to fit it
-  // and centred.
-  void fitInto(const Rect& target);
-  // On a touch screen, grows the target about the image to a finger's size
-  // (kTouchTarget each way at least); the look stays.
-  void growTargetForTouch();
-  static constexpr double kTouchTarget = 109;
   // Makes the button a glossy plate that fills `plate` (a finger's height
   // or more, at least as wide as tall), drawn and touched there, its label
   // larger.

@@ -30,8 +30,11 @@ Slider& EditorScene::slider(int channel) {
 }
 
 void EditorScene::chooseTool(int tool) {
-  tap(EditorSelect::cellX(tool) + EditorSelect::kWidth / 2,
-      EditorSelect::cellY(tool) + EditorSelect::kHeight / 2);
+  for (const EditorSelect* cell : screen().all<EditorSelect>()) {
+    if (cell->index != tool) continue;
+    const Rect b = cell->box();
+    tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+  }
 }
 
 void EditorScene::stroke(const std::vector<std::pair<double, double>>& points) {

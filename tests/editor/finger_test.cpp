@@ -99,7 +99,7 @@ TEST_F(FingerScript, BricksLandWhereShownAboveTheFingerAndTheToolIsNamed) {
 
   const json kept = only(dump("not_shifted"), "obj_editor_brick");
   ASSERT_EQ(kept.size(), 1u);
-  EXPECT_EQ(kept[0]["y"], 1166) << "a carried brick let go on an arrow shifts nothing";
+  EXPECT_EQ(kept[0]["y"], 1166) << "a carried brick let go on a button works nothing";
 
   EXPECT_EQ(control(dump("later"))["toolName"], "") << "the name goes after a while";
 }

@@ -5,9 +5,13 @@
 #include "editor/button_save.hpp"
 #include "editor/button_undo.hpp"
 #include "editor/editor_l.hpp"
+#include "editor/editor_r.hpp"
+#include "editor/editor_select.hpp"
 #include "editor/goto_game.hpp"
+#include "editor/more_panel.hpp"
 #include "editor/palette_tools.hpp"
 #include "editor/shift_button.hpp"
+#include "editor/slider.hpp"
 #include "shell/screens.hpp"
 #include "tests/editor/editor_scene.hpp"
 #include "ui/base_label.hpp"
@@ -173,56 +177,51 @@ TEST(EditorScreen, LeavingAsksFirstWhenChangesAreNotSaved) {
   }
 }
 
-// On a phone 390 CSS pixels wide the screen's 960 units are 390 pixels: every
-// control's target is at least 44 pixels each way, inside the screen and
-// clear of the field and of the others, and the controls work there.
-TEST(EditorScreen, OnATouchScreenEveryControlIsAFingersTarget) {
+// On a touch screen the row above the field and the palette are in sight
+// (every one of them a finger's size: tests/touch checks it); "clear",
+// "play", the arrows and the sliders wait on the "more" panel, hidden and
+// deaf until it opens and working while it is up, the rest of the editor
+// standing still meanwhile. "done" and the back key close it.
+TEST(EditorScreen, OnATouchScreenTheMorePanelHoldsTheRest) {
   EditorScene scene("", DeviceKind::Android);
-  std::vector<const Entity*> targets;
-  for (const Kind* kind : {&BaseLabel::kKind, &ShiftButton::kKind, &EditorSelect::kKind})
-    for (const Entity* e : scene.screen().all(*kind)) targets.push_back(e);
-  const std::size_t knobsFrom = targets.size();
-  for (const Entity* e : scene.screen().all(Slider::kKind)) targets.push_back(e);
-  ASSERT_EQ(targets.size(), 8u + 4u + 14u + 3u);
-  const Rect field{80, 246, 880, 1246};
-  constexpr double kCssPixels = 390.0 / 960.0;
-  for (double value : {0.0, 255.0}) {
-    for (int i = 0; i < 3; ++i) {
-      scene.slider(i).value = value;
-      scene.slider(i).placeKnob();
-    }
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-      const Rect a = targets[i]->box();
-      SCOPED_TRACE(testing::Message()
-                   << targets[i]->kind().name << " at " << a.left << ", " << a.top);
-      EXPECT_GE(a.width() * kCssPixels, 44);
-      EXPECT_GE(a.height() * kCssPixels, 44);
-      EXPECT_GE(a.left, 0);
-      EXPECT_GE(a.top, 0);
-      EXPECT_LE(a.right, 960);
-      EXPECT_LE(a.bottom, 1600);
-      EXPECT_FALSE(a.overlaps(field));
-      for (std::size_t j = i + 1; j < targets.size(); ++j) {
-        if (i >= knobsFrom && j >= knobsFrom) continue;  // only a knob's far ends may meet
-        EXPECT_FALSE(a.overlaps(targets[j]->box())) << "and " << targets[j]->kind().name;
-      }
-    }
-  }
+  Slider& red = scene.slider(0);
+  EXPECT_FALSE(red.visible);
+  scene.stroke({{red.x, red.y}, {0, red.y}});
+  EXPECT_EQ(red.value, 255) << "a hidden slider does not move";
 
   const Rect eraser = scene.screen().all<EditorSelect>()[kToolEraser]->box();
-  scene.tap(eraser.left + 4, eraser.bottom - 4);  // a corner of the target, off the image
+  scene.tap(eraser.left + 4, eraser.bottom - 4);  // a corner of the tile, off the image
   EXPECT_EQ(scene.state().editor.brickIndex, kToolEraser);
-  Slider& red = scene.slider(0);
+  scene.chooseTool(0);
+  scene.tap(405, 450);
+  ASSERT_EQ(scene.bricks().size(), 1u);
+
+  scene.tapButton(ButtonMore::kKind);
+  ASSERT_TRUE(scene.screen().exists<MorePanel>());
+  EXPECT_TRUE(red.visible);
+  scene.tap(605, 450);
+  EXPECT_EQ(scene.bricks().size(), 1u) << "the field takes nothing while the panel is up";
   const double knob = red.x;
   scene.stroke({{knob + 40, red.y + 45}, {knob - 100, red.y + 45}, {0, red.y + 45}});
-  EXPECT_EQ(red.value, 0) << "dragged from the edge of its target";
-  scene.chooseTool(0);
-  const Rect first = scene.screen().all<EditorSelect>()[0]->box();
-  scene.tap(first.left + 10, first.top + 10);
-  scene.tap(405, 650);
-  ASSERT_EQ(scene.bricks().size(), 1u);
+  EXPECT_EQ(red.value, 0) << "dragged from the edge of its knob";
+  const double brickX = scene.bricks().front()->x;
+  scene.tapButton(EditorR::kKind);
+  EXPECT_EQ(scene.bricks().front()->x, brickX + ShiftButton::kStep);
+
+  test::tapOn(scene.game(), MorePanel::doneBox());
+  scene.game().step();
+  EXPECT_FALSE(scene.screen().exists<MorePanel>());
+  EXPECT_FALSE(red.visible);
+  scene.tap(605, 450);
+  EXPECT_EQ(scene.bricks().size(), 2u) << "the field paints again";
+
+  scene.tapButton(ButtonMore::kKind);
+  scene.game().key("back");
+  scene.game().run(2);
+  EXPECT_FALSE(scene.screen().exists<MorePanel>());
+  EXPECT_EQ(scene.screen().name(), kRoomEditor) << "back closes the panel, not the editor";
   scene.tapButton(ButtonUndo::kKind);
-  EXPECT_TRUE(scene.bricks().empty());
+  EXPECT_EQ(scene.bricks().size(), 1u);
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_select.hpp"
+#include "editor/more_panel.hpp"
+#include "editor/slider.hpp"
 #include "engine/tap_targets.hpp"
+#include "levelselect/level_tab.hpp"
 #include "levelselect/ratemeapp.hpp"
 #include "play/ball.hpp"
 #include "play/level_end.hpp"
@@ -71,10 +75,18 @@ void winTheBoxedLevel(GameFixture& f) {
 struct Visit {
   const char* where;
   std::function<void(GameFixture&)> reach;
+  const Kind* listed = nullptr;  // whose every shown one must be among the targets
 };
 
+bool listsOneWithin(const std::vector<Rect>& targets, const Rect& box) {
+  for (const Rect& t : targets)
+    if (t.left >= box.left && t.top >= box.top && t.right <= box.right && t.bottom <= box.bottom)
+      return true;
+  return false;
+}
+
 const Visit kVisits[] = {
-    {"the title's first world", [](GameFixture& f) { f.startAt(kRoomIntro); }},
+    {"the title's first world", [](GameFixture& f) { f.startAt(kRoomIntro); }, &LevelTab::kKind},
     {"the title's second world, both arrows showing",
      [](GameFixture& f) {
        test::writeProgress(f.dir(), {std::vector<double>(8, 3), 9});
@@ -90,6 +102,15 @@ const Visit kVisits[] = {
        for (int i = 0; i < 5 && !f.screen().exists<RateMeApp>(); ++i) test::revisitTitle(f);
        ASSERT_TRUE(f.screen().exists<RateMeApp>());
        f.game().run(30);
+     }},
+    {"My levels",
+     [](GameFixture& f) {
+       for (int level : {2, 5})
+         f.dir().write("my-level-" + std::to_string(level) + ".dat",
+                       "{\"bricks\":[440,646,0,255,\"\"]}");
+       f.startAt(kRoomIntro);
+       f.game().runtime().gotoScreen(kRoomMyLevels);
+       f.game().run(2);
      }},
     {"play", [](GameFixture& f) { f.startAt(kRoomMainGame, 1); }},
     {"the pause panel",
@@ -113,6 +134,28 @@ const Visit kVisits[] = {
        f.game().run(2);
        ASSERT_TRUE(f.state().watching);
      }},
+    {"the editor",
+     [](GameFixture& f) {
+       f.startAt(kRoomIntro);
+       f.game().runtime().gotoScreen(kRoomEditor);
+       f.game().run(2);
+     },
+     &EditorSelect::kKind},
+    {"the editor's more panel, its sliders at either end",
+     [](GameFixture& f) {
+       f.startAt(kRoomIntro);
+       f.game().runtime().gotoScreen(kRoomEditor);
+       f.game().run(2);
+       test::tapOn(f.game(), f.screen().first<ButtonMore>()->box());
+       f.game().run(2);
+       ASSERT_TRUE(f.screen().exists<MorePanel>());
+       const auto sliders = f.screen().all<Slider>();
+       for (std::size_t i = 0; i < sliders.size(); ++i) {
+         sliders[i]->value = i == 1 ? 0 : 255;
+         sliders[i]->placeKnob();
+       }
+     },
+     &Slider::kKind},
 };
 
 TEST(FingerTargets, EveryScreenOnAPhone360PixelsAcross) {
@@ -125,6 +168,11 @@ TEST(FingerTargets, EveryScreenOnAPhone360PixelsAcross) {
     const std::vector<Rect> targets = tapTargets(f.screen());
     EXPECT_FALSE(targets.empty());
     for (const std::string& fault : faults(targets)) ADD_FAILURE() << fault;
+    if (visit.listed != nullptr)
+      for (const Entity* e : f.screen().all(*visit.listed))
+        if (e->visible) {
+          EXPECT_TRUE(listsOneWithin(targets, e->box())) << shown(e->box());
+        }
   }
 }
 

@@ -2,12 +2,12 @@
 //   node web/test/browser-test.mjs BUILD_DIR [--output DIR] [--scenario FILE] [--verbose]
 // BUILD_DIR holds index.html and brickfall.js/.wasm/.data. The scenario
 // (default: scenario.json, scenario-phone.json, scenario-level-end.json,
-// scenario-pixels.json, then scenario-editor-touch.json, beside this file)
-// lists the viewports and the steps to run in each (see steps.mjs). Any
-// console error or failed request fails the run. Screenshots and a report
-// go to --output (default BUILD_DIR/test-output). --verbose echoes the
-// page's console. Exits 77 (for ctest's SKIP_RETURN_CODE) when chromium is
-// not installed.
+// scenario-pixels.json, scenario-editor-touch.json, then
+// scenario-targets.json, beside this file) lists the viewports and the steps
+// to run in each (see steps.mjs). Any console error or failed request fails
+// the run. Screenshots and a report go to --output (default
+// BUILD_DIR/test-output). --verbose echoes the page's console. Exits 77 (for
+// ctest's SKIP_RETURN_CODE) when chromium is not installed.
 // BRICKFALL_CHROMIUM overrides its path.
 import { existsSync } from "node:fs";
 import { mkdtemp, readFile, rm } from "node:fs/promises";
@@ -21,9 +21,13 @@ import { LEVEL_END_STEPS } from "./steps-level-end.mjs";
 import { TWO_TAB_STEPS } from "./steps-two-tabs.mjs";
 import { PIXEL_STEPS } from "./steps-pixels.mjs";
 import { EDITOR_TOUCH_STEPS } from "./steps-editor-touch.mjs";
+import { TARGET_STEPS } from "./steps-targets.mjs";
 import { auditWithLighthouse } from "./steps-lighthouse.mjs";
 
-const STEPS = { ...COMMON_STEPS, ...PHONE_STEPS, ...LEVEL_END_STEPS, ...TWO_TAB_STEPS, ...PIXEL_STEPS, ...EDITOR_TOUCH_STEPS };
+const STEPS = {
+  ...COMMON_STEPS, ...PHONE_STEPS, ...LEVEL_END_STEPS, ...TWO_TAB_STEPS, ...PIXEL_STEPS, ...EDITOR_TOUCH_STEPS,
+  ...TARGET_STEPS,
+};
 // Without --scenario, each of these in turn.
 const DEFAULT_SCENARIOS = [
   "scenario.json",
@@ -31,6 +35,7 @@ const DEFAULT_SCENARIOS = [
   "scenario-level-end.json",
   "scenario-pixels.json",
   "scenario-editor-touch.json",
+  "scenario-targets.json",
 ];
 
 const CHROMIUM = process.env.BRICKFALL_CHROMIUM || "/usr/bin/chromium";

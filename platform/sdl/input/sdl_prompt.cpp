@@ -116,6 +116,11 @@ void SdlPrompt::show(std::string caption, std::string text) {
   Prompt::show(std::move(caption), std::move(text));
 }
 
+std::vector<Rect> SdlPrompt::drawnButtons() const {
+  if (!open_ || onPage_) return {};
+  return {kOk, kCancel};
+}
+
 void SdlPrompt::answerFromPage(std::optional<std::string> answer) {
   if (!open_ || !onPage_) return;
   if (answer && answer->size() > kMaxAnswerBytes) answer->resize(kMaxAnswerBytes);

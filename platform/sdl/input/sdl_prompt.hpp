@@ -34,6 +34,7 @@ class SdlPrompt : public Prompt {
   void confirm(std::string question, std::function<void(bool yes)> done) override;
   void show(std::string caption, std::string text) override;
   std::optional<std::string> takeArrivedCode() override;
+  std::vector<Rect> drawnButtons() const override;
 
   // The page's answer to its field (nothing: cancelled or closed).
   void answerFromPage(std::optional<std::string> answer);
