@@ -297,23 +297,27 @@ TEST_P(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
       c.image({&bank_.get("checker"), 0, 400, 610, 7.3, 7.3});   // and across the hills' top
       c.endFrame();
     };
-    // Composed again: the least where the hills moved (from their top, half
-    // way down), the most where only the land did (its lower quarter).
-    double hillsMoved = 1e9, landMoved = 0;
+    // Composed again: where the hills moved, from their top (half way
+    // down) only to where the opaque land in front hides them, and where
+    // only the land did, its lower quarter; each well under the band from
+    // the hills' top to the bottom, composed where both moved.
+    double hillsMoved = 0, landMoved = 0, bothMoved = 1e9;
     for (int f = 0; f < 30; ++f) {
       scene(keeping, f);
       scene(afresh, f);
       EXPECT_EQ(pixelsApart(*kept, *plain), 0) << "frame " << f;
       const double composed = keeping.fillLastFrame().composed;
       if (f < 8 || f >= 24) continue;
-      if (f % 3 == 0) hillsMoved = std::min(hillsMoved, composed);
+      if (f % 3 == 0 && f % 2 == 0) bothMoved = std::min(bothMoved, composed);
+      if (f % 3 == 0 && f % 2 != 0) hillsMoved = std::max(hillsMoved, composed);
       if (f % 3 != 0 && f % 2 == 0) landMoved = std::max(landMoved, composed);
       if (f % 3 != 0 && f % 2 != 0) {
         EXPECT_EQ(composed, 0) << "nothing moved in frame " << f;
       }
     }
     EXPECT_GT(landMoved, 0);
-    EXPECT_LT(landMoved, 0.6 * hillsMoved) << "only the land's band is composed again";
+    EXPECT_LT(landMoved, 0.8 * bothMoved) << "only the land's band is composed again";
+    EXPECT_LT(hillsMoved, 0.8 * bothMoved) << "the hills' band ends where the land hides them";
   }
 }
 

@@ -140,24 +140,28 @@ int ComposeStage::firstInexactRow(const FrameDrawing& frame, const SDL_Rect& r) 
   return static_cast<int>(std::floor(top)) - 2;
 }
 
-// The highest output row any layer that moved since the backdrop was
-// composed shows in: from there down, the layers behind it show through it
-// and it through those in front, wherever it was or is now. Above it,
-// nothing the layers draw has changed.
-int ComposeStage::movedFromRow(const FrameDrawing& frame) const {
+// The output rows any layer that moved since the backdrop was composed
+// shows in: from its highest row (from there down, the layers behind it
+// show through it and it through those in front, wherever it was or is
+// now) down to where the layers in front of it hide it across the window.
+// Outside them, nothing the layers draw has changed.
+ComposeStage::RowBand ComposeStage::movedRows(const FrameDrawing& frame) {
   const Letterbox& box = frame.box;
   const auto& layers = backdrop_.layers();
-  double highest = box.outputHeight;
+  double highest = box.outputHeight, lowest = 0;
   for (std::size_t i = 0; i < layers.size(); ++i) {
     if (backdrop_.layerInPlace(i)) continue;
     const Sprite& s = *layers[i].sprite;
     const LayerColumns* columns = textures_.layerColumns(s, box.scale);
-    if (columns == nullptr || columns->top.empty()) return 0;
+    if (columns == nullptr || columns->top.empty()) return {0, box.outputHeight};
     const int top = *std::min_element(columns->top.begin(), columns->top.end());
     highest = std::min(
         highest, box.windowY(top / static_cast<double>(std::max(1, s.density)) + layerTop(s)));
+    lowest = std::max(lowest, box.windowY(tiles_.hiddenFrom(frame, i)));
   }
-  return std::max(0, static_cast<int>(std::floor(highest)) - 2);
+  const int from = std::max(0, static_cast<int>(std::floor(highest)) - 2);
+  const int to = static_cast<int>(std::min<double>(box.outputHeight, std::ceil(lowest) + 2));
+  return {from, std::max(from, to)};
 }
 
 // Whether the cached backdrop is kept up to date this frame though its
@@ -165,35 +169,43 @@ int ComposeStage::movedFromRow(const FrameDrawing& frame) const {
 // that moved are composed again where they show, while that is a small
 // part of the window or they drift slowly (a few frames between steps, the
 // cache then holding for those frames what would be drawn afresh).
-bool ComposeStage::composesMoved(const FrameDrawing& frame) const {
+bool ComposeStage::composesMoved(const FrameDrawing& frame) {
   if (!keepStill_) return false;
   if (!backdrop_.onlyMoved()) return true;
-  const int height = frame.box.outputHeight;
-  return backdrop_.driftingSlowly() || height - movedFromRow(frame) <= kMostMovedShare * height;
+  if (backdrop_.driftingSlowly()) return true;
+  const RowBand band = movedRows(frame);
+  return band.to - band.from <= kMostMovedShare * frame.box.outputHeight;
 }
 
-// The band where layers moved is composed again, reaching up over what the
-// still parts changed across its top, and above it only what they changed.
+// The band where layers moved is composed again, reaching over what the
+// still parts changed across its top and bottom, and outside it only what
+// they changed.
 void ComposeStage::addMovedBand(FrameDrawing& frame) {
   std::vector<SDL_Rect>& changed = frame.recomposed;
-  int from = movedFromRow(frame);
+  const int height = frame.box.outputHeight;
+  const RowBand moved = movedRows(frame);
+  int from = moved.from, to = moved.to;
   for (bool grown = true; grown;) {
     grown = false;
     for (const SDL_Rect& r : changed) {
-      // Clamped first: a part reaching above the window must not keep
-      // "growing" the band at row 0 for ever.
-      const int top = std::max(0, r.y);
-      if (top < from && r.y + r.h >= from) {
+      // Clamped first: a part reaching beyond the window must not keep
+      // "growing" the band at its edge for ever.
+      const int top = std::max(0, r.y), bottom = std::min(height, r.y + r.h);
+      if (top < from && bottom >= from) {
         from = top;
+        grown = true;
+      }
+      if (bottom > to && top <= to) {
+        to = bottom;
         grown = true;
       }
     }
   }
   std::size_t kept = 0;
   for (const SDL_Rect& r : changed)
-    if (r.y + r.h < from) changed[kept++] = r;
+    if (r.y + r.h < from || r.y > to) changed[kept++] = r;
   changed.resize(kept);
-  changed.push_back({0, from, frame.box.outputWidth, frame.box.outputHeight - from});
+  changed.push_back({0, from, frame.box.outputWidth, to - from});
   backdrop_.movedComposed();
 }
 

@@ -44,8 +44,12 @@ class ComposeStage {
  private:
   bool composeStill(FrameDrawing& frame);
   int firstInexactRow(const FrameDrawing& frame, const SDL_Rect& r) const;
-  int movedFromRow(const FrameDrawing& frame) const;
-  bool composesMoved(const FrameDrawing& frame) const;
+  // Output rows [from, to): where layers that moved show.
+  struct RowBand {
+    int from = 0, to = 0;
+  };
+  RowBand movedRows(const FrameDrawing& frame);
+  bool composesMoved(const FrameDrawing& frame);
   void addMovedBand(FrameDrawing& frame);
   void composeWithin(FrameDrawing& frame, const SDL_Rect& r, bool cut);
   void noteCovers(FrameDrawing& frame) const;

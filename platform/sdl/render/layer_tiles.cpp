@@ -49,6 +49,11 @@ void LayerTiles::addLayerQuad(const Quad& q, const TexturePiece& piece, bool opa
   batch_.addQuad(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, v, false);
 }
 
+double LayerTiles::hiddenFrom(const FrameDrawing& frame, std::size_t i) {
+  frame_ = &frame;
+  return coverInFrontOf(i).hiddenFrom;
+}
+
 // Where the layers in front of layer `i` hide it, in logical rows: from
 // `hiddenFrom` down, and all of it if one of them is opaque throughout.
 LayerTiles::LayerCover LayerTiles::coverInFrontOf(std::size_t i) {

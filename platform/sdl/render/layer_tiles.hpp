@@ -37,6 +37,10 @@ class LayerTiles {
   // The output pixels the layers added since the last call write (counted
   // only where the frame is metered).
   double takeArea();
+  // The logical row from which the layers in front of layer `i` of the
+  // frame hide it across the whole window (far below the window where
+  // they never do): moving, it changes nothing from there down.
+  double hiddenFrom(const FrameDrawing& frame, std::size_t i);
 
  private:
   static constexpr double kNothingHides = 1e9;  // a row below every layer
