@@ -54,7 +54,8 @@ int startup(const std::string& game, int runs) {
 }
 
 // The level's first frame (the first screen to start a second or more
-// into the run), and the start of the measured window, a second later.
+// into the run, or where the game reaches its level sooner, the last to
+// start before), and the start of the measured window, a second later.
 struct PlayWindow {
   std::size_t level = 0, first = 0;
 };
@@ -62,9 +63,13 @@ struct PlayWindow {
 PlayWindow playWindow(const std::vector<ShownFrame>& shown) {
   const double origin = shown.front().atUs;
   PlayWindow w;
+  std::size_t earlier = 0;
   while (w.level < shown.size() &&
-         !(shown[w.level].startsScreen() && shown[w.level].atUs - origin >= kSettleSeconds * 1e6))
+         !(shown[w.level].startsScreen() && shown[w.level].atUs - origin >= kSettleSeconds * 1e6)) {
+    if (shown[w.level].startsScreen()) earlier = w.level;
     ++w.level;
+  }
+  if (w.level == shown.size()) w.level = earlier;
   w.first = w.level;
   while (w.first + 1 < shown.size() && shown[w.first].atUs < shown[w.level].atUs + 1e6) ++w.first;
   return w;
