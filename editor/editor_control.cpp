@@ -9,6 +9,7 @@
 #include "editor/editor_brick.hpp"
 #include "editor/editor_select.hpp"
 #include "editor/layout_checks.hpp"
+#include "editor/more_panel.hpp"
 #include "editor/palette_tools.hpp"
 #include "editor/shift_button.hpp"
 #include "editor/slider.hpp"
@@ -486,15 +487,17 @@ void EditorControl::drawNotice(Canvas& canvas) const {
     if (end == std::string::npos) break;
     from = end + 1;
   }
+  const double y =
+      screen().exists<MorePanel>() ? EditorLayout::kNoticeOverPanelY : layout.noticeY();
   DrawState& state = canvas.state();
   state.halign = HAlign::Center;
   state.valign = VAlign::Middle;
   if (lines.size() == 1) {
     state.font = FontId::font36;
-    draw_text_outline(canvas, Canvas::kWidth / 2, layout.noticeY(), kTextOutline, message);
+    draw_text_outline(canvas, Canvas::kWidth / 2, y, kTextOutline, message);
     return;
   }
-  const double top = layout.noticeY() - kNoticeLine * static_cast<double>(lines.size()) / 2;
+  const double top = y - kNoticeLine * static_cast<double>(lines.size()) / 2;
   canvas.rect(0, top - 6, Canvas::kWidth, top + kNoticeLine * lines.size() + 6, false, kBlack, 0.8);
   state.font = FontId::font24;
   for (std::size_t i = 0; i < lines.size(); ++i)

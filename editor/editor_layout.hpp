@@ -28,6 +28,8 @@ struct EditorLayout {
   // across, and the "more" panel with its rows.
   static Rect toolbar(int column);
   static constexpr Rect kPanel{20, 700, 940, 1480};
+  // The notice while the panel is up, above it (its own place is under it).
+  static constexpr double kNoticeOverPanelY = 620;
   static Rect panelRow(int row, double left, double right);
   static Rect shiftArrow(int arrow);  // left, up, down, right
 };

@@ -207,6 +207,10 @@ TEST(EditorScreen, OnATouchScreenTheMorePanelHoldsTheRest) {
   const double brickX = scene.bricks().front()->x;
   scene.tapButton(EditorR::kKind);
   EXPECT_EQ(scene.bricks().front()->x, brickX + ShiftButton::kStep);
+  for (int i = 0; i < 12; ++i) scene.tapButton(EditorR::kKind);
+  const auto refused = scene.game().canvas().textCalls("A brick would leave the field");
+  ASSERT_FALSE(refused.empty());
+  EXPECT_LT(refused.back().y, EditorLayout::kPanel.top) << "the notice shows above the panel";
 
   test::tapOn(scene.game(), MorePanel::doneBox());
   scene.game().step();
