@@ -154,10 +154,10 @@ export const PIXEL_STEPS = {
       t: TOLERANCE,
     });
     console.log(`    (${viewport.name}) ${step.reference}: ${describeMatch(match)}`);
+    await mkdir(run.outputDir, { recursive: true });
+    const path = join(run.outputDir, `${viewport.name}-${step.reference}.png`);
+    await writeFile(path, shown);
     if (match.differing > TOLERANCE.MOST_DIFFERING || match.worstSquare > TOLERANCE.SQUARE_LEVELS) {
-      await mkdir(run.outputDir, { recursive: true });
-      const path = join(run.outputDir, `${viewport.name}-${step.reference}-shown.png`);
-      await writeFile(path, shown);
       throw new Error(`the page's ${step.reference} is not the reference's: ${describeMatch(match)}; see ${path}`);
     }
   },
