@@ -22,8 +22,10 @@ const REFERENCES = join(dirname(fileURLToPath(import.meta.url)), "../../tests/vi
 const TOLERANCE = { CHANNEL_LEVELS: 48, MOST_DIFFERING: 0.025, SQUARE: 16, SQUARE_STEP: 4, SQUARE_LEVELS: 32 };
 const RUN_TIMEOUT_MS = 60000;
 
-// Runs in the page: decodes both PNGs and matches them as described above.
-async function matchInPage({ shownPng, referencePng, t }) {
+// Runs in the page: decodes both PNGs and matches them as described above;
+// with `cover` ([left, top, right, bottom] in logical units), the shown
+// picture has that part painted over first in the colour beside it.
+async function matchInPage({ shownPng, referencePng, t, cover }) {
   const decode = async (base64) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }), {
@@ -64,6 +66,14 @@ async function matchInPage({ shownPng, referencePng, t }) {
     return { width, height, data };
   };
   const shownFull = await decode(shownPng), referenceFull = await decode(referencePng);
+  if (cover) {
+    const sx = shownFull.width / 960, sy = shownFull.height / 1600;
+    const [left, top, right, bottom] = cover.map((v, i) => Math.round(v * (i % 2 ? sy : sx)));
+    const beside = ((top * shownFull.width) + left - 2) * 4;
+    for (let y = top; y < bottom; ++y)
+      for (let x = left; x < right; ++x)
+        for (let c = 0; c < 3; ++c) shownFull.data[(y * shownFull.width + x) * 4 + c] = shownFull.data[beside + c];
+  }
   const width = Math.min(shownFull.width, referenceFull.width);
   const height = Math.min(shownFull.height, referenceFull.height);
   const a = scaled(shownFull, width, height), b = scaled(referenceFull, width, height);
@@ -118,6 +128,10 @@ function describeMatch(m) {
     `(${m.squareX}, ${m.squareY}) differs by ${m.worstSquare.toFixed(1)} levels (at most ${t.SQUARE_LEVELS})`;
 }
 
+function alike(m) {
+  return m.differing <= TOLERANCE.MOST_DIFFERING && m.worstSquare <= TOLERANCE.SQUARE_LEVELS;
+}
+
 function frameOf(page) {
   return page.evaluate(() => window.Module?.brickfallGame ? window.Module.brickfallState().game.frame : -1);
 }
@@ -127,7 +141,9 @@ export const PIXEL_STEPS = {
   // "--frames", "241"], "frame": 241, "pointer": [480, 1300]}: opens the page
   // with that command line (the pointer, in logical units, put there before
   // the game's first screen), waits for the run to stop at `frame`, and holds
-  // its play area to tests/visual/reference/<reference>.png.
+  // its play area to tests/visual/reference/<reference>.png. "mustCatch":
+  // [{"what": "...", "cover": [left, top, right, bottom]}] lists parts that,
+  // painted over, must fail the comparison.
   async "expect-pixels"({ page, viewport, run }, step) {
     const query = step.args.map((arg) => `arg=${encodeURIComponent(arg)}`).join("&");
     await page.goto(`${run.server.url}?${query}`);
@@ -148,17 +164,21 @@ export const PIXEL_STEPS = {
     const area = await page.evaluate(() => window.Module.brickfallPlayArea());
     const shown = await page.screenshot({ clip: { x: area.left, y: area.top, width: area.width, height: area.height } });
     const reference = await readFile(join(REFERENCES, `${step.reference}.png`));
-    const match = await page.evaluate(matchInPage, {
-      shownPng: shown.toString("base64"),
-      referencePng: reference.toString("base64"),
-      t: TOLERANCE,
-    });
+    const pictures = { shownPng: shown.toString("base64"), referencePng: reference.toString("base64"), t: TOLERANCE };
+    const match = await page.evaluate(matchInPage, pictures);
     console.log(`    (${viewport.name}) ${step.reference}: ${describeMatch(match)}`);
     await mkdir(run.outputDir, { recursive: true });
     const path = join(run.outputDir, `${viewport.name}-${step.reference}.png`);
     await writeFile(path, shown);
-    if (match.differing > TOLERANCE.MOST_DIFFERING || match.worstSquare > TOLERANCE.SQUARE_LEVELS) {
+    if (!alike(match)) {
       throw new Error(`the page's ${step.reference} is not the reference's: ${describeMatch(match)}; see ${path}`);
+    }
+    // And the comparison is no blanket: the same picture with a part
+    // painted over (a word, a button) fails it.
+    for (const fault of step.mustCatch ?? []) {
+      const faulty = await page.evaluate(matchInPage, { ...pictures, cover: fault.cover });
+      console.log(`    (${viewport.name}) ${fault.what}: ${describeMatch(faulty)}`);
+      if (alike(faulty)) throw new Error(`${fault.what} passes: ${describeMatch(faulty)}`);
     }
   },
 };
