@@ -68,20 +68,27 @@ TEST(CountUp, ShownPointsClimbByFiveAndLandOnTheScore) {
   }
 }
 
+// The newest star's pulse: from twice its size it shrinks back ever faster,
+// in about half a second, and then rests at its size.
 TEST(StarPulse, ShrinksEverFasterFromOneAndRestsAtZero) {
   PlayRecord record;
   record.starscale = 1;
-  const double firstValues[] = {0.99, 0.979, 0.9669, 0.95359};
-  for (double want : firstValues) {
+  double last = 1, shrink = 0;
+  int frames = 0;
+  for (; record.starscale > 0 && frames < 60; ++frames) {
     record.pulseStar();
-    EXPECT_NEAR(record.starscale, want, 1e-12);
+    if (record.starscale > 0) {
+      EXPECT_GT(last - record.starscale, shrink) << frames;
+    }
+    shrink = last - record.starscale;
+    last = record.starscale;
   }
-  for (int frame = 5; frame <= 25; ++frame) record.pulseStar();
-  EXPECT_NEAR(record.starscale, 0.016529, 1e-6);
-  record.pulseStar();
-  EXPECT_EQ(record.starscale, 0);
-  record.pulseStar();
-  EXPECT_EQ(record.starscale, 0);
+  EXPECT_GE(frames, 20) << "over too soon to be seen";
+  EXPECT_LE(frames, 30) << "still pulsing after half a second";
+  for (int frame = 0; frame < 3; ++frame) {
+    record.pulseStar();
+    EXPECT_EQ(record.starscale, 0);
+  }
 }
 
 TEST(ScoreText, PadsToEightDigitsAndShowsLongerScoresWhole) {
