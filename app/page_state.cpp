@@ -30,7 +30,7 @@ void describeTitle(const Screen& screen, nlohmann::ordered_json& out) {
   if (controller == nullptr) return;
   out["titlePage"] = controller->levelOffset;
   out["refusedLevel"] = 0;
-  for (Entity* entity : screen.all(LevelTab::kKind)) {
+  for (const Entity* entity : screen.all(LevelTab::kKind)) {
     const auto* tab = static_cast<const LevelTab*>(entity);
     if (tab->refusal > 0) out["refusedLevel"] = tab->level;
   }

@@ -23,12 +23,25 @@ Rect MorePanel::doneBox() {
   return EditorLayout::panelRow(4, 640, 880);
 }
 
-std::vector<Entity*> MorePanel::members(const Screen& screen) {
-  std::vector<Entity*> out;
+namespace {
+
+template <class Found, class Of>
+std::vector<Found*> membersOf(Of& screen) {
+  std::vector<Found*> out;
   for (const Kind* kind :
        {&ButtonClear::kKind, &GotoGame::kKind, &ShiftButton::kKind, &Slider::kKind})
-    for (Entity* e : screen.all(*kind)) out.push_back(e);
+    for (Found* e : screen.all(*kind)) out.push_back(e);
   return out;
+}
+
+}  // namespace
+
+std::vector<Entity*> MorePanel::members(Screen& screen) {
+  return membersOf<Entity>(screen);
+}
+
+std::vector<const Entity*> MorePanel::members(const Screen& screen) {
+  return membersOf<const Entity>(screen);
 }
 
 void MorePanel::onCreate() {
@@ -70,17 +83,10 @@ void MorePanel::onRemoved() {
 // it draws them again over itself.
 void MorePanel::drawOverlayEnd(const DrawView& view) const {
   Canvas& canvas = view.canvas();
-  const DrawState kept = canvas.state();
   canvas.fillWindow(kBlack, kVeilAlpha);
   drawPanelPlate(canvas, EditorLayout::kPanel);
-  canvas.state() = kept;
-  for (const Entity* e : members(screen())) {
-    e->drawShadow(view);
-    e->drawBody(view);
-    e->drawOverlay(view);
-  }
+  for (const Entity* e : members(screen())) e->drawPassesHere(view);
   drawPanelButton(canvas, doneBox(), "done");
-  canvas.state() = kept;
 }
 
 void ButtonMore::onCreate() {

@@ -19,7 +19,8 @@ class MorePanel : public GameEntity {
 
   static Rect doneBox();
   // The controls it holds, hidden while it is closed.
-  static std::vector<Entity*> members(const Screen& screen);
+  static std::vector<Entity*> members(Screen& screen);
+  static std::vector<const Entity*> members(const Screen& screen);
 
   bool runsWhileFrozen() const override { return true; }
   bool modal() const override { return true; }

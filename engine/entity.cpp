@@ -34,6 +34,13 @@ void Entity::drawShadow(const DrawView& view) const {
   drawSelf(view.canvas());
 }
 
+void Entity::drawPassesHere(const DrawView& view) const {
+  for (auto pass : {&Entity::drawShadow, &Entity::drawBody, &Entity::drawOverlay}) {
+    view.canvas().state() = DrawState{};
+    (this->*pass)(view);
+  }
+}
+
 void Entity::drawSelf(Canvas& canvas) const {
   if (sprite == nullptr) return;
   canvas.image({sprite, frame, x, y, xscale, yscale, angle, tint, alpha});

@@ -116,6 +116,10 @@ class Entity {
   virtual void describe(Fields& /*out*/) const {}
 
   void drawSelf(Canvas& canvas) const;
+  // Its shadow, body and overlay passes, drawn here and now, each from the
+  // first draw state as the runtime draws them: for a panel that shows
+  // controls over itself.
+  void drawPassesHere(const DrawView& view) const;
 
  private:
   friend class Screen;

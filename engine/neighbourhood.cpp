@@ -5,7 +5,7 @@
 
 namespace bf {
 
-void Neighbourhood::gather(const Entity& self, const Kind& kind, double reach) {
+void Neighbourhood::gather(Entity& self, const Kind& kind, double reach) {
   self_ = &self;
   self.screen().within(self.box().grown(reach), kind, near_);
 }

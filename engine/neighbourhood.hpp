@@ -17,7 +17,7 @@ struct Kind;
 // boxes and liveness are read at the test, and the order is creation order.
 class Neighbourhood {
  public:
-  void gather(const Entity& self, const Kind& kind, double reach);
+  void gather(Entity& self, const Kind& kind, double reach);
 
   bool collides(double px, double py) const;
   // The neighbours that `self` placed at (px, py) overlaps, into `out`

@@ -35,7 +35,7 @@ const std::vector<Entity*>& Screen::membersOf(const Kind& kind) const {
   return index.members;
 }
 
-Entity* Screen::first(const Kind& kind) const {
+const Entity* Screen::first(const Kind& kind) const {
   for (Entity* e : membersOf(kind))
     if (e->alive()) return e;
   return nullptr;
@@ -48,7 +48,15 @@ int Screen::count(const Kind& kind) const {
   return n;
 }
 
-std::vector<Entity*> Screen::all(const Kind& kind) const {
+std::vector<const Entity*> Screen::all(const Kind& kind) const {
+  std::vector<const Entity*> out;
+  out.reserve(static_cast<std::size_t>(count(kind)));
+  for (const Entity* e : membersOf(kind))
+    if (e->alive()) out.push_back(e);
+  return out;
+}
+
+std::vector<Entity*> Screen::all(const Kind& kind) {
   std::vector<Entity*> out;
   out.reserve(static_cast<std::size_t>(count(kind)));
   for (Entity* e : membersOf(kind))
@@ -60,7 +68,8 @@ bool Screen::collides(const Entity& self, double px, double py, const Kind& kind
   return firstOverlapping(self, px, py, kind) != nullptr;
 }
 
-Entity* Screen::firstOverlapping(const Entity& self, double px, double py, const Kind& kind) const {
+const Entity* Screen::firstOverlapping(const Entity& self, double px, double py,
+                                       const Kind& kind) const {
   const Rect box = self.boxAt(px, py);
   if (box.empty()) return nullptr;
   for (Entity* e : membersOf(kind))
@@ -69,14 +78,14 @@ Entity* Screen::firstOverlapping(const Entity& self, double px, double py, const
 }
 
 std::vector<Entity*> Screen::overlapping(const Entity& self, double px, double py,
-                                         const Kind& kind) const {
+                                         const Kind& kind) {
   std::vector<Entity*> out;
   overlapping(self, px, py, kind, out);
   return out;
 }
 
 void Screen::overlapping(const Entity& self, double px, double py, const Kind& kind,
-                         std::vector<Entity*>& out) const {
+                         std::vector<Entity*>& out) {
   out.clear();
   const Rect box = self.boxAt(px, py);
   if (box.empty()) return;
@@ -84,7 +93,7 @@ void Screen::overlapping(const Entity& self, double px, double py, const Kind& k
     if (e != &self && e->alive() && box.overlaps(e->box())) out.push_back(e);
 }
 
-void Screen::within(const Rect& area, const Kind& kind, std::vector<Entity*>& out) const {
+void Screen::within(const Rect& area, const Kind& kind, std::vector<Entity*>& out) {
   out.clear();
   if (area.empty()) return;
   for (Entity* e : membersOf(kind))

@@ -63,14 +63,22 @@ class Screen {
   }
 
   // Queries see live entities only, oldest first.
-  Entity* first(const Kind& kind) const;
+  // A const screen gives its entities as const: a draw handler reaches
+  // nothing through them that it could change.
+  Entity* first(const Kind& kind) { return const_cast<Entity*>(std::as_const(*this).first(kind)); }
+  const Entity* first(const Kind& kind) const;
   int count(const Kind& kind) const;
   bool exists(const Kind& kind) const { return first(kind) != nullptr; }
-  std::vector<Entity*> all(const Kind& kind) const;
+  std::vector<Entity*> all(const Kind& kind);
+  std::vector<const Entity*> all(const Kind& kind) const;
 
   template <class T>
-  T* first() const {
+  T* first() {
     return static_cast<T*>(first(T::kKind));
+  }
+  template <class T>
+  const T* first() const {
+    return static_cast<const T*>(first(T::kKind));
   }
   template <class T>
   int count() const {
@@ -81,7 +89,15 @@ class Screen {
     return exists(T::kKind);
   }
   template <class T>
-  std::vector<T*> all() const {
+  std::vector<const T*> all() const {
+    std::vector<const T*> out;
+    out.reserve(static_cast<std::size_t>(count(T::kKind)));
+    for (Entity* e : membersOf(T::kKind))
+      if (e->alive()) out.push_back(static_cast<const T*>(e));
+    return out;
+  }
+  template <class T>
+  std::vector<T*> all() {
     std::vector<T*> out;
     out.reserve(static_cast<std::size_t>(count(T::kKind)));
     for (Entity* e : membersOf(T::kKind))
@@ -91,11 +107,19 @@ class Screen {
   // Calls f(T&) for every live entity of the kind, oldest first, including
   // ones created during the walk; skips those removed during it.
   template <class T, class F>
-  void forEach(F&& f) const {
+  void forEach(F&& f) {
     const std::vector<Entity*>& members = membersOf(T::kKind);
     for (std::size_t i = 0; i < members.size(); ++i) {
       Entity* e = members[i];
       if (e->alive()) f(static_cast<T&>(*e));
+    }
+  }
+  template <class T, class F>
+  void forEach(F&& f) const {
+    const std::vector<Entity*>& members = membersOf(T::kKind);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      const Entity* e = members[i];
+      if (e->alive()) f(static_cast<const T&>(*e));
     }
   }
 
@@ -103,16 +127,18 @@ class Screen {
   // kind other than itself.
   bool collides(const Entity& self, double px, double py, const Kind& kind) const;
   // Every such entity, oldest first.
-  std::vector<Entity*> overlapping(const Entity& self, double px, double py,
-                                   const Kind& kind) const;
+  std::vector<Entity*> overlapping(const Entity& self, double px, double py, const Kind& kind);
   // The oldest of them, if any.
-  Entity* firstOverlapping(const Entity& self, double px, double py, const Kind& kind) const;
+  Entity* firstOverlapping(const Entity& self, double px, double py, const Kind& kind) {
+    return const_cast<Entity*>(std::as_const(*this).firstOverlapping(self, px, py, kind));
+  }
+  const Entity* firstOverlapping(const Entity& self, double px, double py, const Kind& kind) const;
   // The same into `out` (emptied first), for callers that keep a buffer.
   void overlapping(const Entity& self, double px, double py, const Kind& kind,
-                   std::vector<Entity*>& out) const;
+                   std::vector<Entity*>& out);
   // Every live entity of the kind whose box overlaps `area`, oldest first,
   // into `out` (emptied first).
-  void within(const Rect& area, const Kind& kind, std::vector<Entity*>& out) const;
+  void within(const Rect& area, const Kind& kind, std::vector<Entity*>& out);
 
   std::array<BackgroundLayer, kLayers>& backgrounds() { return backgrounds_; }
   const std::array<BackgroundLayer, kLayers>& backgrounds() const { return backgrounds_; }

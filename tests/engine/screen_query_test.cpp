@@ -134,7 +134,7 @@ TEST_F(ScreenQueryTest, CollisionQueriesSkipSelfAndTheDeadOldestFirst) {
   EXPECT_FALSE(screen().collides(self, 40, 40, Block::kKind));
   screen().within({0, 0, 200, 200}, Stone::kKind, found);
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(static_cast<Block*>(test::atPoint(screen(), 12, 5, Block::kKind))->name, "near");
+  EXPECT_EQ(static_cast<const Block*>(test::atPoint(screen(), 12, 5, Block::kKind))->name, "near");
 }
 
 TEST_F(ScreenQueryTest, NeighbourhoodAgreesWithTheScreenWithinItsReach) {

@@ -56,15 +56,15 @@ bool revealRunning(const Screen& screen) {
   return false;
 }
 
-EditorSelect* paletteCell(const Screen& screen, int tool) {
-  for (EditorSelect* cell : screen.all<EditorSelect>())
+const EditorSelect* paletteCell(const Screen& screen, int tool) {
+  for (const EditorSelect* cell : screen.all<EditorSelect>())
     if (cell->index == tool) return cell;
   return nullptr;
 }
 
 template <class T>
-T* visibleFirst(const Screen& screen) {
-  for (T* e : screen.all<T>())
+const T* visibleFirst(const Screen& screen) {
+  for (const T* e : screen.all<T>())
     if (e->visible) return e;
   return nullptr;
 }
@@ -351,7 +351,7 @@ void SoakPlayer::visitEditor() {
 
 // One tool chosen from the palette, then the finger drawn across the grid.
 void SoakPlayer::paintStroke() {
-  EditorSelect* cell = paletteCell(screen(), random().integer(0, kPaintTools - 1));
+  const EditorSelect* cell = paletteCell(screen(), random().integer(0, kPaintTools - 1));
   if (cell == nullptr) return fault("the editor's palette is missing a cell");
   if (!tap(centreOf(*cell))) return;
   Point p{random().real(kFieldLeft, kFieldRight), random().real(kFieldTop, kFieldBottom)};
@@ -369,7 +369,7 @@ void SoakPlayer::paintStroke() {
 
 // A colour or effect tool on a few of the bricks.
 void SoakPlayer::pressBricks() {
-  EditorSelect* cell = paletteCell(screen(), random().integer(kPaintTools, kToolCount - 1));
+  const EditorSelect* cell = paletteCell(screen(), random().integer(kPaintTools, kToolCount - 1));
   if (cell == nullptr || !tap(centreOf(*cell))) return;
   const int presses = random().integer(1, 5);
   for (int i = 0; i < presses; ++i) {

@@ -11,8 +11,8 @@ bool holds(const Screen& screen, std::uint64_t serial) {
   return false;
 }
 
-Entity* atPoint(const Screen& screen, double px, double py, const Kind& kind) {
-  for (Entity* e : screen.all(kind))
+const Entity* atPoint(const Screen& screen, double px, double py, const Kind& kind) {
+  for (const Entity* e : screen.all(kind))
     if (e->box().contains(px, py)) return e;
   return nullptr;
 }

@@ -15,6 +15,6 @@ namespace bf::test {
 bool holds(const Screen& screen, std::uint64_t serial);
 
 // The oldest live entity of the kind whose box holds the point.
-Entity* atPoint(const Screen& screen, double px, double py, const Kind& kind);
+const Entity* atPoint(const Screen& screen, double px, double py, const Kind& kind);
 
 }  // namespace bf::test
