@@ -29,10 +29,12 @@ struct StarsDocument {
 
   // A text that is not a JSON object gives nothing. An object is repaired:
   // missing or short arrays and entries become 0, stars are clamped to
-  // 0..3 and scores to 0 or more, all as whole numbers, and entries past
+  // 0..3 and scores to 0..kMaxScore, all as whole numbers, and entries past
   // the last level are 0. `repaired` tells whether anything had to change.
   static std::optional<StarsDocument> decode(std::string_view text, bool* repaired = nullptr);
-  // What every reader uses: the document, or the empty one if unreadable.
+  // The document, or the empty one if unreadable, for readers of a stars
+  // text the game has written (the game itself reads and writes the stars
+  // file only in loadProgress and saveIni, shell/save.cpp).
   static StarsDocument decodeOrEmpty(std::string_view text);
 };
 
