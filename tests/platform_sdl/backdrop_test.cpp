@@ -51,6 +51,41 @@ TEST(Backdrop, WindowLessCoversIsEveryPixelNotCoveredOnce) {
   }
 }
 
+TEST(Backdrop, TilesCoverEveryPixelOfTheRectanglesInsideTheAreaOnce) {
+  struct Case {
+    const char* what;
+    std::vector<SDL_Rect> rects;
+    int tile;
+  };
+  const SDL_Rect area{0, 0, 100, 203};
+  const Case cases[] = {
+      {"one inside a tile", {{3, 3, 2, 2}}, 8},
+      {"scattered, some overlapping", {{1, 1, 30, 9}, {20, 5, 9, 40}, {70, 150, 29, 50}}, 8},
+      {"reaching beyond the area, into its last short row", {{-10, 190, 200, 40}}, 16},
+      {"the same columns down many rows", {{16, 0, 16, 203}, {60, 30, 3, 3}}, 8},
+  };
+  TileCover tiles;
+  for (const Case& c : cases) {
+    std::vector<SDL_Rect> out = c.rects;
+    tiles.cover(out, area, c.tile);
+    for (int y = area.y; y < area.y + area.h; ++y)
+      for (int x = area.x; x < area.x + area.w; ++x) {
+        const SDL_Point p{x, y};
+        int in = 0, covered = 0;
+        for (const SDL_Rect& r : c.rects) in += SDL_PointInRect(&p, &r) ? 1 : 0;
+        for (const SDL_Rect& r : out) covered += SDL_PointInRect(&p, &r) ? 1 : 0;
+        ASSERT_LE(covered, 1) << c.what << " at " << x << ", " << y;
+        if (in > 0) {
+          ASSERT_EQ(covered, 1) << c.what << " at " << x << ", " << y;
+        }
+      }
+    for (const SDL_Rect& r : out) {
+      SDL_Rect inside;
+      EXPECT_TRUE(SDL_IntersectRect(&r, &area, &inside) && SDL_RectEquals(&r, &inside)) << c.what;
+    }
+  }
+}
+
 // What two windows show, pixels whose colour differs by more than two
 // levels (blending into the backdrop's texture rounds by a level at most).
 int pixelsApart(const test::TestWindow& a, const test::TestWindow& b) {
@@ -372,6 +407,57 @@ TEST_P(BackdropDrawing, OnlyWhatChangedIsDrawnAgainTheSameAsTheWholeFrame) {
       EXPECT_LT(movingFill, 0.25) << "only around what moved";
     }
     EXPECT_GE(changes.framesUnchanged(), 4);
+  }
+}
+
+// Changes are found quad by quad: with every quad drawn live, two balls far
+// apart and rows of sparks moving each frame redraw only where each was and
+// is, not all that is drawn between them in the frame's order; two quads that swap their
+// stacking order are drawn again where they overlap. The picture is the
+// whole frame's every frame.
+TEST_P(BackdropDrawing, OnlyTheQuadsThatMovedOrSwappedAreDrawnAgain) {
+  const auto kept = gameWindow(), plain = gameWindow();
+  ASSERT_NE(kept->renderer(), nullptr) << kept->problem();
+  ASSERT_NE(plain->renderer(), nullptr) << plain->problem();
+  {
+    SdlCanvas changes(kept->renderer(), fonts_, log_);
+    changes.keepStillParts(false);  // the layers cached, every quad live
+    changes.meterFill(true);
+    SdlCanvas whole(plain->renderer(), fonts_, log_);
+    whole.drawOnlyChanges(false);
+    auto scene = [&](SdlCanvas& c, int f) {
+      c.beginFrame();
+      c.background(bank_.get("sky"), 0);
+      c.background(bank_.get("land"), 0);
+      c.rect(100 + f * 12, 150, 140 + f * 12, 190, false, kRed, 0.9);  // a ball near the top
+      for (int i = 0; i < 4; ++i)  // between the two in the frame's order, holding still
+        c.rect(60 + i * 220, 400, 240 + i * 220, 1200, false, kBlue, 0.5);
+      // The same two quads, from frame 12 on in the other order.
+      const int first = f >= 12 ? 1 : 0;
+      for (int k : {first, 1 - first})
+        c.rect(300 + k * 100, 600 + k * 100, 500 + k * 100, 800 + k * 100, false,
+               k == 0 ? kWhite : kYellow, 0.6);
+      for (int i = 0; i < 24; ++i) {  // sparks: more changes than are drawn one by one
+        const double x = 80 + (i % 12) * 70 + f * 3, y = 250 + (i / 12) * 1000 + f * 2;
+        c.rect(x, y, x + 12, y + 12, false, kYellow, 0.8);
+      }
+      c.rect(800 - f * 12, 1400, 840 - f * 12, 1440, false, kWhite, 0.9);  // a ball near the bottom
+      c.rect(500, 1380, 560, 1460, false, kLime, 0.7);  // which passes under this
+      c.endFrame();
+    };
+    double movingFill = 0;
+    for (int f = 0; f < 24; ++f) {
+      scene(changes, f);
+      scene(whole, f);
+      EXPECT_EQ(pixelsApart(*kept, *plain), 0) << "frame " << f;
+      if (f >= 6 && f != 12) movingFill = std::max(movingFill, changes.fillLastFrame().total());
+    }
+    if (GetParam() == test::TestRenderer::Software) {
+      EXPECT_GT(changes.framesDrawnInParts(), 15);
+      // Where the balls and sparks were and are: well under what lies
+      // between them.
+      EXPECT_LT(movingFill, 0.1);
+    }
   }
 }
 

@@ -2,19 +2,23 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/sdl/render/frame_drawing.hpp"
 #include "platform/sdl/render/geometry.hpp"
+#include "platform/sdl/render/pixel_rects.hpp"
 #include "platform/sdl/render/raster_rules.hpp"
 
 namespace bf {
 
 // The changes stage: what of the window differs from the frame it shows,
 // so that only that is drawn again. The window holds the cached backdrop
-// with the frame's live quads over it; from one frame to the next, the parts of the backdrop
-// composed again and the live quads that are not drawn as before, with
-// those that were, mark the rectangles to draw. Where that is most of the
+// with the frame's live quads over it; from one frame to the next, the
+// parts of the backdrop composed again and, quad by quad, the live quads
+// not drawn as before (new, gone, moved, or now in another order over one
+// they overlap) mark the rectangles to draw: a quad that moved marks where
+// it was and where it is. Where that is most of the
 // window, or the window's contents are not known (the first frame, a new
 // window size, a frame whose backdrop was drawn straight to the window),
 // the frame is drawn whole.
@@ -42,15 +46,31 @@ class ChangesStage {
   static constexpr std::size_t kMostRects = 16;
 
  private:
-  void addDiffering(const Letterbox& box, std::vector<SDL_Rect>& out);
+  bool addDiffering(const Letterbox& box, std::vector<SDL_Rect>& out);
+  std::uint32_t findShown(const FrameQuad& q, std::uint32_t next) const;
+  bool addReordered(const Letterbox& box, std::vector<SDL_Rect>& out) const;
+  void indexShown();
+  bool makeFewer(const Letterbox& box, std::vector<SDL_Rect>& out);
   bool findParts(const FrameDrawing& frame, std::vector<SDL_Rect>& out);
   bool widenToWholeQuads(const Letterbox& box, std::vector<SDL_Rect>& out);
 
   const RasterRules& rules_;
   bool known_ = false;
   Letterbox shownBox_;
-  std::vector<FrameQuad> shownLive_;  // in drawing order
+  struct Slot {
+    std::uint64_t key;
+    std::uint32_t first;  // the first shown quad with the key; none: the slot is empty
+  };
+  static constexpr std::uint32_t kNotShown = ~std::uint32_t{0};
+
+  std::vector<FrameQuad> shownLive_;      // in drawing order
+  std::vector<Slot> slots_;               // the shown quads by key
+  std::vector<std::uint32_t> nextAlike_;  // of each shown, the next with its key
   std::vector<const FrameQuad*> live_;
+  std::vector<std::uint32_t> shownAt_;  // of each live quad, the one shown alike
+  std::vector<char> matched_;           // of each shown
+  std::vector<SDL_Rect> marked_;        // the rectangles first marked
+  TileCover tiles_;
 };
 
 }  // namespace bf

@@ -1,5 +1,8 @@
 #include "platform/sdl/render/pixel_rects.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace bf {
 
 namespace {
@@ -64,6 +67,65 @@ long areaOfRects(const std::vector<SDL_Rect>& rects) {
   long area = 0;
   for (const SDL_Rect& r : rects) area += static_cast<long>(r.w) * r.h;
   return area;
+}
+
+void mergeDownTo(std::vector<SDL_Rect>& rects, std::size_t most) {
+  auto area = [](const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r.h; };
+  while (rects.size() > most && rects.size() > 1) {
+    std::size_t a = 0, b = 1;
+    std::int64_t least = INT64_MAX;
+    for (std::size_t i = 0; i < rects.size(); ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        const std::int64_t added =
+            area(unite(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+        if (added < least) {
+          least = added;
+          a = i;
+          b = j;
+        }
+      }
+    rects[a] = unite(rects[a], rects[b]);
+    rects[b] = rects.back();
+    rects.pop_back();
+  }
+}
+
+void TileCover::cover(std::vector<SDL_Rect>& rects, const SDL_Rect& area, int tile) {
+  const int columns = (area.w + tile - 1) / tile, rows = (area.h + tile - 1) / tile;
+  marked_.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+  for (const SDL_Rect& r : rects) {
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&r, &area, &in)) continue;
+    const int c0 = (in.x - area.x) / tile, c1 = (in.x + in.w - 1 - area.x) / tile;
+    const int r0 = (in.y - area.y) / tile, r1 = (in.y + in.h - 1 - area.y) / tile;
+    for (int row = r0; row <= r1; ++row)
+      std::fill_n(marked_.begin() + static_cast<std::ptrdiff_t>(row * columns + c0), c1 - c0 + 1,
+                  char{1});
+  }
+  rects.clear();
+  above_.clear();
+  for (int row = 0; row < rows; ++row) {
+    here_.clear();
+    const char* marks = &marked_[static_cast<std::size_t>(row * columns)];
+    const int top = area.y + row * tile, height = std::min(tile, area.y + area.h - top);
+    std::size_t up = 0;
+    for (int c = 0; c < columns; ++c) {
+      if (marks[c] == 0) continue;
+      const int first = c;
+      while (c + 1 < columns && marks[c + 1] != 0) ++c;
+      while (up < above_.size() && above_[up].first < first) ++up;
+      if (up < above_.size() && above_[up].first == first && above_[up].last == c) {
+        rects[above_[up].rect].h += height;
+        here_.push_back(above_[up]);
+        continue;
+      }
+      const int left = area.x + first * tile;
+      const int right = std::min(area.x + (c + 1) * tile, area.x + area.w);
+      here_.push_back({first, c, rects.size()});
+      rects.push_back({left, top, right - left, height});
+    }
+    above_.swap(here_);
+  }
 }
 
 }  // namespace bf

@@ -18,5 +18,25 @@ void mergeTouching(std::vector<SDL_Rect>& rects);
 // All of them replaced by the bounds of them all (at least one is given).
 void collapseRects(std::vector<SDL_Rect>& rects);
 long areaOfRects(const std::vector<SDL_Rect>& rects);
+// Merged two at a time, first the two whose bounds add the fewest pixels,
+// until no more than `most` are left.
+void mergeDownTo(std::vector<SDL_Rect>& rects, std::size_t most);
+
+// Many rectangles replaced by fewer that cover every pixel of them inside
+// `area`, made of whole tiles: the tiles any of them reaches into, in runs
+// across each row of tiles, a run joined to the one above it where the two
+// span the same columns. The rectangles it makes do not overlap.
+class TileCover {
+ public:
+  void cover(std::vector<SDL_Rect>& rects, const SDL_Rect& area, int tile);
+
+ private:
+  struct Run {
+    int first, last;   // columns of tiles
+    std::size_t rect;  // the rectangle it extends
+  };
+  std::vector<char> marked_;
+  std::vector<Run> above_, here_;
+};
 
 }  // namespace bf
