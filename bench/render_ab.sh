@@ -1,34 +1,67 @@
 #!/usr/bin/env bash
-# Two builds of the desktop game side by side, old (A) and new (B), on SDL's
-# software renderer in one Xvfb, pinned to the same two cores: the level-64
-# autoplay and the idle title, at 480x800 and 720x1280, each in rounds
-# paired A/B/B/A so that a drift in the machine's load falls on both.
-#   bash bench/render_ab.sh OLD_GAME NEW_GAME ASSETS [SECONDS] [CORES]
-# Both games are the bench preset's build (same build type); ASSETS is the
-# folder both play from. Each round reads the game's own frame log after a
-# lead-in: CPU per shown frame (ms, all its threads) and share of one core.
-# Prints a table, the mean of each build's two rounds and the new one over
-# the old, then "figure render_ab/<name> <value>" lines.
+# Two builds of the game's SDL canvas side by side, old (A) and new (B), on
+# SDL's software renderer, pinned to the same two cores, in rounds paired
+# A/B/B/A so that a drift in the machine's load falls on both:
+#   bash bench/render_ab.sh OLD_BUILD NEW_BUILD [SECONDS] [CORES]
+# Each BUILD is a bench preset build folder (build/bench of a checkout).
+# First the same frames every round (bench_render_frames: the level-64
+# autoplay and the idle title at 480x800 and 720x1280, this thread's CPU a
+# frame); then the desktop game itself in one Xvfb, the same four cases for
+# SECONDS (default 20) after a lead-in, read from its frame log: CPU per
+# shown frame (all its threads) and share of one core. Prints tables, each
+# build's mean of its two rounds and the new one over the old, then
+# "figure render_ab/<name> <value>" lines.
 set -euo pipefail
 
 old="$1"
 new="$2"
-assets="$3"
-seconds="${4:-20}"
-cores="${5:-2,3}"
+seconds="${3:-20}"
+cores="${4:-2,3}"
 lead_in=3
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+figures="$scratch/figures"
+: >"$figures"
 
-# One round: "<ms of CPU per shown frame> <% of one core>".
+# The mean of two rounds of each, the new over the old: one table row.
+compare() {
+  local what="$1" unit="$2" a1="$3" a2="$4" b1="$5" b2="$6" figure="$7"
+  awk -v w="$what" -v u="$unit" -v a1="$a1" -v a2="$a2" -v b1="$b1" -v b2="$b2" -v f="$figure" \
+    -v out="$figures" 'BEGIN {
+      a = (a1 + a2) / 2; b = (b1 + b2) / 2
+      printf "%-36s %10.3f %10.3f %8.3f   %s (rounds %s %s, %s %s)\n", w, a, b, b / a, u, a1, a2, b1, b2
+      printf "figure render_ab/%s_old %.4f\nfigure render_ab/%s_new %.4f\n", f, a, f, b >> out
+    }'
+}
+
+echo "== the same frames every round (bench_render_frames), CPU a frame"
+printf "%-36s %10s %10s %8s\n" case old new new/old
+frames() {
+  taskset -c "$cores" "$1/bench/bench_render_frames" --benchmark_color=false 2>/dev/null |
+    grep -o 'figure [^ ]* [^ ]*' >"$2"
+}
+frames "$old" "$scratch/a1"
+frames "$new" "$scratch/b1"
+frames "$new" "$scratch/b2"
+frames "$old" "$scratch/a2"
+pick() { awk -v k="$2" '$2 == k { print $3 }' "$1"; }
+for bench in Play480x800 Title480x800 Play720x1280 Title720x1280; do
+  for figure in frame_cpu_mean_us end_frame_cpu_mean_us drawn_in_parts_percent; do
+    k="BM_$bench/$figure"
+    compare "$bench $figure" "" "$(pick "$scratch/a1" "$k")" "$(pick "$scratch/a2" "$k")" \
+      "$(pick "$scratch/b1" "$k")" "$(pick "$scratch/b2" "$k")" "${bench}_$figure"
+  done
+done
+
+# One round of the desktop game: "<ms of CPU per shown frame> <% of one core>".
 round() {
-  local game="$1" level="$2" size="$3" args=()
+  local build="$1" level="$2" size="$3" args=()
   [[ "$level" != 0 ]] && args=(--autoplay --level "$level")
   rm -rf "$scratch/save" "$scratch/frames.log" && mkdir "$scratch/save"
   xvfb-run -a -s "-screen 0 1280x1400x24" env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
-    BRICKFALL_FRAME_LOG="$scratch/frames.log" taskset -c "$cores" "$game" "${args[@]}" \
-    --window "$size" --frames $(((seconds + lead_in) * 60)) --data-dir "$scratch/save" \
-    --assets "$assets" >/dev/null 2>&1
+    BRICKFALL_FRAME_LOG="$scratch/frames.log" taskset -c "$cores" "$build/app/brickfall" \
+    "${args[@]}" --window "$size" --frames $(((seconds + lead_in) * 60)) \
+    --data-dir "$scratch/save" --assets "$build/assets" >/dev/null 2>&1
   # Columns: at (us), frames run, run us, draw us, the process's CPU so far (us), screen frame.
   awk -v from="$lead_in" '
     NR == 1 { origin = $1 }
@@ -37,31 +70,18 @@ round() {
   ' "$scratch/frames.log"
 }
 
-figures=()
-printf "%-16s %-9s %26s %26s %8s\n" case size "old: ms/frame, % of core" \
-  "new: ms/frame, % of core" "new/old"
+echo "== the desktop game in Xvfb, ${seconds} s a round"
+printf "%-36s %10s %10s %8s\n" case old new new/old
 for size in 480x800 720x1280; do
   for level in 64 0; do
-    name=play
-    [[ "$level" == 0 ]] && name=title
-    a1="$(round "$old" "$level" "$size")"
-    b1="$(round "$new" "$level" "$size")"
-    b2="$(round "$new" "$level" "$size")"
-    a2="$(round "$old" "$level" "$size")"
-    line="$(awk -v n="$name" -v s="$size" -v a1="$a1" -v a2="$a2" -v b1="$b1" -v b2="$b2" 'BEGIN {
-      split(a1, p, " "); split(a2, q, " "); split(b1, r, " "); split(b2, t, " ")
-      ao = (p[1] + q[1]) / 2; ac = (p[2] + q[2]) / 2; bo = (r[1] + t[1]) / 2; bc = (r[2] + t[2]) / 2
-      printf "%s %s %.4f %.2f %.4f %.2f %.3f %s/%s %s/%s %s/%s %s/%s\n", n, s, ao, ac, bo, bc, bo / ao,
-        p[1], q[1], r[1], t[1], p[2], q[2], r[2], t[2]
-    }')"
-    read -r n s ao ac bo bc ratio rounds_old rounds_new cores_old cores_new <<<"$line"
-    printf "%-16s %-9s %14s %10s%% %14s %10s%% %8s   (rounds: %s, %s ms; %s, %s %%)\n" \
-      "$([[ $n == play ]] && echo "level 64 autoplay" || echo "idle title")" "$s" "$ao" "$ac" \
-      "$bo" "$bc" "$ratio" "$rounds_old" "$rounds_new" "$cores_old" "$cores_new"
-    figures+=("figure render_ab/${n}_${s}_old_ms_per_frame $ao"
-      "figure render_ab/${n}_${s}_new_ms_per_frame $bo"
-      "figure render_ab/${n}_${s}_old_core_percent $ac"
-      "figure render_ab/${n}_${s}_new_core_percent $bc")
+    name="play_$size"
+    [[ "$level" == 0 ]] && name="title_$size"
+    read -r a1ms a1core <<<"$(round "$old" "$level" "$size")"
+    read -r b1ms b1core <<<"$(round "$new" "$level" "$size")"
+    read -r b2ms b2core <<<"$(round "$new" "$level" "$size")"
+    read -r a2ms a2core <<<"$(round "$old" "$level" "$size")"
+    compare "$name CPU a shown frame" ms "$a1ms" "$a2ms" "$b1ms" "$b2ms" "${name}_ms_per_frame"
+    compare "$name share of a core" % "$a1core" "$a2core" "$b1core" "$b2core" "${name}_core_percent"
   done
 done
-printf "%s\n" "${figures[@]}"
+cat "$figures"
