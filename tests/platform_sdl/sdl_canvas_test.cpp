@@ -393,6 +393,11 @@ TEST_F(SdlCanvasTest, TurnedAndShadedImagesFromCopiesLookAsDrawnByTriangles) {
     if (fontsLoaded())
       for (double angle : {0.0, 20.0})
         c.drawTextColour(200, 700 + angle * 10, "1234", kYellow, kYellow, kRed, kRed, 1, angle);
+    // Upright, tinted and faded: copied from a copy holding the tint.
+    const std::pair<int, double> tints[] = {{kYellow, 1}, {kYellow, 0.5}, {kLime, 0.75}};
+    for (std::size_t i = 0; i < std::size(tints); ++i)
+      c.image({&own.bank.get("flag"), 0, 200.0 + static_cast<double>(i) * 200, 1000, 1, 1, 0,
+               tints[i].first, tints[i].second});
   };
   std::vector<Uint8> triangles;
   for (bool copies : {false, true}) {
@@ -424,6 +429,15 @@ TEST_F(SdlCanvasTest, TurnedAndShadedImagesFromCopiesLookAsDrawnByTriangles) {
     std::vector<SDL_Rect> things{{150, 650, 170, 110}, {150, 820, 170, 140}};
     for (int i = 0; i < 6; ++i) things.push_back({60 + i * 140, 250, 80, 100});
     const std::vector<Uint8> copied = pixels();
+    // The tinted ones, pixel for pixel but for the blends' rounding.
+    int apart = 0;
+    for (int y = 990; y < 1010; ++y)
+      for (int x = 180; x < 640; ++x)
+        for (std::size_t k = 0; k < 4; ++k) {
+          const std::size_t i = (static_cast<std::size_t>(y) * 960 + x) * 4 + k;
+          apart = std::max(apart, std::abs(copied[i] - triangles[i]));
+        }
+    EXPECT_LE(apart, 2) << "tinted and faded copies";
     for (const SDL_Rect& around : things) {
       const std::array<Mass, 3> byTriangles = masses(triangles, around),
                                 byCopies = masses(copied, around);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/font.hpp"
 #include "engine/sprite.hpp"
@@ -56,14 +57,21 @@ void GatherStage::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiec
                           double alpha, Blend blend) {
   const bool clipped = !beyond_;
   std::array<SDL_Vertex, 4> v = cornersOf(q, piece, alpha);
-  bool turnedCopy = false;
+  bool turnedCopy = false, tintedCopy = false;
   SDL_Texture* upright = unmirrored(textures_, rules_, texture, v);
+  // A tinted or faded copy is copied at its own size where the image was.
+  const bool oneColour = std::all_of(v.begin(), v.end(), [&](const SDL_Vertex& c) {
+    return std::memcmp(&c.color, &v[0].color, sizeof c.color) == 0;
+  });
+  const bool uprightQuad =
+      oneColour && v[0].position.y == v[1].position.y && v[0].position.x == v[3].position.x;
+  const bool unscaled = texture == nullptr || copiedUnscaled(v, piece);
   if (upright != texture) {
     texture = upright;
   } else if (rules_.copiesTurned() && texture != nullptr) {
-    if (SDL_Texture* turned = textures_.turned(texture, v)) {
+    if (SDL_Texture* turned = textures_.turned(texture, v, blend == Blend::Normal)) {
       texture = turned;
-      turnedCopy = true;
+      (uprightQuad ? tintedCopy : turnedCopy) = true;
     }
   }
   const SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -76,7 +84,8 @@ void GatherStage::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiec
   f.corners = v;
   f.bounds = VertexBounds::of(v);
   f.cover = f.opaque ? coverOf(q, clipped) : SDL_Rect{0, 0, 0, 0};
-  f.cutsExactly = texture == nullptr || (!turnedCopy && copiedUnscaled(v, piece));
+  f.cutsExactly =
+      texture == nullptr || (tintedCopy ? unscaled : !turnedCopy && copiedUnscaled(v, piece));
   f.keyed();
 }
 

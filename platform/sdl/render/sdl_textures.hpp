@@ -128,8 +128,10 @@ class TextureCache {
   SDL_Texture* mirrored(SDL_Texture* texture) { return mirroredCopy(renderer_, texture); }
   // A small turned image drawn upright from a turned copy (see
   // TurnedCopies): the copy, `corners` made its quad; or null.
-  SDL_Texture* turned(SDL_Texture* texture, std::array<SDL_Vertex, 4>& corners) {
-    return copyTurned_ ? turned_.upright(texture, corners) : nullptr;
+  // With `tinted`, a small upright image tinted or faded too.
+  SDL_Texture* turned(SDL_Texture* texture, std::array<SDL_Vertex, 4>& corners,
+                      bool tinted = false) {
+    return copyTurned_ ? turned_.upright(texture, corners, tinted) : nullptr;
   }
   // Ready to make turned copies, ahead of the frames that need them.
   void readyTurnedCopies() {

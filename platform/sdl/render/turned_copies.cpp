@@ -50,7 +50,7 @@ bool sameAlpha(const std::array<SDL_Vertex, 4>& v) {
 
 bool TurnedCopies::Key::operator==(const Key& o) const {
   return texture == o.texture && x == o.x && y == o.y && w == o.w && h == o.h && turn == o.turn &&
-         stretch == o.stretch && colours == o.colours;
+         stretch == o.stretch && colours == o.colours && alpha == o.alpha;
 }
 
 std::size_t TurnedCopies::KeyHash::operator()(const Key& k) const {
@@ -58,7 +58,8 @@ std::size_t TurnedCopies::KeyHash::operator()(const Key& k) const {
   for (std::uint64_t part :
        {static_cast<std::uint64_t>(k.x) << 32 | static_cast<Uint32>(k.y),
         static_cast<std::uint64_t>(k.w) << 32 | static_cast<Uint32>(k.h),
-        static_cast<std::uint64_t>(k.turn) << 32 | static_cast<Uint32>(k.stretch),
+        static_cast<std::uint64_t>(k.turn) << 40 | static_cast<std::uint64_t>(k.alpha) << 32 |
+            static_cast<Uint32>(k.stretch),
         static_cast<std::uint64_t>(k.colours[0]) << 32 | k.colours[1],
         static_cast<std::uint64_t>(k.colours[2]) << 32 | k.colours[3]}) {
     h ^= part;
@@ -81,12 +82,17 @@ namespace {
 struct Part {
   int x = 0, y = 0, w = 0, h = 0;
   double perTexel = 0, stretch = 1;
-  bool shaded = false;
+  bool shaded = false, tinted = false;
 };
 
-bool partOf(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& v, Part& part) {
+bool opaqueWhite(const SDL_Color& c) {
+  return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+}
+
+bool partOf(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& v, bool tinted, Part& part) {
   const WindowPoint across = at(v[1]) - at(v[0]), down = at(v[3]) - at(v[0]);
-  if (across.y == 0 && down.x == 0 && sameColour(v)) return false;  // a plain copy already
+  part.tinted = across.y == 0 && down.x == 0 && sameColour(v);
+  if (part.tinted && (!tinted || opaqueWhite(v[0].color))) return false;  // a plain copy already
   const SDL_FPoint t0 = v[0].tex_coord, t2 = v[2].tex_coord;
   if (!sameAlpha(v) || v[1].tex_coord.x != t2.x || v[1].tex_coord.y != t0.y ||
       v[3].tex_coord.x != t0.x || v[3].tex_coord.y != t2.y)
@@ -114,9 +120,10 @@ bool partOf(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& v, Part& part
 
 }  // namespace
 
-SDL_Texture* TurnedCopies::upright(SDL_Texture* texture, std::array<SDL_Vertex, 4>& v) {
+SDL_Texture* TurnedCopies::upright(SDL_Texture* texture, std::array<SDL_Vertex, 4>& v,
+                                   bool tinted) {
   Part part;
-  if (!partOf(texture, v, part) || part.w > kLargest || part.h > kLargest) return nullptr;
+  if (!partOf(texture, v, tinted, part) || part.w > kLargest || part.h > kLargest) return nullptr;
   // One colour is laid on as it is drawn; colours corner by corner, on the copy.
   Key key{texture,
           part.x,
@@ -125,9 +132,11 @@ SDL_Texture* TurnedCopies::upright(SDL_Texture* texture, std::array<SDL_Vertex, 
           part.h,
           0,
           static_cast<int>(std::lround(part.stretch * kStretchSteps)),
-          {0xffffff, 0xffffff, 0xffffff, 0xffffff}};
-  if (part.shaded)
+          {0xffffff, 0xffffff, 0xffffff, 0xffffff},
+          255};
+  if (part.shaded || part.tinted)
     key.colours = {rgbOf(v[0].color), rgbOf(v[1].color), rgbOf(v[2].color), rgbOf(v[3].color)};
+  if (part.tinted) key.alpha = v[0].color.a;
   const WindowPoint across = at(v[1]) - at(v[0]), down = at(v[3]) - at(v[0]);
   const double degrees = std::atan2(across.y, across.x) * 180 / std::numbers::pi;
   key.turn = static_cast<int>(std::lround(degrees * kTurns / 360)) % kTurns;
@@ -147,7 +156,9 @@ SDL_Texture* TurnedCopies::upright(SDL_Texture* texture, std::array<SDL_Vertex, 
   const float r0 = (spot.y + nudge) / sheet, r1 = (spot.y + spot.h + nudge) / sheet;
   const WindowPoint middle = at(v[0]) + 0.5 * across + 0.5 * down;
   const double halfWidth = spot.w * part.perTexel / 2, halfHeight = spot.h * part.perTexel / 2;
-  const SDL_Color colour = part.shaded ? SDL_Color{255, 255, 255, v[0].color.a} : v[0].color;
+  const SDL_Color colour = part.tinted   ? SDL_Color{255, 255, 255, 255}
+                           : part.shaded ? SDL_Color{255, 255, 255, v[0].color.a}
+                                         : v[0].color;
   const float left = static_cast<float>(middle.x - halfWidth);
   const float right = static_cast<float>(middle.x + halfWidth);
   const float top = static_cast<float>(middle.y - halfHeight);
@@ -202,7 +213,7 @@ TurnedCopies::Copy TurnedCopies::make(const Key& key) {
                            static_cast<float>(copy.at.y + height / 2.0 + x * s + y * c)};
     const Uint32 rgb = key.colours[i];
     corners[i].color = {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                        static_cast<Uint8>(rgb), 255};
+                        static_cast<Uint8>(rgb), key.alpha};
     // A hair into the texels (but for the texture's own far edges, which
     // are exact): SDL's software renderer reads the texel a coordinate falls
     // in, and an exact edge may fall a float's rounding short, a row or a

@@ -15,7 +15,10 @@ namespace bf {
 // shaded letters) is drawn instead as a plain upright copy of a copy made
 // once, turned to the nearest of kTurns angles and with its corners'
 // colours laid on: under three degrees apart, a fraction of a pixel at the
-// corners of so small an image.
+// corners of so small an image. So is, where asked, a small upright image
+// tinted or faded (a brick's shadow, a brick of a colour, a fading spark),
+// which SDL blends through its slow modulated path: its copy holds the
+// tint and the opacity, and is copied as it is, through the fast one.
 class TurnedCopies {
  public:
   explicit TurnedCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -29,7 +32,9 @@ class TurnedCopies {
   // one way than the other: the texture to draw it from, with `v` made the
   // upright quad of its copy there. Otherwise, or where the copy cannot be
   // made, null, `v` as it was.
-  SDL_Texture* upright(SDL_Texture* texture, std::array<SDL_Vertex, 4>& v);
+  // With `tinted`, an upright quad of one colour and opacity, but for
+  // opaque white, is taken too.
+  SDL_Texture* upright(SDL_Texture* texture, std::array<SDL_Vertex, 4>& v, bool tinted = false);
   // Lets the copies of `texture` go; to be called before it goes.
   void forget(SDL_Texture* texture);
   // The sheet made ahead of the first copy (making it takes a few
@@ -56,6 +61,7 @@ class TurnedCopies {
     int x, y, w, h, turn;
     int stretch;                    // how much taller a texel is drawn than wide, in kStretchSteps
     std::array<Uint32, 4> colours;  // of the corners, without their alpha
+    Uint8 alpha;                    // laid on too (opaque but for a tinted copy)
     bool operator==(const Key& o) const;
   };
   struct KeyHash {
