@@ -8,14 +8,15 @@
 # BENCH_PLAY_SECONDS (default 30) sets the length of the autoplay run,
 # BENCH_PEER_SECONDS (10) and BENCH_SCALE_SECONDS (20) the rounds beside
 # LBreakoutHD and at each window size; BENCH_CORES (0,1) the two cores
-# those rounds are pinned to. Each goal's line says "met" or "not met".
+# those rounds are pinned to; BENCH_GAME another build of the game to run
+# in place of this one. Each goal's line says "met" or "not met".
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 play_seconds="${BENCH_PLAY_SECONDS:-30}"
 bench=build/bench/bench
-game=build/bench/app/brickfall
-assets="$(dirname "$game")/assets"
+game="${BENCH_GAME:-build/bench/app/brickfall}"  # another build of the game, to compare
+assets=build/bench/app/assets
 pacer="$bench/libbench_present_pacer.so"
 peer_seconds="${BENCH_PEER_SECONDS:-10}"
 scale_seconds="${BENCH_SCALE_SECONDS:-20}"
@@ -55,10 +56,10 @@ if [[ -x "$bench/bench_sdl_draw" ]]; then
   echo "== the same at 720x1280, and pinned to two cores"
   in_window "$bench/bench_desktop" play "$game" 64 "$play_seconds" 720x1280 |
     sed 's/figure play/figure phone/' | collect
-  in_window taskset -c 0,1 "$bench/bench_desktop" play "$game" 64 20 720x1280 |
+  in_window taskset -c "${BENCH_CORES:-0,1}" "$bench/bench_desktop" play "$game" 64 20 720x1280 |
     sed 's/figure play/figure pinned/' | collect
   echo "== the same at 720x1280 drawn by the software GL (--renderer accelerated)"
-  printf '#!/bin/sh\nexec "%s" --renderer accelerated "$@"\n' "$PWD/$game" >"$out/on_gl"
+  printf '#!/bin/sh\nexec "%s" --renderer accelerated "$@"\n' "$(realpath "$game")" >"$out/on_gl"
   chmod +x "$out/on_gl"
   in_window "$bench/bench_desktop" play "$out/on_gl" 64 "$play_seconds" 720x1280 |
     sed 's/figure play/figure phone_gl/' | collect
