@@ -132,8 +132,18 @@ function watchForProblems(page, run, name) {
     if (message.type() === "error") problems.push(`console error: ${message.text()}`);
   });
   page.on("pageerror", (error) => problems.push(`uncaught: ${error.message}`));
+  // A reload or a closed tab cuts short what the old page still fetched (the
+  // browser's own icon fetch can outlast the load event): that is no fault.
+  let navigations = 0;
+  const startedAt = new WeakMap();
+  page.on("request", (request) => {
+    if (request.isNavigationRequest() && request.frame() === page.mainFrame()) navigations += 1;
+    startedAt.set(request, navigations);
+  });
   page.on("requestfailed", (request) => {
-    if (run.server.server) problems.push(`request failed: ${request.url()} (${request.failure()?.errorText})`);
+    const error = request.failure()?.errorText;
+    const cutByNavigation = error === "net::ERR_ABORTED" && (page.isClosed() || startedAt.get(request) !== navigations);
+    if (run.server.server && !cutByNavigation) problems.push(`request failed: ${request.url()} (${error})`);
   });
   page.on("response", (response) => {
     if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
