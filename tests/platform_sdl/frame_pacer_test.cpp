@@ -42,5 +42,19 @@ TEST(FramePacer, ResetForgetsTheTimeOwed) {
   EXPECT_EQ(pacer.tick(kFrame * 0.5), 1);
 }
 
+// A run of a set length (--frames) ends on its last frame, which is the one
+// drawn, however many frames were due when it came.
+TEST(FramePacer, ARunOfASetLengthEndsOnItsLastFrame) {
+  struct Case {
+    int due;
+    long ran, last;
+    int run;
+  };
+  const Case cases[] = {
+      {3, 239, 241, 2}, {4, 100, 241, 4}, {1, 241, 241, 0}, {2, 250, 241, 0}, {3, 5000, -1, 3}};
+  for (const Case& c : cases)
+    EXPECT_EQ(framesLeftToRun(c.due, c.ran, c.last), c.run) << c.ran << " of " << c.last;
+}
+
 }  // namespace
 }  // namespace bf

@@ -34,4 +34,9 @@ double FramePacer::untilNextFrame() const {
   return std::max(0.0, frame_ * (1 - kSnap) - owed_);
 }
 
+int framesLeftToRun(int due, long ran, long lastFrame) {
+  if (lastFrame < 0) return due;
+  return static_cast<int>(std::clamp<long>(lastFrame - ran, 0, due));
+}
+
 }  // namespace bf

@@ -22,4 +22,9 @@ class FramePacer {
   double owed_ = 0;
 };
 
+// Of the frames due, those a run of a set length (`lastFrame`, or -1: no
+// end) still has to run after `ran`, so that the last of them, the one
+// drawn, is its last frame.
+int framesLeftToRun(int due, long ran, long lastFrame);
+
 }  // namespace bf

@@ -1,6 +1,5 @@
 #include "platform/sdl/app/sdl_game.hpp"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -116,8 +115,7 @@ bool SdlGame::iterate() {
   int frames = pacer_.tick(elapsed);
   if (frames == 0 && !firstFrameShown_) frames = 1;  // nothing is gained by waiting to start
   // A run of a set length shows its last frame, however many were due.
-  if (options_.frames >= 0)
-    frames = static_cast<int>(std::min<long>(frames, options_.frames - host_->runtime().frames()));
+  frames = framesLeftToRun(frames, host_->runtime().frames(), options_.frames);
   const auto ran = FrameLog::Clock::now();
   // Only the last of the frames due is shown: those before it run without a
   // canvas, and the canvas's frame begins and ends once a present.
