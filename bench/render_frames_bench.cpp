@@ -17,6 +17,7 @@
 #include "frame_samples.hpp"
 #include "platform/common/stream_log.hpp"
 #include "platform/sdl/render/sdl_canvas.hpp"
+#include "software_window.hpp"
 
 namespace bf {
 
@@ -30,31 +31,6 @@ double threadCpuUs() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
-
-// A window nobody sees, drawn by SDL's software renderer.
-class SoftwareWindow {
- public:
-  SoftwareWindow(int width, int height) {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-    window_ = SDL_CreateWindow("bench", 0, 0, width, height, 0);
-    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr) throw std::runtime_error(SDL_GetError());
-  }
-  ~SoftwareWindow() {
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    SDL_Quit();
-  }
-  SoftwareWindow(const SoftwareWindow&) = delete;
-  SoftwareWindow& operator=(const SoftwareWindow&) = delete;
-  SDL_Renderer* renderer() const { return renderer_; }
-
- private:
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-};
 
 // The level's frames (0: the title's) in a window of that size.
 void gameFrames(benchmark::State& state, int level, int width, int height) {

@@ -29,6 +29,7 @@
 #include "platform/headless/recording_canvas.hpp"
 #include "platform/sdl/input/sdl_prompt.hpp"
 #include "platform/sdl/render/sdl_canvas.hpp"
+#include "software_window.hpp"
 
 namespace bf {
 
@@ -43,31 +44,6 @@ double microseconds(Clock::duration d) {
   return std::chrono::duration<double, std::micro>(d).count();
 }
 
-// A window nobody sees, drawn by SDL's software renderer.
-class SoftwareWindow {
- public:
-  explicit SoftwareWindow(int width = kWindowWidth, int height = kWindowHeight) {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-    window_ = SDL_CreateWindow("bench", 0, 0, width, height, 0);
-    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr) throw std::runtime_error(SDL_GetError());
-  }
-  ~SoftwareWindow() {
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    SDL_Quit();
-  }
-  SoftwareWindow(const SoftwareWindow&) = delete;
-  SoftwareWindow& operator=(const SoftwareWindow&) = delete;
-  SDL_Renderer* renderer() const { return renderer_; }
-
- private:
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-};
-
 void report(benchmark::State& state, const std::string& prefix, const FrameSamples& samples) {
   state.counters[prefix + "median_us"] = samples.median();
   state.counters[prefix + "p99_us"] = samples.quantile(0.99);
@@ -75,7 +51,7 @@ void report(benchmark::State& state, const std::string& prefix, const FrameSampl
 }
 
 void BM_SdlPlayDrawing(benchmark::State& state) {
-  SoftwareWindow window;
+  SoftwareWindow window{kWindowWidth, kWindowHeight};
   StreamLog log;
   log.quiet = true;
   FontBank fonts;

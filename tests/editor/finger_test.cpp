@@ -3,9 +3,7 @@
 // was shown; the chosen palette cell shows its name.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/game_hooks.hpp"
 #include "editor/palette_tools.hpp"
@@ -16,14 +14,8 @@ namespace bf {
 namespace {
 
 using nlohmann::json;
+using test::readFile;
 using test::TempDir;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class FingerScript : public testing::Test {
  protected:

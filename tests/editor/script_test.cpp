@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/game_hooks.hpp"
 #include "play/brick.hpp"
@@ -15,14 +14,8 @@ namespace bf {
 namespace {
 
 using test::GameFixture;
+using test::readFile;
 using test::TempDir;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The script with its output folder filled in, written beside its output.
 std::string prepareScript(const TempDir& out) {

@@ -26,11 +26,15 @@ void TempDir::write(const std::string& name, const std::string& text) const {
   out << text;
 }
 
-std::string TempDir::read(const std::string& name) const {
-  std::ifstream in(file(name), std::ios::binary);
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::string TempDir::read(const std::string& name) const {
+  return readFile(file(name));
 }
 
 bool TempDir::exists(const std::string& name) const {

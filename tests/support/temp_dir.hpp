@@ -4,6 +4,9 @@
 
 namespace bf::test {
 
+// The whole file as it is on disk; empty when it cannot be read.
+std::string readFile(const std::string& path);
+
 // A fresh directory under the system's temporary folder, removed with its
 // files when the object goes.
 class TempDir {

@@ -1,6 +1,7 @@
 // Steps for the editor and My levels under a finger: a brick placed by
 // touch lands where it was shown, above the finger; My levels' cards and
 // their buttons. Coordinates are in the game's logical 960x1600 space.
+import { touch } from "./steps-phone.mjs";
 import { LOGICAL_HEIGHT, LOGICAL_WIDTH } from "./steps.mjs";
 
 const BRICK_W = 80;
@@ -30,16 +31,6 @@ function frames(page, count) {
       }),
     count,
   );
-}
-
-// One finger, through the DevTools protocol, in one session per page.
-const sessions = new WeakMap();
-async function touch(context, page, type, point) {
-  if (!sessions.has(page)) sessions.set(page, await context.newCDPSession(page));
-  await sessions.get(page).send("Input.dispatchTouchEvent", {
-    type,
-    touchPoints: type === "touchEnd" ? [] : [{ x: point.x, y: point.y }],
-  });
 }
 
 function cardOf(state, level) {

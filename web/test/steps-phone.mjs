@@ -21,7 +21,7 @@ function nextFrame(page) {
 // One finger, through the DevTools protocol (Playwright's touchscreen only
 // taps), in one session per page, which keeps the touch from its start.
 const sessions = new WeakMap();
-async function touch(context, page, type, point) {
+export async function touch(context, page, type, point) {
   if (!sessions.has(page)) sessions.set(page, await context.newCDPSession(page));
   await sessions.get(page).send("Input.dispatchTouchEvent", {
     type,
