@@ -21,6 +21,20 @@ Image band(int height, int from, int to) {
   return img;
 }
 
+// 4x2 texels, red across: 0, 100, 200, 40; alpha 255 but the last column,
+// which is clear.
+Image redsAcross() {
+  Image img;
+  img.width = 4;
+  img.height = 2;
+  const int reds[4] = {0, 100, 200, 40};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x)
+      img.rgba.insert(img.rgba.end(), {static_cast<std::uint8_t>(reds[x]), 0, 0,
+                                       static_cast<std::uint8_t>(x == 3 ? 0 : 255)});
+  return img;
+}
+
 TEST(TexturePrepTest, EmptyRowsAtTheEndsAreLeftOutWithAMargin) {
   struct Case {
     const char* what;
@@ -59,15 +73,7 @@ TEST(TexturePrepTest, BleedingColoursTheNeighboursOfVisibleTexelsInTheKeptRows) 
 // Shrinking averages what lies under each new texel, by how much of it
 // does; a clear texel lends it no colour.
 TEST(TexturePrepTest, ShrinkingAveragesTheTexelsUnderEachNewOne) {
-  Image img;
-  img.width = 4;
-  img.height = 2;
-  // Red across: 0, 100, 200, 40; alpha 255 but the last column, clear.
-  const int reds[4] = {0, 100, 200, 40};
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 4; ++x)
-      img.rgba.insert(img.rgba.end(), {static_cast<std::uint8_t>(reds[x]), 0, 0,
-                                       static_cast<std::uint8_t>(x == 3 ? 0 : 255)});
+  const Image img = redsAcross();
   struct Case {
     int width, height;
     std::vector<int> red, alpha;  // the first row
@@ -92,14 +98,7 @@ TEST(TexturePrepTest, ShrinkingAveragesTheTexelsUnderEachNewOne) {
 // new texel from the two old ones either side of its centre, as a GL
 // stretching the image would; a clear texel lends no colour there either.
 TEST(TexturePrepTest, EnlargingFiltersBetweenTheNearestTexels) {
-  Image img;
-  img.width = 4;
-  img.height = 2;
-  const int reds[4] = {0, 100, 200, 40};
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 4; ++x)
-      img.rgba.insert(img.rgba.end(), {static_cast<std::uint8_t>(reds[x]), 0, 0,
-                                       static_cast<std::uint8_t>(x == 3 ? 0 : 255)});
+  const Image img = redsAcross();
   const Image out = resized(img, {0, 2}, 8, 4);
   ASSERT_EQ(out.width, 8);
   ASSERT_EQ(out.height, 4);

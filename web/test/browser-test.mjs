@@ -22,7 +22,7 @@ import { TWO_TAB_STEPS } from "./steps-two-tabs.mjs";
 import { PIXEL_STEPS } from "./steps-pixels.mjs";
 import { EDITOR_TOUCH_STEPS } from "./steps-editor-touch.mjs";
 import { TARGET_STEPS } from "./steps-targets.mjs";
-import { auditWithLighthouse } from "./steps-lighthouse.mjs";
+import { QUIET_CHROMIUM_FLAGS, auditWithLighthouse } from "./steps-lighthouse.mjs";
 
 const STEPS = {
   ...COMMON_STEPS, ...PHONE_STEPS, ...LEVEL_END_STEPS, ...TWO_TAB_STEPS, ...PIXEL_STEPS, ...EDITOR_TOUCH_STEPS,
@@ -41,15 +41,7 @@ const DEFAULT_SCENARIOS = [
 const CHROMIUM = process.env.BRICKFALL_CHROMIUM || "/usr/bin/chromium";
 const SKIP_EXIT_CODE = 77;
 const STEP_TIMEOUT_MS = 30000;
-const CHROMIUM_FLAGS = [
-  "--enable-unsafe-swiftshader",
-  "--disable-background-networking",
-  "--disable-component-update",
-  "--disable-sync",
-  "--disable-quic",
-  "--no-first-run",
-  "--autoplay-policy=user-gesture-required",
-];
+const CHROMIUM_FLAGS = [...QUIET_CHROMIUM_FLAGS, "--autoplay-policy=user-gesture-required"];
 // Playwright turns the popup blocker off; the store page must open with it on.
 const DEFAULT_ARGS_LEFT_OUT = ["--disable-popup-blocking"];
 

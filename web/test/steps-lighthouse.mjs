@@ -8,9 +8,9 @@ import { join } from "node:path";
 
 export const LIGHTHOUSE_FLOORS = { accessibility: 0.95, "best-practices": 1, seo: 1 };
 
-const LIGHTHOUSE_CHROMIUM_FLAGS = [
-  "--headless=new",
-  "--no-sandbox",
+// Chromium on SwiftShader, with none of its own traffic: every run of it in
+// the browser test starts with these.
+export const QUIET_CHROMIUM_FLAGS = [
   "--enable-unsafe-swiftshader",
   "--disable-background-networking",
   "--disable-component-update",
@@ -18,6 +18,8 @@ const LIGHTHOUSE_CHROMIUM_FLAGS = [
   "--disable-quic",
   "--no-first-run",
 ];
+
+const LIGHTHOUSE_CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", ...QUIET_CHROMIUM_FLAGS];
 
 // Returns the problems found: one line per category below its floor, with
 // the audits that cost it points.
