@@ -116,7 +116,7 @@ struct FillSamples {
   FrameSamples total, backdrop, composed;
   void add(const FillCount& f) {
     total.add(f.total());
-    backdrop.add(f.backdrop + f.composed);
+    backdrop.add(f.backdrop + f.composed + f.straight);
     composed.add(f.composed);
   }
   void report(benchmark::State& state) const {

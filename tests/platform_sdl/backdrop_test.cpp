@@ -341,7 +341,9 @@ TEST_P(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
       scene(keeping, f);
       scene(afresh, f);
       EXPECT_EQ(pixelsApart(*kept, *plain), 0) << "frame " << f;
-      const double composed = keeping.fillLastFrame().composed;
+      // Composed again, or on a GL, where the layers move frame after frame
+      // shown, drawn straight to the window in the cache's place.
+      const double composed = keeping.fillLastFrame().composed + keeping.fillLastFrame().straight;
       if (f < 8 || f >= 24) continue;
       if (f % 3 == 0 && f % 2 == 0) bothMoved = std::min(bothMoved, composed);
       if (f % 3 == 0 && f % 2 != 0) hillsMoved = std::max(hillsMoved, composed);
@@ -351,8 +353,62 @@ TEST_P(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
       }
     }
     EXPECT_GT(landMoved, 0);
-    EXPECT_LT(landMoved, 0.8 * bothMoved) << "only the land's band is composed again";
-    EXPECT_LT(hillsMoved, 0.8 * bothMoved) << "the hills' band ends where the land hides them";
+    // On a GL, once layers move from one frame shown to the next, the rows
+    // where any moved since the cache was composed are drawn straight (see
+    // LayersMovingEveryFrameAreDrawnStraightUntilTheyStand).
+    if (GetParam() == test::TestRenderer::Software) {
+      EXPECT_LT(landMoved, 0.8 * bothMoved) << "only the land's band is composed again";
+      EXPECT_LT(hillsMoved, 0.8 * bothMoved) << "the hills' band ends where the land hides them";
+    }
+  }
+}
+
+// Layers moving frame after frame, on a GL, are drawn straight to the
+// window where they show, the cache left as it was there (composing them
+// first would add a copy); once they stand, that band is composed again on
+// the first frame drawn. The picture is the one drawn afresh every frame:
+// while a shape moves over them, a still part in the band changes, and the
+// layers come back to where the cache holds them.
+TEST_P(BackdropDrawing, LayersMovingEveryFrameAreDrawnStraightUntilTheyStand) {
+  const auto kept = gameWindow(), plain = gameWindow();
+  ASSERT_NE(kept->renderer(), nullptr) << kept->problem();
+  ASSERT_NE(plain->renderer(), nullptr) << plain->problem();
+  const bool gl = GetParam() != test::TestRenderer::Software;
+  {
+    SdlCanvas keeping(kept->renderer(), fonts_, log_);
+    keeping.meterFill(true);
+    SdlCanvas afresh(plain->renderer(), fonts_, log_);
+    drawnAfresh(afresh);
+    // The hills stand, step two pixels a frame from frame 4 to 13, come back
+    // at 14 to where they were at 4, and stand from then on.
+    auto hillsAt = [](int f) { return f < 4 ? 0 : f < 14 ? (f - 3) * 4 : 4; };
+    auto scene = [&](SdlCanvas& c, int f) {
+      c.beginFrame();
+      c.background(bank_.get("sky"), 0);
+      c.background(bank_.get("hills"), hillsAt(f));
+      c.background(bank_.get("land"), 0);
+      c.rect(0, 0, 960, 120, false, kLime, 1);
+      c.rect(150, 900, 450, 1100, false, f < 6 ? kBlue : kYellow, 0.6);  // still, in the band
+      c.rect(100 + f * 20, 1000, 200 + f * 20, 1250, false, kRed, 0.8);  // moving every frame
+      c.endFrame();
+    };
+    for (int f = 0; f < 24; ++f) {
+      scene(keeping, f);
+      scene(afresh, f);
+      EXPECT_EQ(pixelsApart(*kept, *plain), 0) << "frame " << f;
+      if (!gl) continue;
+      const FillCount& fill = keeping.fillLastFrame();
+      if (f >= 5 && f <= 14) {
+        EXPECT_GT(fill.straight, 0.1) << "drawn straight in frame " << f;
+        EXPECT_LT(fill.composed, 0.05) << "the band left as it was in frame " << f;
+      }
+      if (f == 15) {
+        EXPECT_GT(fill.composed, 0.1) << "standing, the band is composed";
+      }
+      if (f >= 16) {
+        EXPECT_EQ(fill.straight, 0) << "copied from the cache in frame " << f;
+      }
+    }
   }
 }
 

@@ -57,14 +57,14 @@ bool BackdropCache::beginComposing() {
 }
 
 bool BackdropCache::beginUpdating() {
-  if (!upToDate()) return false;
+  if (!onlyMoved()) return false;
   if (SDL_SetRenderTarget(renderer_, texture_) != 0) return false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   return true;
 }
 
 bool BackdropCache::beginPart() {
-  if (!upToDate()) return false;
+  if (!onlyMoved()) return false;
   if (parts_ == nullptr || partsWidth_ != width_ || partsHeight_ != height_) {
     if (parts_ != nullptr) SDL_DestroyTexture(parts_);
     parts_ = SDL_CreateTexture(renderer_, texturePixelFormat(renderer_, true),

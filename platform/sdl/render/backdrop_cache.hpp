@@ -45,14 +45,17 @@ class BackdropCache {
   // fast are drawn straight to the window, as composing them would only
   // add a copy; once they stop they are composed.
   bool settled() const { return stillFrames_ >= kSettleFrames; }
+  // Whether the layers or the window changed since the frame before.
+  bool changedThisFrame() const { return stillFrames_ == 0; }
   // Whether the layers drift slowly: none that moved this frame moved in
   // the frame before, as a backdrop drifting by less than a pixel a frame.
   bool driftingSlowly() const { return slowDrift_; }
   // Makes the texture the render target, cleared, for composing the layers
   // into; false where the renderer cannot draw into textures.
   bool beginComposing();
-  // Makes the texture, up to date, the render target again, for composing
-  // parts of it afresh inside a clip rectangle.
+  // Makes the texture, holding these layers (some perhaps where they were),
+  // the render target again, for composing parts of it afresh inside a clip
+  // rectangle.
   bool beginUpdating();
   // Or, where clipping is not exact: parts are composed afresh in a second
   // texture of the same size, each image that reaches into the part drawn

@@ -48,8 +48,11 @@ int ComposeStage::drawBackdrop(FrameDrawing& frame, const SDL_Rect* within) {
     return 0;
   }
   if (frame.overCache) {
-    frame.fill.backdrop += backdrop_.copyExcept(frame.covers, within);
-    return backdrop_.copiesLastTime();
+    except_.assign(frame.covers.begin(), frame.covers.end());
+    if (frame.straight.h > 0) except_.push_back(frame.straight);
+    frame.fill.backdrop += backdrop_.copyExcept(except_, within);
+    const int copies = backdrop_.copiesLastTime();
+    return copies + (frame.straight.h > 0 ? drawStraight(frame, within) : 0);
   }
   subtractRects(frame.box.window(), frame.covers, uncovered_, scratch_);
   tiles_.takeArea();
@@ -60,6 +63,30 @@ int ComposeStage::drawBackdrop(FrameDrawing& frame, const SDL_Rect* within) {
   const int calls = tiles_.submit(renderer_, frame.box);
   frame.fill.backdrop += tiles_.takeArea();
   return calls;
+}
+
+void ComposeStage::shown(const FrameDrawing& frame) {
+  if (frame.redraw != FrameDrawing::Redraw::Nothing)
+    movedWhenShown_ = backdrop_.hasLayers() && backdrop_.changedThisFrame();
+}
+
+// The rows where layers moved, drawn onto the window as they would be
+// composed: the layers but where live quads hide them, and the still quads
+// that reach into the rows, cut to them.
+int ComposeStage::drawStraight(FrameDrawing& frame, const SDL_Rect* within) {
+  SDL_Rect rows = frame.straight;
+  if (within != nullptr && !SDL_IntersectRect(within, &frame.straight, &rows)) return 0;
+  const int calls = drawWithin(frame, rows, true, frame.covers, frame.fill.straight);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return calls;
+}
+
+// Where the window keeps nothing (a GL's), a frame shown is drawn whole:
+// while layers move from one frame shown to the next, the rows where they
+// moved are drawn straight to the window, as composing them first would
+// only add a copy of those rows; composed again once they stand.
+bool ComposeStage::drawsMovedStraight() const {
+  return !rules_.drawsInParts() && backdrop_.changedThisFrame() && movedWhenShown_;
 }
 
 void ComposeStage::clearTarget() {
@@ -79,43 +106,86 @@ void ComposeStage::clearRect(const SDL_Rect& r) {
 // renderer cannot draw into it.
 bool ComposeStage::composeStill(FrameDrawing& frame) {
   const Letterbox& box = frame.box;
-  const SDL_Rect window = box.window();
-  const double windowPixels = box.windowPixels();
   std::vector<SDL_Rect>& changed = frame.recomposed;
   if (!backdrop_.upToDate() && !backdrop_.onlyMoved()) {
-    changed.assign(1, window);  // all of it
+    changed.assign(1, box.window());  // all of it
+    stale_ = {};
     if (!backdrop_.beginComposing()) return false;
-    composeWithin(frame, window, true);
-  } else {
-    still_.changedRects(box, frame.quads, changed);
-    const bool moved = !backdrop_.upToDate();
-    if (moved) addMovedBand(frame);
-    if (changed.empty()) return true;
-    if (rules_.clipsExactly() && !backdrop_.beginUpdating()) return false;
-    for (const SDL_Rect& r : changed) {
-      SDL_Rect inside;
-      if (!SDL_IntersectRect(&r, &window, &inside)) continue;
-      if (rules_.clipsExactly()) {
-        composeWithin(frame, inside, true);
-        continue;
-      }
-      // Where layers moved, down to the first still part that does not cut
-      // exactly, composed in place; from there in the second texture and
-      // copied. (Only a large part: each part composed is submitted apart.)
-      const bool band = moved && &r == &changed.back();
-      int split = std::clamp(firstInexactRow(frame, inside), inside.y, inside.y + inside.h);
-      if (!band || static_cast<double>(split - inside.y) * inside.w < kLeastInPlace * windowPixels)
-        split = inside.y;
-      if (split > inside.y) {
-        if (!backdrop_.beginUpdating()) return false;
-        composeWithin(frame, {inside.x, inside.y, inside.w, split - inside.y}, true);
-      }
-      if (split == inside.y + inside.h) continue;
-      const SDL_Rect below{inside.x, split, inside.w, inside.y + inside.h - split};
-      if (!backdrop_.beginPart()) return false;
-      composeWithin(frame, below, false);
-      frame.fill.composed += backdrop_.endPart(below);
+    composeWithin(frame, box.window(), true);
+    backdrop_.endComposing();
+    still_.composed(frame.quads);
+    return true;
+  }
+  still_.changedRects(box, frame.quads, changed);
+  const bool moved = !backdrop_.upToDate() || stale_.to > stale_.from;
+  bool band = false;
+  if (moved && !backdrop_.changedThisFrame() && !rules_.drawsInParts()) {
+    // The window shows these rows already: composed at finish, only if the
+    // frame is drawn at all.
+    const RowBand rows = outdatedRows(frame);
+    frame.straight = {0, rows.from, box.outputWidth, rows.to - rows.from};
+    composeOutdated_ = true;
+  } else if (moved) {
+    addMovedBand(frame);  // the last of the changed parts
+    band = !drawsMovedStraight();
+    if (band) {
+      backdrop_.movedComposed();
+      stale_ = {};
+    } else {
+      frame.straight = changed.back();
+      changed.pop_back();
+      stale_ = {frame.straight.y, frame.straight.y + frame.straight.h};
     }
+  }
+  const bool composed = changed.empty() || composeParts(frame, band);
+  if (frame.straight.h > 0 && !composeOutdated_) changed.push_back(frame.straight);
+  return composed;
+}
+
+// Once the frame is known to be drawn: the rows of the cache left as they
+// were while layers moved, composed again now that they stand.
+void ComposeStage::finish(FrameDrawing& frame) {
+  if (!composeOutdated_) return;
+  composeOutdated_ = false;
+  if (frame.redraw == FrameDrawing::Redraw::Nothing || !backdrop_.beginUpdating()) return;
+  composeWithin(frame, frame.straight, true);
+  backdrop_.endComposing();
+  backdrop_.movedComposed();
+  stale_ = {};
+  frame.straight = {0, 0, 0, 0};
+}
+
+// The changed parts of the cached backdrop composed again; the last of
+// them, if `lastIsMovedBand`, the band where layers moved.
+bool ComposeStage::composeParts(FrameDrawing& frame, bool lastIsMovedBand) {
+  const Letterbox& box = frame.box;
+  const SDL_Rect window = box.window();
+  const double windowPixels = box.windowPixels();
+  const std::vector<SDL_Rect>& changed = frame.recomposed;
+  if (rules_.clipsExactly() && !backdrop_.beginUpdating()) return false;
+  for (const SDL_Rect& r : changed) {
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&r, &window, &inside)) continue;
+    if (rules_.clipsExactly()) {
+      composeWithin(frame, inside, true);
+      continue;
+    }
+    // Where layers moved, down to the first still part that does not cut
+    // exactly, composed in place; from there in the second texture and
+    // copied. (Only a large part: each part composed is submitted apart.)
+    const bool band = lastIsMovedBand && &r == &changed.back();
+    int split = std::clamp(firstInexactRow(frame, inside), inside.y, inside.y + inside.h);
+    if (!band || static_cast<double>(split - inside.y) * inside.w < kLeastInPlace * windowPixels)
+      split = inside.y;
+    if (split > inside.y) {
+      if (!backdrop_.beginUpdating()) return false;
+      composeWithin(frame, {inside.x, inside.y, inside.w, split - inside.y}, true);
+    }
+    if (split == inside.y + inside.h) continue;
+    const SDL_Rect below{inside.x, split, inside.w, inside.y + inside.h - split};
+    if (!backdrop_.beginPart()) return false;
+    composeWithin(frame, below, false);
+    frame.fill.composed += backdrop_.endPart(below);
   }
   backdrop_.endComposing();
   still_.composed(frame.quads);
@@ -177,14 +247,23 @@ bool ComposeStage::composesMoved(const FrameDrawing& frame) {
   return band.to - band.from <= kMostMovedShare * frame.box.outputHeight;
 }
 
+// The rows of the cache that do not hold the layers as they are now: where
+// layers moved since it was composed, and where it was left so.
+ComposeStage::RowBand ComposeStage::outdatedRows(const FrameDrawing& frame) {
+  const RowBand moved = movedRows(frame);
+  if (stale_.to <= stale_.from) return moved;
+  if (moved.to <= moved.from) return stale_;
+  return {std::min(moved.from, stale_.from), std::max(moved.to, stale_.to)};
+}
+
 // The band where layers moved is composed again, reaching over what the
 // still parts changed across its top and bottom, and outside it only what
 // they changed.
 void ComposeStage::addMovedBand(FrameDrawing& frame) {
   std::vector<SDL_Rect>& changed = frame.recomposed;
   const int height = frame.box.outputHeight;
-  const RowBand moved = movedRows(frame);
-  int from = moved.from, to = moved.to;
+  const RowBand rows = outdatedRows(frame);
+  int from = rows.from, to = rows.to;
   for (bool grown = true; grown;) {
     grown = false;
     for (const SDL_Rect& r : changed) {
@@ -206,32 +285,45 @@ void ComposeStage::addMovedBand(FrameDrawing& frame) {
     if (r.y + r.h < from || r.y > to) changed[kept++] = r;
   changed.resize(kept);
   changed.push_back({0, from, frame.box.outputWidth, to - from});
-  backdrop_.movedComposed();
 }
 
 // The layers inside `r` (in output pixels) and the still quads that reach
 // into it, in their order: cut to `r`, or, unless they cut exactly, whole.
 void ComposeStage::composeWithin(FrameDrawing& frame, const SDL_Rect& r, bool cut) {
-  within_.assign(1, r);
-  tiles_.takeArea();
-  if (!tiles_.add(frame, within_)) {
-    clearRect(r);
-    frame.fill.composed += static_cast<double>(r.w) * r.h;
-  }
-  frame.submissions += tiles_.submit(renderer_, frame.box);
-  frame.fill.composed += tiles_.takeArea();
+  frame.submissions += drawWithin(frame, r, cut, none_, frame.fill.composed);
+}
+
+// The layers inside `r` but where `hidden` rectangles or opaque still
+// quads hide them, then the still quads that reach into `r`, in their
+// order; adds the pixels written to `filled`, returns the calls.
+int ComposeStage::drawWithin(FrameDrawing& frame, const SDL_Rect& r, bool cut,
+                             const std::vector<SDL_Rect>& hidden, double& filled) {
   const VertexBounds area = frame.box.toVertexBounds(r);
   drawnHere_.clear();
+  except_.assign(hidden.begin(), hidden.end());
   for (const FrameQuad& q : frame.quads) {
     if (!q.still() || !q.bounds.overlaps(area, 0)) continue;
-    stillBatch_.addQuad(q.texture, q.blend, q.corners, q.clipped, cut || q.cutsExactly);
     drawnHere_.push_back(&q);
+    if (q.cover.w > 0 && except_.size() < hidden.size() + kMostCovers) except_.push_back(q.cover);
   }
+  subtractRects(r, except_, within_, scratch_);
+  int calls = 0;
+  if (!within_.empty()) {
+    tiles_.takeArea();
+    if (!tiles_.add(frame, within_))
+      for (const SDL_Rect& part : within_) {
+        clearRect(part);
+        filled += static_cast<double>(part.w) * part.h;
+      }
+    calls += tiles_.submit(renderer_, frame.box);
+    filled += tiles_.takeArea();
+  }
+  for (const FrameQuad* q : drawnHere_)
+    stillBatch_.addQuad(q->texture, q->blend, q->corners, q->clipped, cut || q->cutsExactly);
   if (frame.meterFill)
     for (std::size_t i = 0; i < drawnHere_.size(); ++i)
-      frame.fill.composed +=
-          drawnHere_[i]->areaIn(frame.box, stillBatch_.drawnCut(i) ? &r : nullptr);
-  frame.submissions += stillBatch_.submit(renderer_, frame.box, rules_, &r);
+      filled += drawnHere_[i]->areaIn(frame.box, stillBatch_.drawnCut(i) ? &r : nullptr);
+  return calls + stillBatch_.submit(renderer_, frame.box, rules_, &r);
 }
 
 // The backdrop is left out under what is drawn opaque over it.

@@ -40,18 +40,29 @@ class ComposeStage {
   // where the frame shows it, else its layers drawn straight to the window
   // (or the window cleared), around what covers them. Returns the calls.
   int drawBackdrop(FrameDrawing& frame, const SDL_Rect* within = nullptr);
+  // Once the changes stage has found whether the frame is drawn: what the
+  // cache may leave until then brought up to date.
+  void finish(FrameDrawing& frame);
+  // The frame is shown, or, showing nothing new, not drawn.
+  void shown(const FrameDrawing& frame);
 
  private:
   bool composeStill(FrameDrawing& frame);
+  bool composeParts(FrameDrawing& frame, bool lastIsMovedBand);
+  bool drawsMovedStraight() const;
+  int drawStraight(FrameDrawing& frame, const SDL_Rect* within);
   int firstInexactRow(const FrameDrawing& frame, const SDL_Rect& r) const;
   // Output rows [from, to): where layers that moved show.
   struct RowBand {
     int from = 0, to = 0;
   };
   RowBand movedRows(const FrameDrawing& frame);
+  RowBand outdatedRows(const FrameDrawing& frame);
   bool composesMoved(const FrameDrawing& frame);
   void addMovedBand(FrameDrawing& frame);
   void composeWithin(FrameDrawing& frame, const SDL_Rect& r, bool cut);
+  int drawWithin(FrameDrawing& frame, const SDL_Rect& r, bool cut,
+                 const std::vector<SDL_Rect>& hidden, double& filled);
   void noteCovers(FrameDrawing& frame) const;
   void clearTarget();
   void clearRect(const SDL_Rect& r);
@@ -64,7 +75,12 @@ class ComposeStage {
   LayerTiles tiles_;
   RenderBatch stillBatch_;
   bool keepStill_ = true;
-  std::vector<SDL_Rect> within_, uncovered_, scratch_;
+  // Rows of the cache holding layers where they were, drawn straight to the
+  // window since: composed again before the cache shows there.
+  RowBand stale_;
+  bool movedWhenShown_ = false;   // whether layers moved in the last frame drawn
+  bool composeOutdated_ = false;  // the straight rows are to be composed at finish
+  std::vector<SDL_Rect> within_, uncovered_, scratch_, except_, none_;
   std::vector<const FrameQuad*> drawnHere_;
 };
 

@@ -16,8 +16,11 @@ double coveredArea(const std::array<double, 4>& x, const std::array<double, 4>& 
 struct FillCount {
   double backdrop = 0;  // background layers (and the clear), as drawn to the window
   double composed = 0;  // drawn into the backdrop's own texture, off screen
-  double rest = 0;      // everything else
-  double total() const { return backdrop + composed + rest; }
+  // Drawn straight to the window where the backdrop's texture is not
+  // brought up to date (layers moving frame after frame on a GL).
+  double straight = 0;
+  double rest = 0;  // everything else
+  double total() const { return backdrop + composed + straight + rest; }
 };
 
 }  // namespace bf

@@ -56,6 +56,7 @@ void FrameDrawing::begin(const Letterbox& frameBox) {
   overCache = false;
   recomposed.clear();
   covers.clear();
+  straight = {0, 0, 0, 0};
   redraw = Redraw::Whole;
   drawnAgain.clear();
   submissions = 0;

@@ -67,11 +67,14 @@ struct FrameDrawing {
   std::vector<FrameQuad> quads;   // in drawing order
 
   // Composed: whether the window shows the cached backdrop, the parts of it
-  // composed again this frame, and where large opaque live quads hide it
-  // (output pixels; it is left out there).
+  // new this frame (composed again, or drawn straight), and where large
+  // opaque live quads hide it (output pixels; it is left out there).
   bool overCache = false;
   std::vector<SDL_Rect> recomposed;
   std::vector<SDL_Rect> covers;
+  // Where the cache is not brought up to date, the rows where layers moved
+  // being drawn straight to the window in its place (none: h is 0).
+  SDL_Rect straight{0, 0, 0, 0};
 
   // Changes: the frame is drawn whole, only in the `drawnAgain` rectangles
   // (output pixels), or not at all, showing nothing new.

@@ -26,15 +26,18 @@ void SdlCanvas::endFrame() {
     changes_.find(frame_);
   else
     frame_.redraw = FrameDrawing::Redraw::Whole;
+  compose_.finish(frame_);
   submit_.submit(frame_, compose_);
   changes_.shown(frame_);
+  compose_.shown(frame_);
   textures_.endFrame();
   if (frame_.redraw == FrameDrawing::Redraw::Nothing) ++unchanged_;
   if (frame_.redraw == FrameDrawing::Redraw::Parts) ++inParts_;
   submissions_ = frame_.submissions;
   const double windowPixels = frame_.box.windowPixels();
   const FillCount& f = frame_.fill;
-  filled_ = {f.backdrop / windowPixels, f.composed / windowPixels, f.rest / windowPixels};
+  filled_ = {f.backdrop / windowPixels, f.composed / windowPixels, f.straight / windowPixels,
+             f.rest / windowPixels};
 }
 
 }  // namespace bf
