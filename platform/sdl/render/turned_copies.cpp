@@ -145,15 +145,17 @@ SDL_Texture* TurnedCopies::upright(SDL_Texture* texture, std::array<SDL_Vertex, 
   if (it == copies_.end()) {
     if (madeThisFrame_ >= kMostMadeAFrame) return nullptr;
     ++madeThisFrame_;
-    it = copies_.emplace(key, make(key)).first;
+    const Copy copy = make(key);
+    if (copy.at.w == 0 && wantsTaller_) return nullptr;  // made once the sheet has room
+    it = copies_.emplace(key, copy).first;
   }
   const SDL_Rect spot = it->second.at;
   if (spot.w == 0) return nullptr;
   // On the sheet a texel's own part: SDL's software renderer reads a whole
   // texel from where a coordinate falls.
-  const float sheet = kSheetSize, nudge = 0.01f;
-  const float s0 = (spot.x + nudge) / sheet, s1 = (spot.x + spot.w + nudge) / sheet;
-  const float r0 = (spot.y + nudge) / sheet, r1 = (spot.y + spot.h + nudge) / sheet;
+  const float wide = kSheetSize, tall = static_cast<float>(sheetRows_), nudge = 0.01f;
+  const float s0 = (spot.x + nudge) / wide, s1 = (spot.x + spot.w + nudge) / wide;
+  const float r0 = (spot.y + nudge) / tall, r1 = (spot.y + spot.h + nudge) / tall;
   const WindowPoint middle = at(v[0]) + 0.5 * across + 0.5 * down;
   const double halfWidth = spot.w * part.perTexel / 2, halfHeight = spot.h * part.perTexel / 2;
   const SDL_Color colour = part.tinted   ? SDL_Color{255, 255, 255, 255}
@@ -183,6 +185,10 @@ bool TurnedCopies::place(int width, int height, SDL_Rect& at) {
     shelfHeight_ = 0;
   }
   if (width > kSheetSize || shelfY_ + height > kSheetSize) return false;
+  if (shelfY_ + height > sheetRows_) {
+    wantsTaller_ = true;
+    return false;
+  }
   at = {shelfX_, shelfY_, width, height};
   shelfX_ += width;
   shelfHeight_ = std::max(shelfHeight_, height);
@@ -230,8 +236,49 @@ TurnedCopies::Copy TurnedCopies::make(const Key& key) {
 void TurnedCopies::makeSheet() {
   if (sheet_ != nullptr) return;
   sheet_ = SDL_CreateTexture(renderer_, texturePixelFormat(renderer_), SDL_TEXTUREACCESS_TARGET,
-                             kSheetSize, kSheetSize);
+                             kSheetSize, sheetRows_);
   if (sheet_ != nullptr) SDL_SetTextureScaleMode(sheet_, SDL_ScaleModeLinear);
+}
+
+void TurnedCopies::endFrame() {
+  madeThisFrame_ = 0;
+  if (wantsTaller_) growSheet();
+}
+
+// The copies made so far keep their places, copied texel for texel to the
+// top of a sheet twice as tall; the quads drawn from the old one are drawn
+// from the new one from the next frame on.
+void TurnedCopies::growSheet() {
+  wantsTaller_ = false;
+  if (sheet_ == nullptr || sheetRows_ >= kSheetSize) return;
+  const int rows = std::min(kSheetSize, 2 * sheetRows_);
+  SDL_Texture* taller = SDL_CreateTexture(renderer_, texturePixelFormat(renderer_),
+                                          SDL_TEXTUREACCESS_TARGET, kSheetSize, rows);
+  if (taller == nullptr) return;
+  SDL_SetTextureScaleMode(taller, SDL_ScaleModeLinear);
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  bool copied = SDL_SetRenderTarget(renderer_, taller) == 0;
+  if (copied) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(renderer_);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(sheet_, &blend);
+    SDL_SetTextureBlendMode(sheet_, SDL_BLENDMODE_NONE);
+    const SDL_Rect old{0, 0, kSheetSize, sheetRows_};
+    copied = SDL_RenderCopy(renderer_, sheet_, &old, &old) == 0;
+    SDL_SetTextureBlendMode(sheet_, blend);
+    SDL_SetTextureBlendMode(taller, blend);
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  if (!copied) {
+    SDL_DestroyTexture(taller);
+    return;
+  }
+  SDL_DestroyTexture(sheet_);
+  sheet_ = taller;
+  sheetRows_ = rows;
 }
 
 // The copies asked for this frame, each drawn into its place on the sheet,

@@ -42,14 +42,17 @@ class TurnedCopies {
   void makeSheet();
   // The copies asked for since, drawn; before the frame that asked is.
   void drawPending();
-  // Once a frame is drawn.
-  void endFrame() { madeThisFrame_ = 0; }
+  // Once a frame is drawn: the sheet made taller if copies found it full.
+  void endFrame();
 
   static constexpr int kTurns = 128;
   static constexpr int kLargest = 64;  // texels a side, at most
   static constexpr int kStretchSteps = 64;
-  // The copies share one sheet, so that a frame's many draw together.
+  // The copies share one sheet, so that a frame's many draw together. It
+  // starts a few shelves tall (the title turns a handful of letters) and
+  // is made twice as tall, between frames, when a copy finds no room.
   static constexpr int kSheetSize = 1024;
+  static constexpr int kFirstSheetRows = 128;
   // Copies made in one frame, at most: where a screen starts with many new
   // ones (a level's display), the rest are drawn as they are until later
   // frames, so that no frame is late for making them.
@@ -72,10 +75,13 @@ class TurnedCopies {
   };
   Copy make(const Key& key);
   bool place(int width, int height, SDL_Rect& at);
+  void growSheet();
 
   SDL_Renderer* renderer_;
   std::unordered_map<Key, Copy, KeyHash> copies_;
   SDL_Texture* sheet_ = nullptr;
+  int sheetRows_ = kFirstSheetRows;
+  bool wantsTaller_ = false;  // a copy found no room on the sheet as it is
   struct Pending {
     SDL_Texture* source;
     std::array<SDL_Vertex, 4> corners;  // on the sheet
