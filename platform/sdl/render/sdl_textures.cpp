@@ -43,29 +43,24 @@ TextureCache::~TextureCache() {
   if (white_.texture != nullptr) release(white_.texture);
 }
 
-SDL_Texture* TextureCache::create(int width, int height, const void* rgba, int pitch) {
+// The texels are put in the texture's order where they are, and so are
+// not the caller's to use again: a layer's 10 MB at 720x1280 then needs no
+// second buffer as large beside it and the texture.
+SDL_Texture* TextureCache::create(int width, int height, std::uint8_t* rgba) {
   SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, width, height);
   if (t == nullptr) return nullptr;
-  if (format_ == SDL_PIXELFORMAT_RGBA32) {
-    SDL_UpdateTexture(t, nullptr, rgba, pitch);
-  } else {
+  if (format_ != SDL_PIXELFORMAT_RGBA32) {
     // Red and blue swapped, a word at a time (SDL's own conversion takes a
     // few milliseconds over a layer, at a level's start).
-    reordered_.resize(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-      const auto* row =
-          static_cast<const std::uint8_t*>(rgba) + static_cast<std::ptrdiff_t>(y) * pitch;
-      Uint32* out = reordered_.data() + static_cast<std::size_t>(y) * width;
-      for (int x = 0; x < width; ++x) {
-        Uint32 texel;
-        std::memcpy(&texel, row + x * 4, 4);
-        out[x] = (texel & 0xFF00FF00u) | (texel >> 16 & 0xFFu) | (texel & 0xFFu) << 16;
-      }
+    const std::size_t texels = static_cast<std::size_t>(width) * height;
+    for (std::size_t i = 0; i < texels; ++i) {
+      Uint32 texel;
+      std::memcpy(&texel, rgba + 4 * i, 4);
+      texel = (texel & 0xFF00FF00u) | (texel >> 16 & 0xFFu) | (texel & 0xFFu) << 16;
+      std::memcpy(rgba + 4 * i, &texel, 4);
     }
-    SDL_UpdateTexture(t, nullptr, reordered_.data(), width * 4);
-    reordered_.clear();
-    reordered_.shrink_to_fit();
   }
+  SDL_UpdateTexture(t, nullptr, rgba, width * 4);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
 }
@@ -111,11 +106,11 @@ void TextureCache::spritesNotAt(double scale, std::vector<const Sprite*>& out) c
 }
 
 std::vector<TexturePiece> TextureCache::makeTextures(const Sprite& sprite,
-                                                     const std::vector<PreparedPiece>& prepared) {
+                                                     std::vector<PreparedPiece>& prepared) {
   std::vector<TexturePiece> pieces;
-  for (const PreparedPiece& p : prepared) {
-    const Image& t = p.texels;
-    SDL_Texture* texture = create(t.width, t.height, t.rgba.data(), t.width * 4);
+  for (PreparedPiece& p : prepared) {
+    Image& t = p.texels;
+    SDL_Texture* texture = create(t.width, t.height, t.rgba.data());
     if (texture == nullptr) {
       cannotMake(sprite, SDL_GetError());
       destroy(pieces);
@@ -134,14 +129,14 @@ TextureCache::SizedSprite TextureCache::upload(const Sprite& sprite) {
     return {scale_, {}};
   }
   const double pixelsPerTexel = scale_ / std::max(1, sprite.density);
-  SizedSprite sized{
-      scale_, makeTextures(sprite, prepareStrip(image, sprite.frames, maxWidth_, pixelsPerTexel))};
-  sprite.releasePixels();  // the textures hold them now
-  return sized;
+  std::vector<PreparedPiece> prepared =
+      prepareStrip(image, sprite.frames, maxWidth_, pixelsPerTexel);
+  sprite.releasePixels();  // the pieces hold them now
+  return {scale_, makeTextures(sprite, prepared)};
 }
 
 void TextureCache::adoptSprite(const Sprite& sprite, double scale,
-                               const std::vector<PreparedPiece>& pieces) {
+                               std::vector<PreparedPiece> pieces) {
   std::vector<TexturePiece> made = makeTextures(sprite, pieces);
   if (made.empty()) return;
   SizedSprite& kept = sprites_[&sprite];
@@ -174,20 +169,20 @@ const TexturePiece* TextureCache::layer(const Sprite& sprite, double scale) {
   const Image& image = sprite.pixels();
   if (image.empty() || image.width > maxWidth_ || image.height > maxHeight_)
     return this->sprite(sprite, 0);
-  const TexturePiece* piece = adoptLayer(sprite, scale, layerAsDrawn(image, scale / density));
-  sprite.releasePixels();  // the texture holds them now
-  return piece;
+  PreparedPiece drawn = layerAsDrawn(image, scale / density);
+  sprite.releasePixels();  // the piece holds them now
+  return adoptLayer(sprite, scale, std::move(drawn));
 }
 
 const TexturePiece* TextureCache::adoptLayer(const Sprite& sprite, double scale,
-                                             const PreparedPiece& layer, long keepFrames) {
+                                             PreparedPiece layer, long keepFrames) {
   auto it = layers_.find(&sprite);
   if (it != layers_.end()) {
     if (it->second.scale == scale) return &it->second.piece;
     if (it->second.piece.texture != nullptr) release(it->second.piece.texture);
   }
-  const Image& small = layer.texels;
-  TexturePiece piece{create(small.width, small.height, small.rgba.data(), small.width * 4),
+  Image& small = layer.texels;
+  TexturePiece piece{create(small.width, small.height, small.rgba.data()),
                      0,
                      layer.width,
                      layer.height,
@@ -204,7 +199,7 @@ const TexturePiece* TextureCache::adoptLayer(const Sprite& sprite, double scale,
   else
     SDL_SetTextureScaleMode(piece.texture, SDL_ScaleModeNearest);
   SizedLayer& kept = layers_[&sprite];
-  kept = {scale, piece, frame_ + keepFrames, layer.columns};
+  kept = {scale, piece, frame_ + keepFrames, std::move(layer.columns)};
   return piece.texture != nullptr ? &kept.piece : nullptr;
 }
 
@@ -247,12 +242,12 @@ TextureCache::FontTexture TextureCache::makeFont(const Font& font) {
       made.cells.push_back({key, {}});
       boxes.push_back({g->u0, g->v0, g->u1 - g->u0, g->v1 - g->v0});
     }
-    const PackedGlyphs packed = shrinkGlyphs(font.atlas(), width, boxes, pixelsPerTexel);
+    PackedGlyphs packed = shrinkGlyphs(font.atlas(), width, boxes, pixelsPerTexel);
     for (std::size_t i = 0; i < boxes.size(); ++i) made.cells[i].second = packed.to[i];
     std::sort(made.cells.begin(), made.cells.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    const Image& t = packed.texels;
-    made.piece = {create(t.width, t.height, t.rgba.data(), t.width * 4),
+    Image& t = packed.texels;
+    made.piece = {create(t.width, t.height, t.rgba.data()),
                   0,
                   t.width,
                   t.height,
@@ -265,8 +260,8 @@ TextureCache::FontTexture TextureCache::makeFont(const Font& font) {
                   t.width,
                   t.height};
   } else {
-    const auto rgba = whiteWithCoverage(font.atlas());
-    made.piece.texture = create(width, height, rgba.data(), width * 4);
+    auto rgba = whiteWithCoverage(font.atlas());
+    made.piece.texture = create(width, height, rgba.data());
   }
   if (made.piece.texture == nullptr)
     log_.error(std::string("A font atlas cannot be made into a texture: ") + SDL_GetError());
@@ -288,8 +283,8 @@ const TexelBox* TextureCache::glyphCell(const FontTexture& font, double u, doubl
 
 const TexturePiece* TextureCache::white() {
   if (white_.texture == nullptr) {
-    const std::uint8_t texel[4] = {255, 255, 255, 255};
-    white_.texture = create(1, 1, texel, 4);
+    std::uint8_t texel[4] = {255, 255, 255, 255};
+    white_.texture = create(1, 1, texel);
     white_.opaque = true;
     white_.opaqueFrom = 0;
   }

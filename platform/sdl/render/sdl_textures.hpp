@@ -73,7 +73,7 @@ class TextureCache {
   const TexturePiece* sprite(const Sprite& sprite, double u);
   // A sprite made ready ahead (see LayerPreparer) for `scale`, made textures
   // now, in place of any it had.
-  void adoptSprite(const Sprite& sprite, double scale, const std::vector<PreparedPiece>& pieces);
+  void adoptSprite(const Sprite& sprite, double scale, std::vector<PreparedPiece> pieces);
   bool hasSprite(const Sprite& sprite, double scale) const {
     auto it = sprites_.find(&sprite);
     return it != sprites_.end() && it->second.scale == scale;
@@ -102,7 +102,7 @@ class TextureCache {
   const TexturePiece* layer(const Sprite& sprite, double scale);
   // A layer shrunk ahead of time (see LayerPreparer), made a texture now.
   // It is kept `keepFrames` frames even if not drawn.
-  const TexturePiece* adoptLayer(const Sprite& sprite, double scale, const PreparedPiece& layer,
+  const TexturePiece* adoptLayer(const Sprite& sprite, double scale, PreparedPiece layer,
                                  long keepFrames = 0);
   // Column by column, where the layer shrunk to that scale shows and where
   // it is opaque (see LayerColumns); null if it is not shrunk.
@@ -150,20 +150,18 @@ class TextureCache {
   };
   SizedSprite upload(const Sprite& sprite);
   FontTexture makeFont(const Font& font);
-  std::vector<TexturePiece> makeTextures(const Sprite& sprite,
-                                         const std::vector<PreparedPiece>& pieces);
+  std::vector<TexturePiece> makeTextures(const Sprite& sprite, std::vector<PreparedPiece>& pieces);
   void destroy(std::vector<TexturePiece>& pieces);
   void release(SDL_Texture* texture);
   void dropFonts();
   void cannotMake(const Sprite& sprite, const char* why);
-  SDL_Texture* create(int width, int height, const void* rgba, int pitch);
+  SDL_Texture* create(int width, int height, std::uint8_t* rgba);
 
   SDL_Renderer* renderer_;
   Log& log_;
   TurnedCopies turned_{renderer_};
   bool copyTurned_ = true;
-  Uint32 format_;                  // of the textures made (see texturePixelFormat)
-  std::vector<Uint32> reordered_;  // an image's texels in that format, while made
+  Uint32 format_;  // of the textures made (see texturePixelFormat)
   int maxWidth_ = 4096, maxHeight_ = 4096;
   static constexpr long kScaleSettleFrames = 20;
   double scale_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/sdl/render/texture_stage.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/sprite.hpp"
 
@@ -48,9 +49,9 @@ void TextureStage::takePrepared(double scale) {
     if (r.scale != scale)
       (r.layer ? wanted_ : wantedImages_).push_back(r.sprite);
     else if (kShrinkImages && !r.layer)
-      textures_.adoptSprite(*r.sprite, r.scale, r.pieces);
+      textures_.adoptSprite(*r.sprite, r.scale, std::move(r.pieces));
     else
-      textures_.adoptLayer(*r.sprite, r.scale, r.pieces[0], kPreparedKeepFrames);
+      textures_.adoptLayer(*r.sprite, r.scale, std::move(r.pieces[0]), kPreparedKeepFrames);
   }
   ready_.clear();
 }
