@@ -3,6 +3,7 @@
 // standing (composed once, then copied), each pixel written about once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -129,10 +130,23 @@ class BackdropDrawing : public ::testing::TestWithParam<test::TestRenderer> {
           for (int k = 0; k < 3; ++k)
             checker.rgba[(static_cast<std::size_t>(y) * 30 + x) * 4 + k] = 0;
     ASSERT_TRUE(savePng(dir_.file("checker.png"), checker));
+    // A panel: orange, opaque in its middle, its edge soft and its corners
+    // round.
+    Image panel;
+    panel.width = 60;
+    panel.height = 40;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 60; ++x) {
+        const int cx = std::min(x, 59 - x), cy = std::min(y, 39 - y);
+        const int a = cx + cy < 8 ? 0 : std::min(cx, cy) < 3 ? 120 : 255;
+        panel.rgba.insert(panel.rgba.end(), {255, 140, 0, static_cast<std::uint8_t>(a)});
+      }
+    ASSERT_TRUE(savePng(dir_.file("panel.png"), panel));
     dir_.write("sprites.json", R"({"sky": {"file": "sky.png", "w": 960, "h": 1600},
                                   "land": {"file": "land.png", "w": 960, "h": 1600},
                                   "hills": {"file": "hills.png", "w": 960, "h": 1600},
-                                  "checker": {"file": "checker.png", "w": 30, "h": 30}})");
+                                  "checker": {"file": "checker.png", "w": 30, "h": 30},
+                                  "panel": {"file": "panel.png", "w": 60, "h": 40}})");
     ASSERT_TRUE(bank_.load(dir_.path(), log_));
     window_ = std::make_unique<test::TestWindow>(GetParam(), 96, 160);
     renderer_ = window_->renderer();
@@ -368,7 +382,8 @@ TEST_P(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
 // first would add a copy); once they stand, that band is composed again on
 // the first frame drawn. The picture is the one drawn afresh every frame:
 // while a shape moves over them, a still part in the band changes, and the
-// layers come back to where the cache holds them.
+// layers come back to where the cache holds them; under panels opaque in
+// their middle, one still and one moving, the layers are left out.
 TEST_P(BackdropDrawing, LayersMovingEveryFrameAreDrawnStraightUntilTheyStand) {
   const auto kept = gameWindow(), plain = gameWindow();
   ASSERT_NE(kept->renderer(), nullptr) << kept->problem();
@@ -390,6 +405,8 @@ TEST_P(BackdropDrawing, LayersMovingEveryFrameAreDrawnStraightUntilTheyStand) {
       c.rect(0, 0, 960, 120, false, kLime, 1);
       c.rect(150, 900, 450, 1100, false, f < 6 ? kBlue : kYellow, 0.6);  // still, in the band
       c.rect(100 + f * 20, 1000, 200 + f * 20, 1250, false, kRed, 0.8);  // moving every frame
+      c.image({&bank_.get("panel"), 0, 620, 1150, 4.3, 4.3});            // still, in the band
+      c.image({&bank_.get("panel"), 0, 40 + f * 12.0, 1380, 3.1, 3.1});  // moving
       c.endFrame();
     };
     for (int f = 0; f < 24; ++f) {

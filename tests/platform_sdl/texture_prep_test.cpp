@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace bf {
 namespace {
 
@@ -150,6 +152,51 @@ TEST(TexturePrepTest, AShrunkStripKeepsEachFrameToItself) {
   ASSERT_EQ(whole.size(), 1u);
   EXPECT_EQ(whole[0].frameWidth, 0);
   EXPECT_EQ(whole[0].texels.width, 80);
+}
+
+// A panel's opaque middle: within its rounded, softened edges, and not at
+// all where the middle lets the backdrop through or holds nothing. Every
+// texel within the margin of the box found is opaque, and the box holds
+// most of what is.
+TEST(TexturePrepTest, TheOpaqueMiddleStaysClearOfEveryTexelNotOpaque) {
+  constexpr int kWidth = 60, kHeight = 40, kMargin = 2;
+  // Opaque with a soft edge three texels wide and round corners; `middle`
+  // the alpha of the texels well inside; a notch cut into the top edge.
+  auto panel = [](int middle, bool notch) {
+    Image img;
+    img.width = kWidth;
+    img.height = kHeight;
+    img.rgba.assign(static_cast<std::size_t>(kWidth) * kHeight * 4, 200);
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const int edge = std::min({x, y, kWidth - 1 - x, kHeight - 1 - y});
+        const int cx = std::min(x, kWidth - 1 - x), cy = std::min(y, kHeight - 1 - y);
+        int a = edge < 3 ? 120 : 255;
+        if (cx + cy < 8) a = 0;                           // the corners
+        if (notch && x >= 20 && x < 26 && y < 14) a = 0;  // into the top
+        if (edge >= 6 && !(notch && y < 14)) a = std::min(a, middle);
+        img.rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4 + 3] = static_cast<std::uint8_t>(a);
+      }
+    return img;
+  };
+  struct Case {
+    const char* what;
+    Image image;
+    bool found;
+  };
+  const Case cases[] = {{"a rounded panel", panel(255, false), true},
+                        {"a panel notched at its top", panel(255, true), true},
+                        {"a panel the backdrop shows through", panel(200, false), false}};
+  for (const Case& c : cases) {
+    const TexelBox box = opaqueMiddle(c.image, kMargin);
+    ASSERT_EQ(!box.empty(), c.found) << c.what;
+    if (!c.found) continue;
+    for (int y = box.y - kMargin; y < box.y + box.height + kMargin; ++y)
+      for (int x = box.x - kMargin; x < box.x + box.width + kMargin; ++x)
+        ASSERT_EQ(c.image.rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4 + 3], 255)
+            << c.what << ": texel " << x << "," << y;
+    EXPECT_GT(box.width * box.height, kWidth * kHeight / 3) << c.what;
+  }
 }
 
 // Two glyphs side by side in a coverage atlas, two texels apart: shrunk to

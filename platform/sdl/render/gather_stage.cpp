@@ -83,7 +83,10 @@ void GatherStage::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiec
   f.opaque = piece.opaque && blend == Blend::Normal && alpha >= 1 && !turnedCopy;
   f.corners = v;
   f.bounds = VertexBounds::of(v);
-  f.cover = f.opaque ? coverOf(q, clipped) : SDL_Rect{0, 0, 0, 0};
+  const bool hidesInside = blend == Blend::Normal && alpha >= 1 && !turnedCopy;
+  f.cover = f.opaque                                  ? coverOf(q, clipped)
+            : hidesInside && !piece.opaqueBox.empty() ? middleCoverOf(q, piece, clipped)
+                                                      : SDL_Rect{0, 0, 0, 0};
   f.cutsExactly =
       texture == nullptr || (tintedCopy ? unscaled : !turnedCopy && copiedUnscaled(v, piece));
   f.keyed();
@@ -125,6 +128,26 @@ SDL_Rect GatherStage::coverOf(const Quad& q, bool clipped) const {
   const double least = 0.01 * box.outputWidth * box.outputHeight;
   if (r.w <= 0 || r.h <= 0 || static_cast<double>(r.w) * r.h < least) return none;
   return r;
+}
+
+// An upright image opaque in its middle (a panel within its rounded edges)
+// hides the backdrop there: the whole pixels of the middle, if worth it.
+SDL_Rect GatherStage::middleCoverOf(const Quad& q, const TexturePiece& piece, bool clipped) const {
+  const SDL_Rect none{0, 0, 0, 0};
+  if (q.x[0] != q.x[3] || q.x[1] != q.x[2] || q.y[0] != q.y[1] || q.y[2] != q.y[3]) return none;
+  if (q.u0 == q.u1 || q.v0 == q.v1) return none;
+  const TexelBox& b = piece.opaqueBox;
+  const double left = std::max(std::min(q.u0, q.u1), static_cast<double>(b.x));
+  const double right = std::min(std::max(q.u0, q.u1), static_cast<double>(b.x + b.width));
+  const double top = std::max(std::min(q.v0, q.v1), static_cast<double>(b.y));
+  const double bottom = std::min(std::max(q.v0, q.v1), static_cast<double>(b.y + b.height));
+  if (left >= right || top >= bottom) return none;
+  auto across = [&](double u) { return q.x[0] + (u - q.u0) / (q.u1 - q.u0) * (q.x[1] - q.x[0]); };
+  auto down = [&](double v) { return q.y[0] + (v - q.v0) / (q.v1 - q.v0) * (q.y[3] - q.y[0]); };
+  Quad middle = q;
+  middle.x = {across(left), across(right), across(right), across(left)};
+  middle.y = {down(top), down(top), down(bottom), down(bottom)};
+  return coverOf(middle, clipped);
 }
 
 void GatherStage::spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend blend) {

@@ -43,6 +43,7 @@ class GatherStage {
                Blend blend);
   bool copiedUnscaled(const std::array<SDL_Vertex, 4>& v, const TexturePiece& piece) const;
   SDL_Rect coverOf(const Quad& q, bool clipped) const;
+  SDL_Rect middleCoverOf(const Quad& q, const TexturePiece& piece, bool clipped) const;
 
   FrameDrawing& frame_;
   const FontBank& fonts_;

@@ -117,7 +117,7 @@ std::vector<TexturePiece> TextureCache::makeTextures(const Sprite& sprite,
       return {};
     }
     pieces.push_back({texture, p.x0, p.width, p.height, p.y0, p.imageHeight, p.opaque, p.opaqueFrom,
-                      p.frameWidth, p.frameTexels, t.width, t.height});
+                      p.frameWidth, p.frameTexels, t.width, t.height, p.opaqueBox});
   }
   return pieces;
 }
@@ -193,7 +193,8 @@ const TexturePiece* TextureCache::adoptLayer(const Sprite& sprite, double scale,
                      0,
                      0,
                      std::max(1, small.width),
-                     std::max(1, small.height)};
+                     std::max(1, small.height),
+                     {}};
   if (piece.texture == nullptr)
     cannotMake(sprite, SDL_GetError());
   else
@@ -227,7 +228,8 @@ std::uint32_t glyphKey(int u, int v) {
 TextureCache::FontTexture TextureCache::makeFont(const Font& font) {
   const int height = std::max(1, font.atlasHeight());
   const int width = std::max(1, font.atlasWidth());
-  FontTexture made{{nullptr, 0, width, height, 0, height, false, height, 0, 0, width, height}, {}};
+  FontTexture made{{nullptr, 0, width, height, 0, height, false, height, 0, 0, width, height, {}},
+                   {}};
   if (font.atlas().empty()) return made;
   const double pixelsPerTexel = scale_ / std::max(1, font.density());
   if (kShrinkImages && pixelsPerTexel < 1) {
@@ -258,7 +260,8 @@ TextureCache::FontTexture TextureCache::makeFont(const Font& font) {
                   0,
                   0,
                   t.width,
-                  t.height};
+                  t.height,
+                  {}};
   } else {
     auto rgba = whiteWithCoverage(font.atlas());
     made.piece.texture = create(width, height, rgba.data());

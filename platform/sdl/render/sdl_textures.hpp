@@ -33,6 +33,9 @@ struct TexturePiece {
   // A strip shrunk frame by frame (see PreparedPiece); the texture's size.
   int frameWidth = 0, frameTexels = 0;
   int textureWidth = 1, textureHeight = 1;
+  // Of an image of one frame, in image texels: where it is opaque however
+  // it is filtered (empty: nowhere worth knowing).
+  TexelBox opaqueBox;
 
   // Half a texel of the texture, in image texels, across and down.
   double halfTexelAcross() const {

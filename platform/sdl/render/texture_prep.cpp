@@ -217,6 +217,47 @@ bool rowsOpaque(const Image& image, RowSpan rows) {
   return rows.bottom > rows.top;
 }
 
+// Each row's run of opaque texels through the middle column, narrowed row
+// by row up and down from the middle row, whichever way keeps it wider,
+// the largest rectangle met on the way kept.
+TexelBox opaqueMiddle(const Image& image, int margin) {
+  const int cx = image.width / 2, cy = image.height / 2;
+  auto run = [&](int y, int& left, int& right) {
+    const std::uint8_t* row = &image.rgba[static_cast<std::size_t>(y) * image.width * 4];
+    left = right = cx;
+    if (row[cx * 4 + 3] != 255) return;
+    while (left > 0 && row[(left - 1) * 4 + 3] == 255) --left;
+    while (right < image.width && row[right * 4 + 3] == 255) ++right;
+  };
+  if (image.empty()) return {};
+  int left = 0, right = 0;
+  run(cy, left, right);
+  int top = cy, bottom = cy + 1;
+  TexelBox best;
+  for (;;) {
+    if (right - left > 0 && static_cast<long>(right - left) * (bottom - top) >
+                                static_cast<long>(best.width) * best.height)
+      best = {left, top, right - left, bottom - top};
+    int upLeft = 0, upRight = 0, downLeft = 0, downRight = 0;
+    if (top > 0) run(top - 1, upLeft, upRight);
+    if (bottom < image.height) run(bottom, downLeft, downRight);
+    const int up = std::min(right, upRight) - std::max(left, upLeft);
+    const int down = std::min(right, downRight) - std::max(left, downLeft);
+    if (up <= 0 && down <= 0) break;
+    if (up >= down) {
+      --top;
+      left = std::max(left, upLeft);
+      right = std::min(right, upRight);
+    } else {
+      ++bottom;
+      left = std::max(left, downLeft);
+      right = std::min(right, downRight);
+    }
+  }
+  best = {best.x + margin, best.y + margin, best.width - 2 * margin, best.height - 2 * margin};
+  return best.empty() ? TexelBox{} : best;
+}
+
 int opaqueFromRow(const Image& image, RowSpan rows) {
   int y = rows.bottom;
   while (y > rows.top && rowOpaque(image, y - 1)) --y;
@@ -326,6 +367,13 @@ std::vector<PreparedPiece> prepareStrip(const Image& image, int frames, int maxT
     p.imageHeight = image.height;
     p.opaque = rowsOpaque(part, all);
     p.opaqueFrom = rows.bottom == image.height ? rows.top + opaqueFromRow(part, all) : image.height;
+    // Far enough in that no texel filtered into it, shrunk or stretched,
+    // reads one from beyond it.
+    const int margin = 2 + static_cast<int>(std::ceil(1 / std::min(1.0, pixelsPerTexel)));
+    if (frameWidth == image.width && p.width == image.width && !p.opaque) {
+      p.opaqueBox = opaqueMiddle(part, margin);
+      p.opaqueBox.y += rows.top;
+    }
     if (shrink)
       p.texels =
           shrunkFrames(part, p.width % frameWidth == 0 ? frameWidth : p.width, pixelsPerTexel, p);

@@ -50,6 +50,17 @@ Image enlarged(const Image& image, RowSpan rows, int width, int height);
 // Shrunk or enlarged, whichever width x height asks for.
 Image resized(const Image& image, RowSpan rows, int width, int height);
 
+// A rectangle of texels: columns x .. x + width, rows y .. y + height.
+struct TexelBox {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// A large rectangle of fully opaque texels about the image's middle (a
+// panel or a button within its rounded, shaded edges), `margin` texels in
+// from where the opaque texels end; empty where the middle is not opaque.
+TexelBox opaqueMiddle(const Image& image, int margin);
+
 // Whether every texel of the rows is fully opaque.
 bool rowsOpaque(const Image& image, RowSpan rows);
 // The first of the rows that are fully opaque down to the bottom of `rows`.
@@ -71,6 +82,9 @@ struct PreparedPiece {
   int x0 = 0, width = 1, y0 = 0, height = 1, imageHeight = 1;
   bool opaque = false;  // every texel fully opaque
   int opaqueFrom = 1;   // the rows from here down are fully opaque
+  // Of an image of one frame, in its texels: where it is opaque throughout
+  // however it is filtered (see opaqueMiddle).
+  TexelBox opaqueBox;
   // A strip shrunk frame by frame: each frame `frameWidth` image texels
   // wide is `frameTexels` texels of the texture, with its edge columns
   // repeated once either side, so that filtering never reaches into the
@@ -89,11 +103,6 @@ PreparedPiece layerAsDrawn(const Image& image, double pixelsPerTexel);
 // enlarged on its own to the size it is drawn at (see kShrinkImages).
 std::vector<PreparedPiece> prepareStrip(const Image& image, int frames, int maxTextureWidth,
                                         double pixelsPerTexel);
-
-// A rectangle of texels: columns x .. x + width, rows y .. y + height.
-struct TexelBox {
-  int x = 0, y = 0, width = 0, height = 0;
-};
 
 // A font's glyphs as drawn at `pixelsPerTexel` (below one): each glyph's
 // box of the coverage atlas (`atlasWidth` wide) shrunk on its own and packed
