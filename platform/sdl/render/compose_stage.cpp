@@ -34,7 +34,9 @@ void ComposeStage::compose(FrameDrawing& frame) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   backdrop_.frameLayers(frame.box, frame.layers);
   const bool standing = backdrop_.hasLayers() && (backdrop_.settled() || composesMoved(frame));
-  still_.place(frame.quads, standing && keepStill_, static_cast<float>(1 / frame.box.scale));
+  const float apart =
+      rules_.touchingShapesShareAPixel() ? static_cast<float>(1 / frame.box.scale) : 0;
+  still_.place(frame.quads, standing && keepStill_, apart);
   noteCovers(frame);
   frame.overCache = standing && composeStill(frame);
 }

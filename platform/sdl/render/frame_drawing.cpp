@@ -21,6 +21,14 @@ bool FrameQuad::sameAs(const FrameQuad& o) const {
          std::memcmp(corners.data(), o.corners.data(), sizeof corners) == 0;
 }
 
+bool FrameQuad::commutesWith(const FrameQuad& o) const {
+  if (blend != o.blend) return false;
+  if (blend == SDL_BLENDMODE_ADD) return true;
+  const SDL_Color a = corners[0].color, b = o.corners[0].color;
+  return blend == SDL_BLENDMODE_BLEND && oneColour && o.oneColour && a.r == b.r && a.g == b.g &&
+         a.b == b.b;
+}
+
 void FrameQuad::keyed() {
   static_assert(sizeof corners % sizeof(std::uint64_t) == 0);
   std::uint64_t h = mix(14695981039346656037ULL, reinterpret_cast<std::uintptr_t>(texture));

@@ -33,6 +33,9 @@ struct FrameQuad {
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   bool clipped = true;
   bool opaque = false;  // hides whatever is under it
+  // It draws its colour (the corners' alike) throughout, only its opacity
+  // varying: a flat colour, a glyph.
+  bool oneColour = false;
   // Cut at a clip rectangle, it draws the same pixels inside it: it has no
   // texture, is turned, or is a texture copied unscaled. (SDL's software
   // renderer draws an upright texture as a scaled copy of whole texels,
@@ -50,6 +53,11 @@ struct FrameQuad {
   // Its key made from what sameAs compares, once the quad is filled in.
   void keyed();
   bool live() const { return place != Place::Still; }
+  // Drawn in either order over the same pixels, the two give the same
+  // picture: both added (light adds up in any order), or both blended in
+  // the same colour, each pixel then that colour over what was there by
+  // what lets through neither.
+  bool commutesWith(const FrameQuad& o) const;
   bool still() const { return place != Place::Live; }
   // The output pixels it writes inside the play area (if clipped) or the
   // window, and inside `within` if given: for the fill meter.

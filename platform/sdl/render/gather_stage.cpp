@@ -54,7 +54,8 @@ void GatherStage::background(const Sprite& s, double xoffset) {
 // (see StillScene). SDL's software renderer draws a turned image slowly:
 // where the rules say so, a small one is drawn from a turned copy.
 void GatherStage::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece& piece,
-                          double alpha, Blend blend) {
+                          double alpha, Blend blend, bool whiteTexels) {
+  SDL_Texture* const drawnFrom = texture;
   const bool clipped = !beyond_;
   std::array<SDL_Vertex, 4> v = cornersOf(q, piece, alpha);
   bool turnedCopy = false, tintedCopy = false;
@@ -81,6 +82,7 @@ void GatherStage::addQuad(const Quad& q, SDL_Texture* texture, const TexturePiec
   f.clipped = clipped;
   // A tint changes an opaque image's colour, never its opacity.
   f.opaque = piece.opaque && blend == Blend::Normal && alpha >= 1 && !turnedCopy;
+  f.oneColour = whiteTexels && oneColour && texture == drawnFrom;
   f.corners = v;
   f.bounds = VertexBounds::of(v);
   const bool hidesInside = blend == Blend::Normal && alpha >= 1 && !turnedCopy;
@@ -187,7 +189,7 @@ void GatherStage::flatQuad(Quad q, int colour, double alpha) {
   // Drawn untextured: SDL's software renderer fills a rectangle of one colour
   // directly, where a stretched texel would be scaled through a scratch
   // surface the size of the rectangle.
-  addQuad(q, nullptr, *white, alpha, blend_);
+  addQuad(q, nullptr, *white, alpha, blend_, true);
 }
 
 void GatherStage::image(const ImageDraw& d) {
@@ -215,7 +217,7 @@ void GatherStage::text(const TextDraw& d) {
       q.v1 = cell->y + cell->height;
       if (rules_.nudgesGlyphs()) intoTexels(q);
     }
-    addQuad(q, made->piece.texture, made->piece, d.alpha, blend_);
+    addQuad(q, made->piece.texture, made->piece, d.alpha, blend_, true);
   }
 }
 

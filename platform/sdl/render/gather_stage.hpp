@@ -39,8 +39,10 @@ class GatherStage {
   void spriteQuad(const Sprite& sprite, Quad q, double alpha, Blend blend);
   static void widenToATexel(double& v0, double& v1, const TexturePiece& piece);
   void flatQuad(Quad q, int colour, double alpha);
+  // `whiteTexels`: the texture's texels are white, their alpha its shape
+  // (a font's glyphs, a flat colour).
   void addQuad(const Quad& q, SDL_Texture* texture, const TexturePiece& piece, double alpha,
-               Blend blend);
+               Blend blend, bool whiteTexels = false);
   bool copiedUnscaled(const std::array<SDL_Vertex, 4>& v, const TexturePiece& piece) const;
   SDL_Rect coverOf(const Quad& q, bool clipped) const;
   SDL_Rect middleCoverOf(const Quad& q, const TexturePiece& piece, bool clipped) const;

@@ -35,6 +35,10 @@ class RasterRules {
   // A glyph's texture coordinates sit a hair inside its cell (see
   // GatherStage::text).
   bool nudgesGlyphs() const { return software_; }
+  // Two shapes that touch may both write the pixels along their shared
+  // edge (SDL's software renderer rounds a turned shape's edges outward);
+  // a GL fills each pixel whose centre one covers, never both.
+  bool touchingShapesShareAPixel() const { return software_; }
   // Opaque flat rectangles are filled directly, not blended as triangles.
   bool fillsFlatRects() const { return software_; }
   // The corners of a batch's quads, in output pixels, made ready for the

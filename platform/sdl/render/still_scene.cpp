@@ -31,7 +31,7 @@ void StillScene::place(std::vector<FrameQuad>& quads, bool caching, float margin
     if (!caching || frames <= kStillFrames) {
       q.place = FrameQuad::Place::Live;
     } else if (std::any_of(liveSoFar_.begin(), liveSoFar_.end(), [&](const FrameQuad* l) {
-                 return l->bounds.overlaps(q.bounds, margin);
+                 return l->bounds.overlaps(q.bounds, margin) && !l->commutesWith(q);
                })) {
       q.place = q.opaque ? FrameQuad::Place::StillAndLive : FrameQuad::Place::Live;
     }

@@ -15,7 +15,8 @@ namespace bf {
 // and their shadows, the display's labels) drawn once into the cached
 // backdrop, under what moves. A quad joins it once it has been drawn the same
 // for a few frames, unless something drawn before it in the frame that is
-// not cached overlaps it: cached, it would end up under that. An opaque quad
+// not cached overlaps it: cached, it would end up under that (unless the two
+// look the same in either order: an outline's black copies of a text). An opaque quad
 // overlapped so stays cached and is drawn again in its place, which it
 // hides wholly. From one frame to the next only the rectangles where the
 // cached quads differ are composed again.
