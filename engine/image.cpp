@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,21 +48,37 @@ void unfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* abo
   }
 }
 
-// The game's own images, written by its art tools: 8 bits a channel, not
-// interlaced, RGBA or a palette (a layer: 1920x2240 is 17 MB as RGBA).
-// Decoded with one image-sized buffer beside the result rather than the
-// general decoder's several; anything else is left to it (false).
-bool loadPlainPng(const std::vector<std::uint8_t>& file, Image& image) {
+// A PNG of the game's own, written by its art tools: 8 bits a channel, not
+// interlaced, RGBA or a palette, unpacked and unfiltered in place.
+struct UnpackedPng {
+  std::uint32_t width = 0, height = 0;
+  int type = 0;
+  std::array<std::array<std::uint8_t, 4>, 256> palette{};
+  std::uint8_t* raw = nullptr;  // rows, each led by its filter's byte
+  UnpackedPng() = default;
+  UnpackedPng(const UnpackedPng&) = delete;
+  UnpackedPng& operator=(const UnpackedPng&) = delete;
+  ~UnpackedPng() { stbi_image_free(raw); }
+
+  std::size_t stride() const { return width * (type == 6 ? 4 : 1); }
+  const std::uint8_t* row(std::size_t y) const { return raw + y * (stride() + 1) + 1; }
+};
+
+// Unpacks a PNG of the game's own (a layer: 1920x2240 is 17 MB as RGBA)
+// with one buffer of its bytes as stored; anything else is left to the
+// general decoder (false).
+bool unpackPlainPng(const std::vector<std::uint8_t>& file, UnpackedPng& png) {
   static constexpr std::uint8_t kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
   if (file.size() < 33 || std::memcmp(file.data(), kSignature, 8) != 0) return false;
   const std::uint8_t* ihdr = file.data() + 16;
-  const std::uint32_t width = bigEndian(ihdr), height = bigEndian(ihdr + 4);
-  const int depth = ihdr[8], type = ihdr[9], interlace = ihdr[12];
-  if (depth != 8 || (type != 3 && type != 6) || interlace != 0 || width == 0 || height == 0 ||
-      width > (1u << 14) || height > (1u << 14))
+  png.width = bigEndian(ihdr);
+  png.height = bigEndian(ihdr + 4);
+  png.type = ihdr[9];
+  const int depth = ihdr[8], interlace = ihdr[12];
+  if (depth != 8 || (png.type != 3 && png.type != 6) || interlace != 0 || png.width == 0 ||
+      png.height == 0 || png.width > (1u << 14) || png.height > (1u << 14))
     return false;
-  std::uint8_t palette[256][4] = {};
-  for (auto& entry : palette) entry[3] = 255;
+  for (auto& entry : png.palette) entry = {0, 0, 0, 255};
   std::vector<std::uint8_t> packed;
   for (std::size_t at = 8; at + 12 <= file.size();) {
     const std::size_t length = bigEndian(&file[at]);
@@ -70,9 +87,9 @@ bool loadPlainPng(const std::vector<std::uint8_t>& file, Image& image) {
     const std::uint8_t* data = name + 4;
     if (std::memcmp(name, "PLTE", 4) == 0) {
       for (std::size_t i = 0; i < length / 3 && i < 256; ++i)
-        std::memcpy(palette[i], data + 3 * i, 3);
+        std::memcpy(png.palette[i].data(), data + 3 * i, 3);
     } else if (std::memcmp(name, "tRNS", 4) == 0) {
-      for (std::size_t i = 0; i < length && i < 256; ++i) palette[i][3] = data[i];
+      for (std::size_t i = 0; i < length && i < 256; ++i) png.palette[i][3] = data[i];
     } else if (std::memcmp(name, "IDAT", 4) == 0) {
       packed.insert(packed.end(), data, data + length);
     } else if (std::memcmp(name, "IEND", 4) == 0) {
@@ -81,34 +98,32 @@ bool loadPlainPng(const std::vector<std::uint8_t>& file, Image& image) {
     at += length + 12;
   }
   if (packed.empty()) return false;
-  const std::size_t bpp = type == 6 ? 4 : 1, stride = width * bpp;
-  const std::size_t rawSize = (stride + 1) * height;
+  const std::size_t stride = png.stride(), rawSize = (stride + 1) * png.height;
   int unpackedSize = 0;
-  char* raw = stbi_zlib_decode_malloc_guesssize_headerflag(
+  png.raw = reinterpret_cast<std::uint8_t*>(stbi_zlib_decode_malloc_guesssize_headerflag(
       reinterpret_cast<const char*>(packed.data()), static_cast<int>(packed.size()),
-      static_cast<int>(rawSize), &unpackedSize, 1);
-  if (raw == nullptr) return false;
-  auto* rows = reinterpret_cast<std::uint8_t*>(raw);
-  const bool whole = static_cast<std::size_t>(unpackedSize) >= rawSize;
-  for (std::size_t y = 0; whole && y < height; ++y) {
-    std::uint8_t* row = rows + y * (stride + 1);
-    unfilterRow(row[0], row + 1, y > 0 ? row + 1 - (stride + 1) : nullptr, stride, bpp);
+      static_cast<int>(rawSize), &unpackedSize, 1));
+  if (png.raw == nullptr || static_cast<std::size_t>(unpackedSize) < rawSize) return false;
+  for (std::size_t y = 0; y < png.height; ++y) {
+    std::uint8_t* row = png.raw + y * (stride + 1);
+    unfilterRow(row[0], row + 1, y > 0 ? row + 1 - (stride + 1) : nullptr, stride,
+                png.type == 6 ? 4 : 1);
   }
-  if (whole) {
-    image.width = static_cast<int>(width);
-    image.height = static_cast<int>(height);
-    image.rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    for (std::size_t y = 0; y < height; ++y) {
-      const std::uint8_t* row = rows + y * (stride + 1) + 1;
-      std::uint8_t* out = image.rgba.data() + y * width * 4;
-      if (type == 6)
-        std::memcpy(out, row, stride);
-      else
-        for (std::size_t x = 0; x < width; ++x) std::memcpy(out + 4 * x, palette[row[x]], 4);
-    }
+  return true;
+}
+
+void expand(const UnpackedPng& png, Image& image) {
+  image.width = static_cast<int>(png.width);
+  image.height = static_cast<int>(png.height);
+  image.rgba.resize(static_cast<std::size_t>(png.width) * png.height * 4);
+  for (std::size_t y = 0; y < png.height; ++y) {
+    const std::uint8_t* row = png.row(y);
+    std::uint8_t* out = image.rgba.data() + y * png.width * 4;
+    if (png.type == 6)
+      std::memcpy(out, row, png.stride());
+    else
+      for (std::size_t x = 0; x < png.width; ++x) std::memcpy(out + 4 * x, &png.palette[row[x]], 4);
   }
-  stbi_image_free(raw);
-  return whole;
 }
 
 std::vector<std::uint8_t> fileBytes(const std::string& path) {
@@ -127,7 +142,11 @@ std::vector<std::uint8_t> fileBytes(const std::string& path) {
 Image loadPng(const std::string& path) {
   const std::vector<std::uint8_t> file = fileBytes(path);
   Image image;
-  if (file.empty() || loadPlainPng(file, image)) return image;
+  if (file.empty()) return image;
+  if (UnpackedPng png; unpackPlainPng(file, png)) {
+    expand(png, image);
+    return image;
+  }
   int w = 0, h = 0, channels = 0;
   unsigned char* data =
       stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &channels, 4);
@@ -137,6 +156,29 @@ Image loadPng(const std::string& path) {
   image.rgba.assign(data, data + static_cast<std::size_t>(w) * h * 4);
   stbi_image_free(data);
   return image;
+}
+
+IndexedImage loadIndexedPng(const std::string& path) {
+  IndexedImage image;
+  UnpackedPng png;
+  if (!unpackPlainPng(fileBytes(path), png) || png.type != 3) return image;
+  image.width = static_cast<int>(png.width);
+  image.height = static_cast<int>(png.height);
+  image.palette = png.palette;
+  image.index.resize(static_cast<std::size_t>(png.width) * png.height);
+  for (std::size_t y = 0; y < png.height; ++y)
+    std::memcpy(&image.index[y * png.width], png.row(y), png.width);
+  return image;
+}
+
+Image IndexedImage::expanded() const {
+  Image out;
+  out.width = width;
+  out.height = height;
+  out.rgba.resize(index.size() * 4);
+  for (std::size_t i = 0; i < index.size(); ++i)
+    std::memcpy(&out.rgba[4 * i], &palette[index[i]], 4);
+  return out;
 }
 
 namespace {

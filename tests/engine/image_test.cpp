@@ -116,6 +116,12 @@ TEST(LoadPngTest, ReadsEveryFilterAndPaletteAsTheGeneralDecoderDoes) {
     EXPECT_EQ(image.height, c.height);
     ASSERT_EQ(image.rgba.size(), static_cast<std::size_t>(w) * h * 4);
     EXPECT_EQ(std::memcmp(image.rgba.data(), expected, image.rgba.size()), 0);
+    // A palette's image read as indices holds the same picture.
+    const IndexedImage indexed = loadIndexedPng(path);
+    ASSERT_EQ(indexed.empty(), c.type != 3);
+    if (!indexed.empty()) {
+      EXPECT_EQ(indexed.expanded().rgba, image.rgba);
+    }
     stbi_image_free(expected);
   }
   // Cut short, the picture is not there (the sprite then shows as a block).

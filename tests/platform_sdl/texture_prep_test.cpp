@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace bf {
 namespace {
@@ -118,6 +119,38 @@ TEST(TexturePrepTest, EnlargingFiltersBetweenTheNearestTexels) {
 // quarter: each frame on its own, with its edge columns repeated beside it,
 // so that no red ever reaches the blue frame's texels and none of blue the
 // red's, and a frame's image columns map onto its own texture columns.
+// A layer read from its palette, a row made RGBA at a time, is the layer
+// read whole as RGBA: shrunk and enlarged (two rows read together), its
+// clear rows at the top left out, its opaque rows at the bottom found.
+TEST(TexturePrepTest, ALayerFromItsPaletteIsTheLayerFromItsTexels) {
+  IndexedImage layer;
+  layer.width = 37;
+  layer.height = 90;
+  for (int i = 0; i < 256; ++i)
+    layer.palette[static_cast<std::size_t>(i)] = {
+        static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+        static_cast<std::uint8_t>(i * 5), static_cast<std::uint8_t>(i < 128 ? i * 2 : 255)};
+  for (int y = 0; y < layer.height; ++y)
+    for (int x = 0; x < layer.width; ++x)
+      layer.index.push_back(
+          y < 30 ? 0 : static_cast<std::uint8_t>(y >= 70 ? 128 + (x * 7 + y) % 128 : x * y % 256));
+  const Image texels = layer.expanded();
+  for (const double pixelsPerTexel : {0.5, 0.75, 1.5}) {
+    SCOPED_TRACE(pixelsPerTexel);
+    const PreparedPiece fromPalette = layerAsDrawn(layer, pixelsPerTexel);
+    const PreparedPiece fromTexels = layerAsDrawn(texels, pixelsPerTexel);
+    EXPECT_GT(fromPalette.y0, 0);
+    EXPECT_LT(fromPalette.opaqueFrom, layer.height);
+    EXPECT_EQ(fromPalette.texels.width, fromTexels.texels.width);
+    EXPECT_EQ(fromPalette.texels.rgba, fromTexels.texels.rgba);
+    EXPECT_EQ(
+        std::tie(fromPalette.y0, fromPalette.height, fromPalette.opaque, fromPalette.opaqueFrom),
+        std::tie(fromTexels.y0, fromTexels.height, fromTexels.opaque, fromTexels.opaqueFrom));
+    EXPECT_EQ(fromPalette.columns.top, fromTexels.columns.top);
+    EXPECT_EQ(fromPalette.columns.opaqueFrom, fromTexels.columns.opaqueFrom);
+  }
+}
+
 TEST(TexturePrepTest, AShrunkStripKeepsEachFrameToItself) {
   Image strip;
   strip.width = 80;

@@ -48,9 +48,17 @@ void LayerPreparer::add(Job job) {
 LayerPreparer::Ready LayerPreparer::prepare(const Job& job) {
   const Sprite& s = *job.sprite;
   Ready r{&s, job.scale, job.maxTextureWidth == 0, {}};
+  const double pixelsPerTexel = job.scale / std::max(1, s.density);
+  if (r.layer) {
+    // A quarter of the memory, where the layer is stored with a palette.
+    const IndexedImage indexed = loadIndexedPng(s.path());
+    if (!indexed.empty()) {
+      r.pieces.push_back(layerAsDrawn(indexed, pixelsPerTexel));
+      return r;
+    }
+  }
   const Image image = loadPng(s.path());
   if (image.empty()) return r;
-  const double pixelsPerTexel = job.scale / std::max(1, s.density);
   if (r.layer)
     r.pieces.push_back(layerAsDrawn(image, pixelsPerTexel));
   else

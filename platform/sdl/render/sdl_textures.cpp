@@ -166,6 +166,14 @@ const TexturePiece* TextureCache::layer(const Sprite& sprite, double scale) {
     it->second.lastDrawn = frame_;
     return it->second.piece.texture != nullptr ? &it->second.piece : nullptr;
   }
+  // A layer stored with a palette is shrunk from its indices: a quarter of
+  // the memory of its texels (17 MB for a world's far layer).
+  const IndexedImage indexed =
+      sprite.path().empty() ? IndexedImage{} : loadIndexedPng(sprite.path());
+  if (!indexed.empty()) {
+    if (indexed.width > maxWidth_ || indexed.height > maxHeight_) return this->sprite(sprite, 0);
+    return adoptLayer(sprite, scale, layerAsDrawn(indexed, scale / density));
+  }
   const Image& image = sprite.pixels();
   if (image.empty() || image.width > maxWidth_ || image.height > maxHeight_)
     return this->sprite(sprite, 0);

@@ -1,7 +1,9 @@
 #include "platform/sdl/render/texture_prep.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace bf {
 
@@ -16,6 +18,50 @@ namespace {
 
 constexpr int kCutMargin = 2;        // transparent rows kept beside the cut
 constexpr int kLeastRowsToCut = 16;  // fewer are not worth a cut
+
+// The rows of an RGBA image as they are.
+struct RgbaRows {
+  const Image& image;
+  int width() const { return image.width; }
+  int height() const { return image.height; }
+  const std::uint8_t* row(int y) const {
+    return &image.rgba[static_cast<std::size_t>(y) * image.width * 4];
+  }
+};
+
+// The rows of a palette's image as RGBA, made a row at a time: a row read
+// stays until two others have been (a texel is filtered from a row and the
+// one below it).
+class PaletteRows {
+ public:
+  explicit PaletteRows(const IndexedImage& image) : image_(image) {
+    for (Slot& s : slots_) s.rgba.resize(static_cast<std::size_t>(image.width) * 4);
+  }
+  int width() const { return image_.width; }
+  int height() const { return image_.height; }
+  const std::uint8_t* row(int y) const {
+    if (slots_[last_].y != y) {
+      last_ = 1 - last_;
+      Slot& s = slots_[last_];
+      if (s.y != y) {
+        s.y = y;
+        const std::uint8_t* index = &image_.index[static_cast<std::size_t>(y) * image_.width];
+        for (int x = 0; x < image_.width; ++x)
+          std::memcpy(&s.rgba[static_cast<std::size_t>(x) * 4], &image_.palette[index[x]], 4);
+      }
+    }
+    return slots_[last_].rgba.data();
+  }
+
+ private:
+  struct Slot {
+    int y = -1;
+    std::vector<std::uint8_t> rgba;
+  };
+  const IndexedImage& image_;
+  mutable std::array<Slot, 2> slots_;
+  mutable int last_ = 0;
+};
 
 // The average colour of the visible texels around (x, y), if any.
 bool neighbourColour(const Image& img, int x, int y, int xmin, int xmax, std::uint8_t out[3]) {
@@ -34,24 +80,31 @@ bool neighbourColour(const Image& img, int x, int y, int xmin, int xmax, std::ui
   return true;
 }
 
-bool rowIsClear(const Image& image, int y, int x0, int width) {
-  const std::uint8_t* row = &image.rgba[(static_cast<std::size_t>(y) * image.width + x0) * 4];
+template <class Rows>
+bool rowIsClear(const Rows& image, int y, int x0, int width) {
+  const std::uint8_t* row = image.row(y) + static_cast<std::size_t>(x0) * 4;
   for (int x = 0; x < width; ++x)
     if (row[x * 4 + 3] != 0) return false;
   return true;
 }
 
+template <class Rows>
+RowSpan rowsWorthKeepingOf(const Rows& image, int x0, int width, int margin) {
+  const int height = image.height();
+  int top = 0, bottom = height;
+  while (top < bottom && rowIsClear(image, top, x0, width)) ++top;
+  while (bottom > top && rowIsClear(image, bottom - 1, x0, width)) --bottom;
+  if (top == bottom) return {0, height};  // nothing visible: left as it is
+  top = std::max(0, top - margin);
+  bottom = std::min(height, bottom + margin);
+  if (height - (bottom - top) < kLeastRowsToCut) return {0, height};
+  return {top, bottom};
+}
+
 }  // namespace
 
 RowSpan rowsWorthKeeping(const Image& image, int x0, int width, int margin) {
-  int top = 0, bottom = image.height;
-  while (top < bottom && rowIsClear(image, top, x0, width)) ++top;
-  while (bottom > top && rowIsClear(image, bottom - 1, x0, width)) --bottom;
-  if (top == bottom) return {0, image.height};  // nothing visible: left as it is
-  top = std::max(0, top - margin);
-  bottom = std::min(image.height, bottom + margin);
-  if (image.height - (bottom - top) < kLeastRowsToCut) return {0, image.height};
-  return {top, bottom};
+  return rowsWorthKeepingOf(RgbaRows{image}, x0, width, margin);
 }
 
 Image bleedEdges(const Image& image, int x0, int width, RowSpan rows) {
@@ -67,7 +120,7 @@ Image bleedEdges(const Image& image, int x0, int width, RowSpan rows) {
   // A row with nothing visible in it or beside it has nothing to bleed.
   std::vector<bool> clear(static_cast<std::size_t>(image.height) + 2, true);
   for (int y = std::max(0, rows.top - 1); y < std::min(image.height, rows.bottom + 1); ++y)
-    clear[static_cast<std::size_t>(y) + 1] = rowIsClear(image, y, x0, width);
+    clear[static_cast<std::size_t>(y) + 1] = rowIsClear(RgbaRows{image}, y, x0, width);
   for (int y = rows.top; y < rows.bottom; ++y) {
     const auto at = static_cast<std::size_t>(y) + 1;
     if (clear[at - 1] && clear[at] && clear[at + 1]) continue;
@@ -101,13 +154,12 @@ std::vector<std::vector<Tap>> taps(int from, int to) {
   return out;
 }
 
-}  // namespace
-
-Image shrunk(const Image& image, RowSpan rows, int width, int height) {
+template <class Rows>
+Image shrunkOf(const Rows& image, RowSpan rows, int width, int height) {
   const int from = rows.bottom - rows.top;
-  width = std::clamp(width, 1, std::max(1, image.width));
+  width = std::clamp(width, 1, std::max(1, image.width()));
   height = std::clamp(height, 1, std::max(1, from));
-  const auto across = taps(image.width, width), down = taps(from, height);
+  const auto across = taps(image.width(), width), down = taps(from, height);
   // One new row at a time, from the old rows under it, each first shrunk
   // across; colours weighted by their alpha, so that clear texels add none.
   std::vector<float> row(static_cast<std::size_t>(width) * 4), sum(row.size());
@@ -118,8 +170,7 @@ Image shrunk(const Image& image, RowSpan rows, int width, int height) {
   for (int y = 0; y < height; ++y) {
     std::fill(sum.begin(), sum.end(), 0.0f);
     for (const Tap& down1 : down[static_cast<std::size_t>(y)]) {
-      const std::uint8_t* src =
-          &image.rgba[static_cast<std::size_t>(rows.top + down1.index) * image.width * 4];
+      const std::uint8_t* src = image.row(rows.top + down1.index);
       std::fill(row.begin(), row.end(), 0.0f);
       for (int x = 0; x < width; ++x)
         for (const Tap& t : across[static_cast<std::size_t>(x)]) {
@@ -143,9 +194,10 @@ Image shrunk(const Image& image, RowSpan rows, int width, int height) {
   return out;
 }
 
-Image enlarged(const Image& image, RowSpan rows, int width, int height) {
+template <class Rows>
+Image enlargedOf(const Rows& image, RowSpan rows, int width, int height) {
   const int from = std::max(1, rows.bottom - rows.top);
-  width = std::max(width, image.width);
+  width = std::max(width, image.width());
   height = std::max(height, from);
   Image out;
   out.width = width;
@@ -164,13 +216,12 @@ Image enlarged(const Image& image, RowSpan rows, int width, int height) {
                 static_cast<float>(at - std::floor(at))};
   };
   std::vector<Near> across(static_cast<std::size_t>(width));
-  for (int x = 0; x < width; ++x) across[static_cast<std::size_t>(x)] = near(x, image.width, width);
+  for (int x = 0; x < width; ++x)
+    across[static_cast<std::size_t>(x)] = near(x, image.width(), width);
   for (int y = 0; y < height; ++y) {
     const Near down = near(y, from, height);
-    const std::uint8_t* upper =
-        &image.rgba[static_cast<std::size_t>(rows.top + down.a) * image.width * 4];
-    const std::uint8_t* lower =
-        &image.rgba[static_cast<std::size_t>(rows.top + down.b) * image.width * 4];
+    const std::uint8_t* upper = image.row(rows.top + down.a);
+    const std::uint8_t* lower = image.row(rows.top + down.b);
     for (int x = 0; x < width; ++x) {
       const Near& n = across[static_cast<std::size_t>(x)];
       const std::uint8_t* taps[4] = {upper + n.a * 4, upper + n.b * 4, lower + n.a * 4,
@@ -194,27 +245,55 @@ Image enlarged(const Image& image, RowSpan rows, int width, int height) {
   return out;
 }
 
-Image resized(const Image& image, RowSpan rows, int width, int height) {
-  return width > image.width || height > rows.bottom - rows.top
-             ? enlarged(image, rows, width, height)
-             : shrunk(image, rows, width, height);
+template <class Rows>
+Image resizedOf(const Rows& image, RowSpan rows, int width, int height) {
+  return width > image.width() || height > rows.bottom - rows.top
+             ? enlargedOf(image, rows, width, height)
+             : shrunkOf(image, rows, width, height);
 }
 
-namespace {
-
-bool rowOpaque(const Image& image, int y) {
-  const std::uint8_t* row = &image.rgba[static_cast<std::size_t>(y) * image.width * 4];
-  for (int x = 0; x < image.width; ++x)
+template <class Rows>
+bool rowOpaque(const Rows& image, int y) {
+  const std::uint8_t* row = image.row(y);
+  for (int x = 0; x < image.width(); ++x)
     if (row[x * 4 + 3] != 255) return false;
   return true;
 }
 
-}  // namespace
-
-bool rowsOpaque(const Image& image, RowSpan rows) {
+template <class Rows>
+bool rowsOpaqueOf(const Rows& image, RowSpan rows) {
   for (int y = rows.top; y < rows.bottom; ++y)
     if (!rowOpaque(image, y)) return false;
   return rows.bottom > rows.top;
+}
+
+template <class Rows>
+int opaqueFromRowOf(const Rows& image, RowSpan rows) {
+  int y = rows.bottom;
+  while (y > rows.top && rowOpaque(image, y - 1)) --y;
+  return y;
+}
+
+}  // namespace
+
+Image shrunk(const Image& image, RowSpan rows, int width, int height) {
+  return shrunkOf(RgbaRows{image}, rows, width, height);
+}
+
+Image enlarged(const Image& image, RowSpan rows, int width, int height) {
+  return enlargedOf(RgbaRows{image}, rows, width, height);
+}
+
+Image resized(const Image& image, RowSpan rows, int width, int height) {
+  return resizedOf(RgbaRows{image}, rows, width, height);
+}
+
+bool rowsOpaque(const Image& image, RowSpan rows) {
+  return rowsOpaqueOf(RgbaRows{image}, rows);
+}
+
+int opaqueFromRow(const Image& image, RowSpan rows) {
+  return opaqueFromRowOf(RgbaRows{image}, rows);
 }
 
 // Each row's run of opaque texels through the middle column, narrowed row
@@ -258,12 +337,6 @@ TexelBox opaqueMiddle(const Image& image, int margin) {
   return best.empty() ? TexelBox{} : best;
 }
 
-int opaqueFromRow(const Image& image, RowSpan rows) {
-  int y = rows.bottom;
-  while (y > rows.top && rowOpaque(image, y - 1)) --y;
-  return y;
-}
-
 namespace {
 
 // Per column of the shrunk layer, its rows given back in rows of the image:
@@ -293,21 +366,30 @@ LayerColumns columnsOf(const PreparedPiece& layer, double pixelsPerTexel) {
   return c;
 }
 
+template <class Rows>
+PreparedPiece layerAsDrawnOf(const Rows& image, double pixelsPerTexel) {
+  PreparedPiece out;
+  out.width = image.width();
+  out.imageHeight = image.height();
+  const RowSpan rows = rowsWorthKeepingOf(image, 0, image.width(), kCutMargin);
+  out.y0 = rows.top;
+  out.height = rows.bottom - rows.top;
+  out.texels = resizedOf(image, rows, static_cast<int>(std::lround(image.width() * pixelsPerTexel)),
+                         static_cast<int>(std::lround(out.height * pixelsPerTexel)));
+  out.opaque = rowsOpaqueOf(image, rows);
+  out.opaqueFrom = rows.bottom == image.height() ? opaqueFromRowOf(image, rows) : image.height();
+  out.columns = columnsOf(out, pixelsPerTexel);
+  return out;
+}
+
 }  // namespace
 
 PreparedPiece layerAsDrawn(const Image& image, double pixelsPerTexel) {
-  PreparedPiece out;
-  out.width = image.width;
-  out.imageHeight = image.height;
-  const RowSpan rows = rowsWorthKeeping(image, 0, image.width);
-  out.y0 = rows.top;
-  out.height = rows.bottom - rows.top;
-  out.texels = resized(image, rows, static_cast<int>(std::lround(image.width * pixelsPerTexel)),
-                       static_cast<int>(std::lround(out.height * pixelsPerTexel)));
-  out.opaque = rowsOpaque(image, rows);
-  out.opaqueFrom = rows.bottom == image.height ? opaqueFromRow(image, rows) : image.height;
-  out.columns = columnsOf(out, pixelsPerTexel);
-  return out;
+  return layerAsDrawnOf(RgbaRows{image}, pixelsPerTexel);
+}
+
+PreparedPiece layerAsDrawn(const IndexedImage& image, double pixelsPerTexel) {
+  return layerAsDrawnOf(PaletteRows{image}, pixelsPerTexel);
 }
 
 namespace {

@@ -96,6 +96,8 @@ struct PreparedPiece {
 // A background layer's image as it is drawn at `pixelsPerTexel`: shrunk or
 // enlarged, its empty rows left out, with what is known of its opacity.
 PreparedPiece layerAsDrawn(const Image& image, double pixelsPerTexel);
+// The same from a palette's image, made RGBA a row at a time as it is read.
+PreparedPiece layerAsDrawn(const IndexedImage& image, double pixelsPerTexel);
 
 // A sprite strip of `frames` frames as textures no wider than
 // `maxTextureWidth`, for drawing at `pixelsPerTexel`: its empty rows left
