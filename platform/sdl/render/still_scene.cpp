@@ -16,6 +16,36 @@ constexpr std::size_t kMostRectsMerged = 64;
 
 }  // namespace
 
+// Beyond the play area, quads fall in its edge cells.
+StillScene::LiveCells::Span StillScene::LiveCells::spanOf(const VertexBounds& b, float margin) {
+  auto cell = [](float v, int cells) {
+    return std::clamp(static_cast<int>(std::floor(v / kCell)), 0, cells - 1);
+  };
+  return {cell(b.left - margin, kAcross), cell(b.top - margin, kDown),
+          cell(b.right + margin, kAcross), cell(b.bottom + margin, kDown)};
+}
+
+void StillScene::LiveCells::clear() {
+  for (auto& c : cells_) c.clear();
+}
+
+void StillScene::LiveCells::add(const FrameQuad* q, float margin) {
+  const Span s = spanOf(q->bounds, margin);
+  for (int y = s.y0; y <= s.y1; ++y)
+    for (int x = s.x0; x <= s.x1; ++x)
+      cells_[static_cast<std::size_t>(y * kAcross + x)].push_back(q);
+}
+
+template <typename Hidden>
+bool StillScene::LiveCells::any(const VertexBounds& b, float margin, Hidden&& hidden) const {
+  const Span s = spanOf(b, margin);
+  for (int y = s.y0; y <= s.y1; ++y)
+    for (int x = s.x0; x <= s.x1; ++x)
+      for (const FrameQuad* l : cells_[static_cast<std::size_t>(y * kAcross + x)])
+        if (hidden(*l)) return true;
+  return false;
+}
+
 int StillScene::framesSeen(std::uint64_t key) const {
   const auto it = std::lower_bound(seen_.begin(), seen_.end(), Seen{key, 0});
   return it != seen_.end() && it->key == key ? it->frames : 0;
@@ -30,12 +60,12 @@ void StillScene::place(std::vector<FrameQuad>& quads, bool caching, float margin
     q.place = FrameQuad::Place::Still;
     if (!caching || frames <= kStillFrames) {
       q.place = FrameQuad::Place::Live;
-    } else if (std::any_of(liveSoFar_.begin(), liveSoFar_.end(), [&](const FrameQuad* l) {
-                 return l->bounds.overlaps(q.bounds, margin) && !l->commutesWith(q);
+    } else if (liveSoFar_.any(q.bounds, margin, [&](const FrameQuad& l) {
+                 return l.bounds.overlaps(q.bounds, margin) && !l.commutesWith(q);
                })) {
       q.place = q.opaque ? FrameQuad::Place::StillAndLive : FrameQuad::Place::Live;
     }
-    if (q.live()) liveSoFar_.push_back(&q);
+    if (q.live()) liveSoFar_.add(&q, margin);
   }
   std::sort(seenNext_.begin(), seenNext_.end());
   seen_.swap(seenNext_);

@@ -49,6 +49,27 @@ class StillScene {
     std::uint32_t index;
     bool operator<(const Held& o) const { return key != o.key ? key < o.key : index < o.index; }
   };
+  // The live quads so far in the frame, by the cells of the play area they
+  // reach, for a quad to find those it is drawn over without looking
+  // through them all.
+  class LiveCells {
+   public:
+    void clear();
+    void add(const FrameQuad* q, float margin);
+    template <typename Hidden>
+    bool any(const VertexBounds& b, float margin, Hidden&& hidden) const;
+
+   private:
+    static constexpr float kCell = 80;  // logical units
+    static constexpr int kAcross = 12, kDown = 20;
+    struct Span {
+      int x0, y0, x1, y1;
+    };
+    static Span spanOf(const VertexBounds& b, float margin);
+    std::vector<std::vector<const FrameQuad*>> cells_ =
+        std::vector<std::vector<const FrameQuad*>>(kAcross * kDown);
+  };
+
   int framesSeen(std::uint64_t key) const;
   void trimUnder(const Letterbox& box, const std::vector<FrameQuad>& quads, std::size_t quad,
                  std::vector<SDL_Rect>& rects);
@@ -59,7 +80,7 @@ class StillScene {
   std::vector<Held> heldIndex_;        // sorted by key
   std::vector<char> matched_;
   std::vector<int> heldAt_;  // of each quad, where it is held, if as it was
-  std::vector<const FrameQuad*> liveSoFar_;
+  LiveCells liveSoFar_;
 };
 
 }  // namespace bf
