@@ -355,8 +355,8 @@ TEST_P(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
       scene(keeping, f);
       scene(afresh, f);
       EXPECT_EQ(pixelsApart(*kept, *plain), 0) << "frame " << f;
-      // Composed again, or on a GL, where the layers move frame after frame
-      // shown, drawn straight to the window in the cache's place.
+      // Composed again, or on a GL drawn straight to the window in the
+      // cache's place.
       const double composed = keeping.fillLastFrame().composed + keeping.fillLastFrame().straight;
       if (f < 8 || f >= 24) continue;
       if (f % 3 == 0 && f % 2 == 0) bothMoved = std::min(bothMoved, composed);
@@ -367,8 +367,8 @@ TEST_P(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
       }
     }
     EXPECT_GT(landMoved, 0);
-    // On a GL, once layers move from one frame shown to the next, the rows
-    // where any moved since the cache was composed are drawn straight (see
+    // On a GL, where layers move, the rows where any moved since the cache
+    // was composed are drawn straight (see
     // LayersMovingEveryFrameAreDrawnStraightUntilTheyStand).
     if (GetParam() == test::TestRenderer::Software) {
       EXPECT_LT(landMoved, 0.8 * bothMoved) << "only the land's band is composed again";
@@ -377,13 +377,11 @@ TEST_P(BackdropDrawing, LayersDriftingSlowlyAreComposedAgainOnlyWhereTheyShow) {
   }
 }
 
-// Layers moving frame after frame, on a GL, are drawn straight to the
-// window where they show, the cache left as it was there (composing them
-// first would add a copy); once they stand, that band is composed again on
-// the first frame drawn. The picture is the one drawn afresh every frame:
-// while a shape moves over them, a still part in the band changes, and the
-// layers come back to where the cache holds them; under panels opaque in
-// their middle, one still and one moving, the layers are left out.
+// Layers moving, on a GL, are drawn straight to the window where they show, the cache left as it
+// was there (composing them first would add a copy); once they stand, that band is composed again
+// on the first frame drawn. The picture is the one drawn afresh every frame: while a shape moves
+// over them, a still part in the band changes, and the layers come back to where the cache holds
+// them; under panels opaque in their middle, one still and one moving, the layers are left out.
 TEST_P(BackdropDrawing, LayersMovingEveryFrameAreDrawnStraightUntilTheyStand) {
   const auto kept = gameWindow(), plain = gameWindow();
   ASSERT_NE(kept->renderer(), nullptr) << kept->problem();

@@ -67,11 +67,6 @@ int ComposeStage::drawBackdrop(FrameDrawing& frame, const SDL_Rect* within) {
   return calls;
 }
 
-void ComposeStage::shown(const FrameDrawing& frame) {
-  if (frame.redraw != FrameDrawing::Redraw::Nothing)
-    movedWhenShown_ = backdrop_.hasLayers() && backdrop_.changedThisFrame();
-}
-
 // The rows where layers moved, drawn onto the window as they would be
 // composed: the layers but where live quads hide them, and the still quads
 // that reach into the rows, cut to them.
@@ -83,12 +78,12 @@ int ComposeStage::drawStraight(FrameDrawing& frame, const SDL_Rect* within) {
   return calls;
 }
 
-// Where the window keeps nothing (a GL's), a frame shown is drawn whole:
-// while layers move from one frame shown to the next, the rows where they
-// moved are drawn straight to the window, as composing them first would
-// only add a copy of those rows; composed again once they stand.
+// Where the window keeps nothing (a GL's), a frame shown is drawn whole: in
+// a frame where layers moved, the rows where they did are drawn straight
+// to the window, as composing them first would only add a copy of those
+// rows; composed again on the first frame drawn once they stand.
 bool ComposeStage::drawsMovedStraight() const {
-  return !rules_.drawsInParts() && backdrop_.changedThisFrame() && movedWhenShown_;
+  return !rules_.drawsInParts() && backdrop_.changedThisFrame();
 }
 
 void ComposeStage::clearTarget() {

@@ -43,8 +43,6 @@ class ComposeStage {
   // Once the changes stage has found whether the frame is drawn: what the
   // cache may leave until then brought up to date.
   void finish(FrameDrawing& frame);
-  // The frame is shown, or, showing nothing new, not drawn.
-  void shown(const FrameDrawing& frame);
 
  private:
   bool composeStill(FrameDrawing& frame);
@@ -78,7 +76,6 @@ class ComposeStage {
   // Rows of the cache holding layers where they were, drawn straight to the
   // window since: composed again before the cache shows there.
   RowBand stale_;
-  bool movedWhenShown_ = false;   // whether layers moved in the last frame drawn
   bool composeOutdated_ = false;  // the straight rows are to be composed at finish
   std::vector<SDL_Rect> within_, uncovered_, scratch_, except_, none_;
   std::vector<const FrameQuad*> drawnHere_;

@@ -17,7 +17,7 @@ struct FillCount {
   double backdrop = 0;  // background layers (and the clear), as drawn to the window
   double composed = 0;  // drawn into the backdrop's own texture, off screen
   // Drawn straight to the window where the backdrop's texture is not
-  // brought up to date (layers moving frame after frame on a GL).
+  // brought up to date (layers moving, on a GL).
   double straight = 0;
   double rest = 0;  // everything else
   double total() const { return backdrop + composed + straight + rest; }

@@ -29,7 +29,6 @@ void SdlCanvas::endFrame() {
   compose_.finish(frame_);
   submit_.submit(frame_, compose_);
   changes_.shown(frame_);
-  compose_.shown(frame_);
   textures_.endFrame();
   if (frame_.redraw == FrameDrawing::Redraw::Nothing) ++unchanged_;
   if (frame_.redraw == FrameDrawing::Redraw::Parts) ++inParts_;
