@@ -481,6 +481,54 @@ TEST_P(BackdropDrawing, OnlyWhatChangedIsDrawnAgainTheSameAsTheWholeFrame) {
   }
 }
 
+// A frame whose calls are those of the frame shown, once that drew nothing
+// new, is not gathered or drawn at all: the window already shows it. A
+// layer drifting by less than a pixel has not moved; a change, or a window
+// that may have lost its pixels, is drawn, the picture the whole frame's.
+TEST_P(BackdropDrawing, AFrameOfTheCallsOfTheOneShownIsLetBe) {
+  const auto kept = gameWindow(), plain = gameWindow();
+  ASSERT_NE(kept->renderer(), nullptr) << kept->problem();
+  ASSERT_NE(plain->renderer(), nullptr) << plain->problem();
+  {
+    SdlCanvas changes(kept->renderer(), fonts_, log_);
+    SdlCanvas whole(plain->renderer(), fonts_, log_);
+    whole.drawOnlyChanges(false);
+    struct Frame {
+      double drift;
+      int colour;
+      bool redrawWhole, repeated;
+    };
+    const Frame frames[] = {
+        {0, kRed, false, false},    // the first
+        {0, kRed, false, false},    // the same, found to draw nothing new
+        {0, kRed, false, true},     // then let be
+        {0.01, kRed, false, true},  // a drift of less than a pixel
+        {0, kBlue, false, false},   // a colour changed
+        {0, kBlue, false, false},   //
+        {0, kBlue, false, true},    //
+        {0, kBlue, true, false},    // the window's pixels may be gone
+        {0, kBlue, false, false},   //
+        {0, kBlue, false, true},    //
+        {40, kBlue, false, false},  // a layer moved
+    };
+    for (std::size_t f = 0; f < std::size(frames); ++f) {
+      const Frame& frame = frames[f];
+      if (frame.redrawWhole) changes.redrawWhole();
+      const long repeated = changes.framesRepeated();
+      for (SdlCanvas* c : {&changes, &whole}) {
+        c->beginFrame();
+        c->background(bank_.get("sky"), 0);
+        c->background(bank_.get("hills"), frame.drift);
+        c->rect(100, 700, 400, 900, false, frame.colour, 0.8);
+        c->text({FontId::font36, "Level 1", 480, 300});
+        c->endFrame();
+      }
+      EXPECT_EQ(changes.framesRepeated() - repeated, frame.repeated ? 1 : 0) << "frame " << f;
+      EXPECT_EQ(pixelsApart(*kept, *plain), 0) << "frame " << f;
+    }
+  }
+}
+
 // Changes are found quad by quad: with every quad drawn live, two balls far
 // apart and rows of sparks moving each frame redraw only where each was and
 // is, not all that is drawn between them in the frame's order; two quads that swap their

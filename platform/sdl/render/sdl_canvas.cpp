@@ -1,5 +1,7 @@
 #include "platform/sdl/render/sdl_canvas.hpp"
 
+#include <utility>
+
 namespace bf {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts, Log& log)
@@ -16,10 +18,29 @@ void SdlCanvas::beginFrame() {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   frame_.begin(Letterbox::fit(width, height, insets_));
   frame_.meterFill = meterFill_;
+  calls_.clear();
   textures_.beginFrame(frame_.box);
 }
 
+// A frame of the calls of the one shown, in the same window, with the same
+// textures, draws the pixels the window shows: however the stages place
+// its quads, the picture is the frame's own. It is let be once the frame
+// shown was drawn to the end and found nothing new (the window then holds
+// it whole), so that the title standing still costs no more than its game.
+bool SdlCanvas::repeatsShown() const {
+  return shownSettled_ && frame_.box == shownBox_ &&
+         textures_.cache().changes() == shownTextureChanges_ && calls_ == shownCalls_;
+}
+
 void SdlCanvas::endFrame() {
+  if (repeatsShown()) {
+    ++unchanged_;
+    ++repeated_;
+    submissions_ = 0;
+    filled_ = {};
+    return;
+  }
+  calls_.replay(gather_);
   textures_.readyToDraw();
   compose_.compose(frame_);
   if (onlyChanges_)
@@ -31,6 +52,10 @@ void SdlCanvas::endFrame() {
   changes_.shown(frame_);
   textures_.endFrame();
   if (frame_.redraw == FrameDrawing::Redraw::Nothing) ++unchanged_;
+  shownSettled_ = frame_.redraw == FrameDrawing::Redraw::Nothing;
+  std::swap(calls_, shownCalls_);
+  shownBox_ = frame_.box;
+  shownTextureChanges_ = textures_.cache().changes();
   if (frame_.redraw == FrameDrawing::Redraw::Parts) ++inParts_;
   submissions_ = frame_.submissions;
   const double windowPixels = frame_.box.windowPixels();

@@ -6,6 +6,7 @@
 #include "platform/sdl/render/changes_stage.hpp"
 #include "platform/sdl/render/compose_stage.hpp"
 #include "platform/sdl/render/fill_meter.hpp"
+#include "platform/sdl/render/frame_calls.hpp"
 #include "platform/sdl/render/frame_drawing.hpp"
 #include "platform/sdl/render/gather_stage.hpp"
 #include "platform/sdl/render/geometry.hpp"
@@ -35,22 +36,22 @@ class SdlCanvas : public Canvas {
   void beginFrame() override;
   void endFrame() override;
   void background(const Sprite& image, double xoffset) override {
-    gather_.background(image, xoffset);
+    calls_.background(image, xoffset, frame_.box.scale);
   }
-  void image(const ImageDraw& d) override { gather_.image(d); }
-  void imagePart(const ImagePartDraw& d) override { gather_.imagePart(d); }
-  void text(const TextDraw& d) override { gather_.text(d); }
+  void image(const ImageDraw& d) override { calls_.image(d); }
+  void imagePart(const ImagePartDraw& d) override { calls_.imagePart(d); }
+  void text(const TextDraw& d) override { calls_.text(d); }
   void line(double x1, double y1, double x2, double y2, double width, int colour,
             double alpha) override {
-    gather_.line(x1, y1, x2, y2, width, colour, alpha);
+    calls_.line(x1, y1, x2, y2, width, colour, alpha);
   }
   void rect(double x1, double y1, double x2, double y2, bool outline, int colour,
             double alpha) override {
-    gather_.rect(x1, y1, x2, y2, outline, colour, alpha);
+    calls_.rect(x1, y1, x2, y2, outline, colour, alpha);
   }
-  void setBlend(Blend blend) override { gather_.setBlend(blend); }
+  void setBlend(Blend blend) override { calls_.setBlend(blend); }
   Rect view() const override { return frame_.box.view(); }
-  void setBeyondPlayArea(bool beyond) override { gather_.setBeyondPlayArea(beyond); }
+  void setBeyondPlayArea(bool beyond) override { calls_.setBeyondPlayArea(beyond); }
   void prepareBackground(const Sprite& sprite) override { textures_.prepareBackground(sprite); }
   void prepareImage(const Sprite& sprite) override { textures_.prepareImage(sprite); }
   int imagesBeingPrepared() const override { return textures_.imagesBeingPrepared(); }
@@ -60,7 +61,7 @@ class SdlCanvas : public Canvas {
   void setSafeInsets(const SafeInsets& insets) { insets_ = insets; }
   const SafeInsets& safeInsets() const { return insets_; }
 
-  Blend blend() const { return gather_.blend(); }
+  Blend blend() const { return calls_.blend(); }
   // SDL_RenderGeometry calls the last presented frame took.
   int submissionsLastFrame() const { return submissions_; }
   // Counting the pixels each frame writes costs a little; the benchmarks ask.
@@ -78,16 +79,29 @@ class SdlCanvas : public Canvas {
   // renderer draws on the CPU (see TurnedCopies; on unless turned off).
   void copyTurnedImages(bool on) { textures_.cache().copyTurned(on); }
   // The window's pixels may have been lost: the next frame is drawn whole.
-  void redrawWhole() { changes_.forget(); }
+  void redrawWhole() {
+    changes_.forget();
+    shownSettled_ = false;
+  }
+  // Of the frames that showed nothing new, how many were not even gathered:
+  // their calls were those of the frame shown (see repeatsShown).
+  long framesRepeated() const { return repeated_; }
   // Of the frames presented so far, how many were not drawn at all, showing
   // nothing new, and how many were drawn in parts.
   long framesUnchanged() const { return unchanged_; }
   long framesDrawnInParts() const { return inParts_; }
 
  private:
+  bool repeatsShown() const;
+
   SDL_Renderer* renderer_;
-  const RasterRules rules_;  // asked here once, handed to every stage
-  FrameDrawing frame_;       // what the frame draws, from stage to stage
+  const RasterRules rules_;        // asked here once, handed to every stage
+  FrameDrawing frame_;             // what the frame draws, from stage to stage
+  FrameCalls calls_, shownCalls_;  // this frame's and the one shown's
+  Letterbox shownBox_;
+  long shownTextureChanges_ = -1;
+  bool shownSettled_ = false;  // the frame shown drew nothing new
+  long repeated_ = 0;
   TextureStage textures_;
   GatherStage gather_;
   ComposeStage compose_;

@@ -49,6 +49,7 @@ TextureCache::~TextureCache() {
 SDL_Texture* TextureCache::create(int width, int height, std::uint8_t* rgba) {
   SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, width, height);
   if (t == nullptr) return nullptr;
+  ++changes_;
   if (format_ != SDL_PIXELFORMAT_RGBA32) {
     // Red and blue swapped, a word at a time (SDL's own conversion takes a
     // few milliseconds over a layer, at a level's start).
@@ -72,6 +73,7 @@ void TextureCache::cannotMake(const Sprite& sprite, const char* why) {
 }
 
 void TextureCache::release(SDL_Texture* texture) {
+  ++changes_;
   releaseMirroredCopy(texture);
   turned_.forget(texture);
   SDL_DestroyTexture(texture);

@@ -122,6 +122,9 @@ class TextureCache {
   }
   // Counts frames, for letting go of layers no longer drawn.
   void endFrame();
+  // Counts every texture made or let go, turned copy made included: while
+  // it stands, the same quads draw the same pixels.
+  long changes() const { return changes_ + turned_.changes(); }
   // One white texel: the piece flat shapes are measured against. They are
   // drawn untextured (see GatherStage::flatQuad), their blend set on the
   // renderer as they are submitted (see RenderBatch::submit).
@@ -179,6 +182,7 @@ class TextureCache {
   };
   static constexpr long kKeepUndrawnFrames = 180;
   long frame_ = 0;
+  long changes_ = 0;
   std::map<const Sprite*, SizedLayer> layers_;
   TexturePiece white_;
 };

@@ -24,6 +24,7 @@ class TextureStage {
 
   // Where the other stages find each quad's texture.
   TextureCache& cache() { return textures_; }
+  const TextureCache& cache() const { return textures_; }
 
   void prepareBackground(const Sprite& sprite) { wanted_.push_back(&sprite); }
   void prepareImage(const Sprite& sprite);

@@ -230,6 +230,7 @@ TurnedCopies::Copy TurnedCopies::make(const Key& key) {
         static_cast<float>(std::min(1.0, (key.y + corner[i][1] * key.h + kNudge) / textureHeight))};
   }
   pending_.push_back({key.texture, corners, copy.at});
+  ++changes_;
   return copy;
 }
 
@@ -279,6 +280,7 @@ void TurnedCopies::growSheet() {
   SDL_DestroyTexture(sheet_);
   sheet_ = taller;
   sheetRows_ = rows;
+  ++changes_;
 }
 
 // The copies asked for this frame, each drawn into its place on the sheet,

@@ -44,6 +44,8 @@ class TurnedCopies {
   void drawPending();
   // Once a frame is drawn: the sheet made taller if copies found it full.
   void endFrame();
+  // Counts the copies made and the sheets: what they draw may have changed.
+  long changes() const { return changes_; }
 
   static constexpr int kTurns = 128;
   static constexpr int kLargest = 64;  // texels a side, at most
@@ -89,6 +91,7 @@ class TurnedCopies {
   };
   std::vector<Pending> pending_;
   int madeThisFrame_ = 0;
+  long changes_ = 0;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };
 
