@@ -1,5 +1,5 @@
 // World 1: the toy box. Bright candy colours and simple pictures made of
-// single-hit bricks; double-hit bricks (capital letters) arrive in level 4.
+// single-hit bricks; double-hit bricks (capital letters) arrive in level 5.
 #include "worlds.hpp"
 
 namespace bf::levels {
@@ -59,10 +59,10 @@ World world1() {
                    "........rrrr........",
                }},
               {"Smiley",
-               14,
+               18,
                {
                    ".......yyyyyy.......",
-                   "....yyNNyyyyNNyy....",
+                   "....yynnyyyynnyy....",
                    "...yyyyyyyyyyyyyy...",
                    "...ppyyyyyyyyyypp...",
                    "...yynnyyyyyynnyy...",
@@ -77,7 +77,7 @@ World world1() {
                    "....................",
                    "....gg........gg....",
                    "......gg....gg......",
-                   "....GGGGGGGGGGGG....",
+                   "....gggggggggggg....",
                    "..gggg..gggg..gggg..",
                    "GGGGGGGGGGGGGGGGGGGG",
                    "gg..gggggggggggg..gg",
@@ -91,9 +91,9 @@ World world1() {
               {"Mushroom",
                10,
                {
-                   "......RRRRRRRR......",
+                   "......rrrrrrrr......",
                    "..RRccRRRRRRRRccRR..",
-                   "RRccccccRRRRccccccRR",
+                   "rrccccccRRRRccccccrr",
                    "rrrrccrrccccrrccrrrr",
                    "rrrrrrrrccccrrrrrrrr",
                    "..nnnnnnnnnnnnnnnn..",
@@ -109,11 +109,11 @@ World world1() {
                    ".........bb.........",
                    ".......bbvvbb.......",
                    ".....bbvvPPvvbb.....",
-                   "...bbvvPPppPPvvbb...",
+                   "...bbvvppppppvvbb...",
                    ".bbvvPPppyyppPPvvbb.",
                    "bbvvPPppyyyyppPPvvbb",
                    ".bbvvPPppyyppPPvvbb.",
-                   "...bbvvPPppPPvvbb...",
+                   "...bbvvppppppvvbb...",
                    ".....bbvvPPvvbb.....",
                    ".......bbvvbb.......",
                    ".........bb.........",
@@ -121,7 +121,7 @@ World world1() {
               {"Rainbow",
                14,
                {
-                   "....RRRRRRRRRRRR....",
+                   "....rrrrrrrrrrrr....",
                    "..RROOOOOOOOOOOORR..",
                    "RROOYYYYYYYYYYYYOORR",
                    "RROOYYGGGGGGGGYYOORR",
