@@ -5,11 +5,19 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-// What the browser knows of the phone it runs on.
-EM_JS(int, brickfall_touch_screen, (),
-      { return (window.matchMedia && matchMedia("(pointer: coarse)").matches) ? 1 : 0; });
+// What the browser knows of the phone it runs on, asked every frame: each
+// query is parsed once and kept, its answer following the system's.
+EM_JS(int, brickfall_touch_screen, (), {
+  var query =
+      Module.brickfallCoarsePointer ||
+      (Module.brickfallCoarsePointer = window.matchMedia && matchMedia("(pointer: coarse)"));
+  return query && query.matches ? 1 : 0;
+});
 EM_JS(int, brickfall_prefers_reduced_motion, (), {
-  return (window.matchMedia && matchMedia("(prefers-reduced-motion: reduce)").matches) ? 1 : 0;
+  var query = Module.brickfallReducedMotion ||
+              (Module.brickfallReducedMotion =
+                   window.matchMedia && matchMedia("(prefers-reduced-motion: reduce)"));
+  return query && query.matches ? 1 : 0;
 });
 EM_JS(void, brickfall_vibrate, (int ms), {
   if (navigator.vibrate) navigator.vibrate(ms);

@@ -46,17 +46,27 @@ bool StillScene::LiveCells::any(const VertexBounds& b, float margin, Hidden&& hi
   return false;
 }
 
-int StillScene::framesSeen(std::uint64_t key) const {
-  const auto it = std::lower_bound(seen_.begin(), seen_.end(), Seen{key, 0});
-  return it != seen_.end() && it->key == key ? it->frames : 0;
+// The slot of `key` in an open table (a power of two in size, at most half
+// full): where it is, or the empty slot where it would go.
+StillScene::Seen& StillScene::slotOf(std::vector<Seen>& table, std::uint64_t key) {
+  const std::size_t mask = table.size() - 1;
+  std::size_t s = static_cast<std::size_t>(key) & mask;
+  while (table[s].frames != 0 && table[s].key != key) s = (s + 1) & mask;
+  return table[s];
+}
+
+int StillScene::framesSeen(std::uint64_t key) {
+  return seen_.empty() ? 0 : slotOf(seen_, key).frames;
 }
 
 void StillScene::place(std::vector<FrameQuad>& quads, bool caching, float margin) {
-  seenNext_.clear();
+  std::size_t size = 64;
+  while (size < 2 * quads.size()) size *= 2;
+  seenNext_.assign(size, Seen{0, 0});
   liveSoFar_.clear();
   for (FrameQuad& q : quads) {
     const int frames = framesSeen(q.key) + 1;
-    seenNext_.push_back({q.key, frames});
+    slotOf(seenNext_, q.key) = {q.key, frames};
     q.place = FrameQuad::Place::Still;
     if (!caching || frames <= kStillFrames) {
       q.place = FrameQuad::Place::Live;
@@ -67,7 +77,6 @@ void StillScene::place(std::vector<FrameQuad>& quads, bool caching, float margin
     }
     if (q.live()) liveSoFar_.add(&q, margin);
   }
-  std::sort(seenNext_.begin(), seenNext_.end());
   seen_.swap(seenNext_);
 }
 

@@ -41,8 +41,7 @@ class StillScene {
  private:
   struct Seen {
     std::uint64_t key;
-    int frames;
-    bool operator<(const Seen& o) const { return key < o.key; }
+    int frames;  // drawn the same in a row; 0: an empty slot
   };
   struct Held {
     std::uint64_t key;
@@ -70,12 +69,13 @@ class StillScene {
         std::vector<std::vector<const FrameQuad*>>(kAcross * kDown);
   };
 
-  int framesSeen(std::uint64_t key) const;
+  static Seen& slotOf(std::vector<Seen>& table, std::uint64_t key);
+  int framesSeen(std::uint64_t key);
   void trimUnder(const Letterbox& box, const std::vector<FrameQuad>& quads, std::size_t quad,
                  std::vector<SDL_Rect>& rects);
   static void addRect(const Letterbox& box, const VertexBounds& b, std::vector<SDL_Rect>& out);
 
-  std::vector<Seen> seen_, seenNext_;  // sorted by key
+  std::vector<Seen> seen_, seenNext_;  // by key, in open tables
   std::vector<FrameQuad> held_;        // what the backdrop holds, in order
   std::vector<Held> heldIndex_;        // sorted by key
   std::vector<char> matched_;
