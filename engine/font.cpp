@@ -34,7 +34,11 @@ unsigned nextCodepoint(std::string_view s, std::size_t& i) {
 
 // Packs the glyph boxes into ever taller atlases until they fit, and only
 // then draws the glyphs, once, into the one that does.
-bool Font::bake(const std::vector<std::uint8_t>& ttf, float pixelHeight, int density) {
+bool Font::bake(std::shared_ptr<const std::vector<std::uint8_t>> file, float pixelHeight,
+                int density) {
+  ttf_ = std::move(file);
+  pixelHeight_ = pixelHeight;
+  const std::vector<std::uint8_t>& ttf = *ttf_;
   density_ = density;
   stbtt_fontinfo info;
   if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return false;
@@ -99,6 +103,11 @@ bool Font::bake(const std::vector<std::uint8_t>& ttf, float pixelHeight, int den
   return true;
 }
 
+// The same font file and size bake the same atlas and glyphs again.
+void Font::bakeAgain() const {
+  const_cast<Font*>(this)->bake(ttf_, pixelHeight_, density_);
+}
+
 const Glyph* Font::glyph(unsigned codepoint) const {
   if (codepoint < kFirst || codepoint > kLast) codepoint = '?';
   return &glyphs_[codepoint - kFirst];
@@ -154,8 +163,9 @@ bool FontBank::load(const std::string& ttfPath, Log& log, Baking baking) {
 // until it is joined.
 void FontBank::bake(const std::vector<std::uint8_t>& ttf) {
   loaded_ = false;
+  const auto file = std::make_shared<const std::vector<std::uint8_t>>(ttf);
   for (int i = 0; i < kFontCount; ++i)
-    if (!fonts_[i].bake(ttf, kPixelHeights[i], kDensity)) return;
+    if (!fonts_[i].bake(file, kPixelHeights[i], kDensity)) return;
   loaded_ = true;
 }
 

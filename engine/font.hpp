@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -27,7 +28,7 @@ struct Glyph {
 // printable ASCII and Latin-1.
 class Font {
  public:
-  bool bake(const std::vector<std::uint8_t>& ttf, float pixelHeight, int density);
+  bool bake(std::shared_ptr<const std::vector<std::uint8_t>> ttf, float pixelHeight, int density);
 
   const Glyph* glyph(unsigned codepoint) const;
   float lineHeight() const { return lineHeight_; }
@@ -37,7 +38,17 @@ class Font {
 
   int atlasWidth() const { return atlasWidth_; }
   int atlasHeight() const { return atlasHeight_; }
-  const std::vector<std::uint8_t>& atlas() const { return atlas_; }
+  // Baked again if it was let go.
+  const std::vector<std::uint8_t>& atlas() const {
+    if (atlas_.empty() && ttf_ != nullptr) bakeAgain();
+    return atlas_;
+  }
+  // The atlas's memory given back where its glyphs are kept elsewhere (a
+  // window's texture of them, at the size they are drawn): a few MB.
+  void letAtlasGo() const {
+    atlas_.clear();
+    atlas_.shrink_to_fit();
+  }
 
  private:
   static constexpr unsigned kFirst = 32, kLast = 255;
@@ -45,7 +56,10 @@ class Font {
   float lineHeight_ = 0, ascent_ = 0;
   int density_ = 1;
   int atlasWidth_ = 0, atlasHeight_ = 0;
-  std::vector<std::uint8_t> atlas_;
+  mutable std::vector<std::uint8_t> atlas_;
+  std::shared_ptr<const std::vector<std::uint8_t>> ttf_;
+  float pixelHeight_ = 0;
+  void bakeAgain() const;
 };
 
 // The game's four fonts, named by size.

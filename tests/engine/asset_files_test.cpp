@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/font.hpp"
 #include "engine/services.hpp"
@@ -58,6 +60,26 @@ TEST(AssetFilesTest, AMissingOrUnreadableManifestOrFontIsReportedNotWaitedOn) {
     FontBank fonts;
     EXPECT_FALSE(fonts.load(dir.file("font.ttf"), log));
     EXPECT_NE(log.errors.find(c.fontError), std::string::npos) << log.errors;
+  }
+}
+
+// A window that keeps the glyphs in a texture lets each font's atlas go;
+// asked for again (the window drawing at a new size, a picture taken), it
+// is baked again the same, glyph for glyph.
+TEST(AssetFilesTest, AFontsAtlasLetGoIsBakedAgainTheSame) {
+  ErrorLog log;
+  FontBank fonts;
+  ASSERT_TRUE(fonts.load(std::string(BRICKFALL_TEST_ASSETS) + "/fonts/game.ttf", log));
+  for (const FontId id : {FontId::font18pt, FontId::font48}) {
+    const Font& font = fonts.get(id);
+    const std::vector<std::uint8_t> atlas = font.atlas();
+    const Glyph before = *font.glyph('g');
+    font.letAtlasGo();
+    EXPECT_EQ(font.atlas(), atlas);
+    EXPECT_EQ(font.atlasHeight() * font.atlasWidth(), static_cast<int>(atlas.size()));
+    const Glyph after = *font.glyph('g');
+    EXPECT_EQ(std::tie(after.u0, after.v0, after.u1, after.v1),
+              std::tie(before.u0, before.v0, before.u1, before.v1));
   }
 }
 

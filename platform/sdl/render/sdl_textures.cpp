@@ -92,14 +92,19 @@ bool TextureCache::setScale(double scale) {
     return false;
   }
   if (frame_ - scaleSince_ != kScaleSettleFrames) return false;
-  dropFonts();  // made again at the new scale when next drawn
+  dropFonts(scale_);  // made again at the new scale when next drawn
   return true;
 }
 
-void TextureCache::dropFonts() {
-  for (auto& [font, made] : fonts_)
-    if (made.piece.texture != nullptr) release(made.piece.texture);
-  fonts_.clear();
+void TextureCache::dropFonts(double keep) {
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    if (keep != 0 && it->second.scale == keep) {
+      ++it;
+      continue;
+    }
+    if (it->second.piece.texture != nullptr) release(it->second.piece.texture);
+    it = fonts_.erase(it);
+  }
 }
 
 void TextureCache::spritesNotAt(double scale, std::vector<const Sprite*>& out) const {
@@ -170,11 +175,12 @@ const TexturePiece* TextureCache::layer(const Sprite& sprite, double scale) {
   }
   // A layer stored with a palette is shrunk from its indices: a quarter of
   // the memory of its texels (17 MB for a world's far layer).
-  const IndexedImage indexed =
-      sprite.path().empty() ? IndexedImage{} : loadIndexedPng(sprite.path());
+  IndexedImage indexed = sprite.path().empty() ? IndexedImage{} : loadIndexedPng(sprite.path());
   if (!indexed.empty()) {
     if (indexed.width > maxWidth_ || indexed.height > maxHeight_) return this->sprite(sprite, 0);
-    return adoptLayer(sprite, scale, layerAsDrawn(indexed, scale / density));
+    PreparedPiece drawn = layerAsDrawn(indexed, scale / density);
+    indexed = {};  // let go before the texture is made
+    return adoptLayer(sprite, scale, std::move(drawn));
   }
   const Image& image = sprite.pixels();
   if (image.empty() || image.width > maxWidth_ || image.height > maxHeight_)
@@ -238,8 +244,8 @@ std::uint32_t glyphKey(int u, int v) {
 TextureCache::FontTexture TextureCache::makeFont(const Font& font) {
   const int height = std::max(1, font.atlasHeight());
   const int width = std::max(1, font.atlasWidth());
-  FontTexture made{{nullptr, 0, width, height, 0, height, false, height, 0, 0, width, height, {}},
-                   {}};
+  FontTexture made{
+      {nullptr, 0, width, height, 0, height, false, height, 0, 0, width, height, {}}, {}, scale_};
   if (font.atlas().empty()) return made;
   const double pixelsPerTexel = scale_ / std::max(1, font.density());
   if (kShrinkImages && pixelsPerTexel < 1) {
@@ -278,6 +284,8 @@ TextureCache::FontTexture TextureCache::makeFont(const Font& font) {
   }
   if (made.piece.texture == nullptr)
     log_.error(std::string("A font atlas cannot be made into a texture: ") + SDL_GetError());
+  else
+    font.letAtlasGo();  // baked again only if the window comes to draw at a new size
   return made;
 }
 

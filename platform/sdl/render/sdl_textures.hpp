@@ -92,6 +92,7 @@ class TextureCache {
   struct FontTexture {
     TexturePiece piece;
     std::vector<std::pair<std::uint32_t, TexelBox>> cells;  // sorted
+    double scale = 0;                                       // made for
   };
   const FontTexture* font(const Font& font);
   // Where the glyph whose atlas box starts at (u, v) went; null if the
@@ -159,7 +160,8 @@ class TextureCache {
   std::vector<TexturePiece> makeTextures(const Sprite& sprite, std::vector<PreparedPiece>& pieces);
   void destroy(std::vector<TexturePiece>& pieces);
   void release(SDL_Texture* texture);
-  void dropFonts();
+  // Those made for another scale than `keep` (all, with none).
+  void dropFonts(double keep = 0);
   void cannotMake(const Sprite& sprite, const char* why);
   SDL_Texture* create(int width, int height, std::uint8_t* rgba);
 
