@@ -6,9 +6,10 @@
 // (the web build's bench/web_floor), the floor page: an SDL program built
 // the same way that only clears its canvas and presents every frame.
 //   node bench/web_cpu.mjs BUILD_DIR [SECONDS] [FLOOR_DIR]
+// (BUILD_DIR: the page's folder, build/web/app, or the web build's, build/web)
 // Prints "figure web/<name> <value>" lines; exits 77 when Chromium or
 // playwright-core (web/test, "npm ci") is missing.
-import { readdirSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { withBrowser } from "./web_browser.mjs";
@@ -110,7 +111,9 @@ async function openOn(browser, url, args, screen) {
 }
 
 async function main() {
-  const buildDir = resolve(process.argv[2] || join(here, "..", "build", "web", "app"));
+  // The page's folder, or the web build's (build/web), whose app/ holds it.
+  const given = resolve(process.argv[2] || join(here, "..", "build", "web", "app"));
+  const buildDir = existsSync(join(given, "index.html")) ? given : join(given, "app");
   const seconds = Number(process.argv[3] || 20);
   const floorDir = process.argv[4] ? resolve(process.argv[4]) : "";
   if (floorDir) {
