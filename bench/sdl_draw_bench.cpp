@@ -82,36 +82,6 @@ void BM_SdlPlayDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlPlayDrawing)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
-// The same on SDL's GL renderer, in a hidden window of the offscreen video
-// driver (Mesa's llvmpipe on a machine without a GPU).
-class GlWindow {
- public:
-  GlWindow(int width, int height) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::unsetenv("SDL_RENDER_DRIVER");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-    window_ = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-    for (int i = 0; window_ != nullptr && i < SDL_GetNumRenderDrivers(); ++i) {
-      SDL_RendererInfo info;
-      if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "opengl")
-        renderer_ = SDL_CreateRenderer(window_, i, 0);
-    }
-    if (renderer_ == nullptr) throw std::runtime_error(std::string("no GL: ") + SDL_GetError());
-  }
-  ~GlWindow() {
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    SDL_Quit();
-  }
-  GlWindow(const GlWindow&) = delete;
-  GlWindow& operator=(const GlWindow&) = delete;
-  SDL_Renderer* renderer() const { return renderer_; }
-
- private:
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-};
-
 struct FillSamples {
   FrameSamples total, backdrop, composed;
   void add(const FillCount& f) {
